@@ -1,0 +1,2 @@
+// Entry of the freecell program (being built).
+int main() { return 0; }

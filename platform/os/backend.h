@@ -1,0 +1,80 @@
+// The one place where the emulated device meets the machine: a desktop or a scripted backend.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/os/display.h"
+#include "platform/os/types.h"
+
+namespace os {
+
+// PCM samples of a WAV that starts playing.
+struct SoundClip {
+    uint32_t sampleRate = 0;
+    uint16_t channels = 0;
+    uint16_t bitsPerSample = 0;
+    std::vector<uint8_t> samples;
+    DWORD durationMs = 0;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Clock.
+    virtual DWORD now() = 0;
+    virtual void sleep(DWORD milliseconds) = 0;
+    // Waits until input arrives (the backend posts it as messages) or the tick count reaches the
+    // deadline. May return early; the caller checks again.
+    virtual void waitUntil(DWORD deadline) = 0;
+    virtual void frameBegun() {}
+    // Turns input that has arrived into posted messages, without waiting.
+    virtual void pollInput() {}
+
+    // The system message box; answers the button pressed.
+    virtual int messageBox(const std::string& caption, const std::string& text) = 0;
+
+    // Display memory of the game display library.
+    virtual GXDisplayProperties displayProperties() = 0;
+    virtual uint8_t* displayMemory() = 0;
+    virtual void displayUpdated() {}
+    virtual void displaySuspended(bool /*suspended*/) {}
+
+    // The game's window became visible or hidden. Hidden while it has the focus, it sent itself away.
+    virtual void windowShown(bool /*visible*/, bool /*hadFocus*/) {}
+    // The game's window wants the front.
+    virtual void windowRaised() {}
+
+    // Sound output: one voice. A new clip replaces what plays.
+    virtual void playClip(const SoundClip& /*clip*/) {}
+    virtual void stopClip() {}
+
+    // Another copy of the game on the same device.
+    virtual bool otherCopyRunning() { return false; }
+    virtual void askOtherCopyToFront() {}
+
+    // Ends the process; never returns.
+    [[noreturn]] virtual void exitProcess(int code) = 0;
+};
+
+void installBackend(Backend* backend);
+Backend& backend();
+bool hasBackend();
+
+// The message queue of the game's window, for backends that deliver input.
+void postInput(UINT message, WPARAM wParam, LPARAM lParam);
+HWND gameWindow();
+// Whether the game's window has the keyboard focus (as the focus messages delivered so far say).
+bool windowHasFocus();
+
+// A system message box as logged for the headless state.
+struct SystemBoxRecord {
+    DWORD time;
+    std::string caption;
+    std::string text;
+};
+const std::vector<SystemBoxRecord>& systemBoxLog();
+
+}  // namespace os

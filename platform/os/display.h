@@ -1,0 +1,50 @@
+// The game display library of the phone: the display memory, its layout, and the default keys.
+#pragma once
+
+#include "platform/os/types.h"
+
+namespace os {
+
+constexpr DWORD GX_FULLSCREEN = 0x01;
+constexpr int GX_NORMALKEYS = 0x02;
+constexpr int GX_LANDSCAPEKEYS = 0x03;
+constexpr DWORD kfDirect565 = 0x80;
+
+struct GXDisplayProperties {
+    DWORD cxWidth = 0;
+    DWORD cyHeight = 0;
+    long cbxPitch = 0;  // bytes between horizontally neighbouring pixels
+    long cbyPitch = 0;  // bytes between vertically neighbouring pixels
+    long cBPP = 0;
+    DWORD ffFormat = 0;
+};
+
+struct GXKeyList {
+    short vkUp = 0;
+    short vkDown = 0;
+    short vkLeft = 0;
+    short vkRight = 0;
+    short vkA = 0;
+    short vkB = 0;
+    short vkC = 0;
+    short vkStart = 0;
+};
+
+int GXOpenDisplay(HWND window, DWORD flags);
+int GXCloseDisplay();
+// Answers the address of the display's first pixel, valid until GXEndDraw.
+void* GXBeginDraw();
+// Ends drawing; the display shows what was written.
+int GXEndDraw();
+GXDisplayProperties GXGetDisplayProperties();
+int GXSuspend();
+int GXResume();
+int GXOpenInput();
+int GXCloseInput();
+GXKeyList GXGetDefaultKeys(int options);
+
+// Loading a system library: the game only checks that the display library can be had.
+HANDLE LoadLibraryW(const WCHAR* name);
+BOOL FreeLibrary(HANDLE library);
+
+}  // namespace os

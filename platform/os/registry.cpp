@@ -1,0 +1,160 @@
+// The registry calls of the emulated device over the hive file registry.reg of the device folder.
+// The hive is read once when the device opens and written whole whenever a written key is flushed or
+// closed.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/os/device.h"
+#include "platform/os/hive.h"
+#include "platform/os/registry.h"
+#include "platform/os/wide.h"
+
+struct os::RegistryKeyTag {
+    std::string path;  // below HKEY_LOCAL_MACHINE; empty for the root
+    bool written = false;
+};
+
+namespace os {
+
+namespace {
+
+RegistryKeyTag rootKey;
+
+Hive& hive()
+{
+    static Hive* instance = new Hive();
+    return *instance;
+}
+
+std::string hivePath() { return deviceRoot() + "/registry.reg"; }
+
+bool storeHive()
+{
+    std::string text = hive().serialize();
+    return writeFileAtomically(hivePath(), std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+std::string joinPath(const RegistryKeyTag* parent, const WCHAR* subKey)
+{
+    std::string sub = subKey == nullptr ? std::string() : toUtf8(subKey);
+    while (!sub.empty() && sub.front() == '\\') sub.erase(sub.begin());
+    while (!sub.empty() && sub.back() == '\\') sub.pop_back();
+    if (parent->path.empty()) return sub;
+    if (sub.empty()) return parent->path;
+    return parent->path + "\\" + sub;
+}
+
+bool validKey(HKEY key) { return key != nullptr; }
+
+}  // namespace
+
+HKEY const HKEY_LOCAL_MACHINE = &rootKey;
+
+void loadRegistryHive()
+{
+    std::vector<uint8_t> bytes;
+    hive() = readWholeFile(hivePath(), &bytes) ? Hive::parse(std::string(bytes.begin(), bytes.end())) : Hive();
+}
+
+LONG RegOpenKeyExW(HKEY root, const WCHAR* subKey, DWORD, DWORD, HKEY* result)
+{
+    if (!validKey(root) || result == nullptr) return ERROR_INVALID_PARAMETER;
+    std::string path = joinPath(root, subKey);
+    HiveKey* key = hive().find(path);
+    if (key == nullptr) return ERROR_FILE_NOT_FOUND;
+    *result = new RegistryKeyTag{key->path, false};
+    return ERROR_SUCCESS;
+}
+
+LONG RegCreateKeyExW(HKEY root, const WCHAR* subKey, DWORD, WCHAR*, DWORD, DWORD, void*, HKEY* result,
+                     DWORD* disposition)
+{
+    if (!validKey(root) || result == nullptr) return ERROR_INVALID_PARAMETER;
+    std::string path = joinPath(root, subKey);
+    if (path.empty()) return ERROR_INVALID_PARAMETER;
+    bool existed = hive().find(path) != nullptr;
+    HiveKey& key = hive().create(path);
+    if (disposition != nullptr) *disposition = existed ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
+    *result = new RegistryKeyTag{key.path, !existed};
+    return ERROR_SUCCESS;
+}
+
+LONG RegQueryValueExW(HKEY handle, const WCHAR* name, DWORD*, DWORD* type, BYTE* data, DWORD* size)
+{
+    if (!validKey(handle)) return ERROR_INVALID_HANDLE;
+    HiveKey* key = hive().find(handle->path);
+    if (key == nullptr) return ERROR_FILE_NOT_FOUND;
+    HiveValue* value = Hive::findValue(*key, toUtf8(name));
+    if (value == nullptr) return ERROR_FILE_NOT_FOUND;
+    if (type != nullptr) *type = value->type;
+    DWORD needed = static_cast<DWORD>(value->data.size());
+    if (data == nullptr) {
+        if (size != nullptr) *size = needed;
+        return ERROR_SUCCESS;
+    }
+    if (size == nullptr) return ERROR_INVALID_PARAMETER;
+    if (*size < needed) {
+        *size = needed;
+        return ERROR_MORE_DATA;
+    }
+    std::copy(value->data.begin(), value->data.end(), data);
+    *size = needed;
+    return ERROR_SUCCESS;
+}
+
+LONG RegSetValueExW(HKEY handle, const WCHAR* name, DWORD, DWORD type, const BYTE* data, DWORD size)
+{
+    if (!validKey(handle) || handle->path.empty()) return ERROR_INVALID_HANDLE;
+    if (data == nullptr && size > 0) return ERROR_INVALID_PARAMETER;
+    HiveKey* key = hive().find(handle->path);
+    if (key == nullptr) return ERROR_FILE_NOT_FOUND;
+    HiveValue value{toUtf8(name), type, std::vector<uint8_t>(data, data + size)};
+    if (HiveValue* existing = Hive::findValue(*key, value.name)) *existing = value;
+    else key->values.push_back(value);
+    handle->written = true;
+    return ERROR_SUCCESS;
+}
+
+LONG RegDeleteValueW(HKEY handle, const WCHAR* name)
+{
+    if (!validKey(handle)) return ERROR_INVALID_HANDLE;
+    HiveKey* key = hive().find(handle->path);
+    if (key == nullptr) return ERROR_FILE_NOT_FOUND;
+    std::string wanted = toUtf8(name);
+    auto& values = key->values;
+    auto it = std::find_if(values.begin(), values.end(), [&](const HiveValue& v) { return Hive::sameName(v.name, wanted); });
+    if (it == values.end()) return ERROR_FILE_NOT_FOUND;
+    values.erase(it);
+    handle->written = true;
+    return ERROR_SUCCESS;
+}
+
+LONG RegDeleteKeyW(HKEY handle, const WCHAR* subKey)
+{
+    if (!validKey(handle)) return ERROR_INVALID_HANDLE;
+    std::string path = joinPath(handle, subKey);
+    if (path.empty() || !hive().remove(path)) return ERROR_FILE_NOT_FOUND;
+    // Removing a key is a change of its parent, which no handle of the game closes: store it now.
+    return storeHive() ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+}
+
+LONG RegFlushKey(HKEY handle)
+{
+    if (!validKey(handle)) return ERROR_INVALID_HANDLE;
+    if (!handle->written) return ERROR_SUCCESS;
+    if (!storeHive()) return ERROR_WRITE_FAULT;
+    handle->written = false;
+    return ERROR_SUCCESS;
+}
+
+LONG RegCloseKey(HKEY handle)
+{
+    if (!validKey(handle)) return ERROR_INVALID_HANDLE;
+    if (handle == HKEY_LOCAL_MACHINE) return ERROR_SUCCESS;
+    LONG result = RegFlushKey(handle);
+    delete handle;
+    return result;
+}
+
+}  // namespace os

@@ -1,0 +1,72 @@
+// WAV playback of the emulated device: one voice, timed by the device clock, heard through the backend.
+#include <vector>
+
+#include "platform/os/backend.h"
+#include "platform/os/clock.h"
+#include "platform/os/device.h"
+#include "platform/os/sound.h"
+#include "platform/os/wav.h"
+
+namespace os {
+
+namespace {
+
+DWORD& soundEnd()
+{
+    static DWORD end = 0;
+    return end;
+}
+
+bool& soundActive()
+{
+    static bool active = false;
+    return active;
+}
+
+bool soundPlaying()
+{
+    return soundActive() && static_cast<int32_t>(soundEnd() - backend().now()) > 0;
+}
+
+// Starts the clip on the one voice, cutting off what plays; a synchronous play waits for its end.
+BOOL start(SoundClip& clip, bool async)
+{
+    backend().playClip(clip);
+    soundActive() = true;
+    soundEnd() = backend().now() + clip.durationMs;
+    if (!async) {
+        Sleep(clip.durationMs);
+        soundActive() = false;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL PlaySoundW(const WCHAR* sound, HANDLE, DWORD flags)
+{
+    if (sound == nullptr) {
+        backend().stopClip();
+        soundActive() = false;
+        return TRUE;
+    }
+    if ((flags & SND_NOSTOP) != 0 && soundPlaying()) return FALSE;
+    std::optional<std::string> host = hostPath(sound);
+    std::vector<uint8_t> bytes;
+    SoundClip clip;
+    if (!host || !readWholeFile(*host, &bytes) || !parseWav(bytes.data(), bytes.size(), &clip)) return FALSE;
+    return start(clip, (flags & SND_ASYNC) != 0);
+}
+
+BOOL sndPlaySoundW(const WCHAR* sound, UINT flags, DWORD imageSize)
+{
+    if ((flags & SND_MEMORY) == 0) return PlaySoundW(sound, nullptr, flags | SND_FILENAME);
+    if ((flags & SND_NOSTOP) != 0 && soundPlaying()) return FALSE;
+    const uint8_t* image = reinterpret_cast<const uint8_t*>(sound);
+    if (image == nullptr) return FALSE;
+    SoundClip clip;
+    if (!parseWav(image, imageSize, &clip)) return FALSE;
+    return start(clip, (flags & SND_ASYNC) != 0);
+}
+
+}  // namespace os
