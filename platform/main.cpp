@@ -1,2 +1,193 @@
-// Entry of the freecell program (being built).
-int main() { return 0; }
+// The freecell program: reads the command line, picks the desktop or the scripted backend, opens the
+// device folder and starts the phone shell.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "game/DealListing.h"
+#include "platform/Shell.h"
+#include "platform/StateReport.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/os/device.h"
+#include "platform/os/messages.h"
+#ifdef FREECELL_HAVE_SDL
+#include "platform/sdl/SdlBackend.h"
+#endif
+
+namespace {
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::string script;
+    std::string root;
+    long clockStart = 100000;
+    int scale = 0;
+    long printDeal = -1;
+};
+
+constexpr const char* kUsage =
+    "Usage: freecell [options]\n"
+    "FreeCell solitaire for a 176 x 220 keypad phone, on the desktop or scripted.\n"
+    "\n"
+    "  --root DIR         the device folder (default: $XDG_DATA_HOME/tolvane-freecell/device)\n"
+    "  --scale N          window scale 1 to 8 (default: the largest that fits, at most 4)\n"
+    "  --headless         run without a window, on a virtual clock, driven by a script\n"
+    "  --script FILE      the script of a headless run (- reads standard input)\n"
+    "  --clock-start MS   the virtual clock's first tick count (default 100000)\n"
+    "  --print-deal N     print the deal of game number N (0 to 999999) and exit\n"
+    "  --version          print the version and exit\n"
+    "  --help             print this help and exit\n";
+
+[[noreturn]] void fail(const std::string& message)
+{
+    std::fprintf(stderr, "freecell: %s\n", message.c_str());
+    std::exit(2);
+}
+
+long number(const std::string& option, const std::string& text, long low, long high)
+{
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0 || value < low || value > high) {
+        fail("bad value '" + text + "' for " + option + " (expected " + std::to_string(low) + " to " +
+             std::to_string(high) + ")");
+    }
+    return value;
+}
+
+CommandLine parse(int argc, char** argv)
+{
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        std::string option = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) fail(option + " needs a value");
+            return argv[++i];
+        };
+        if (option == "--help" || option == "-h") line.help = true;
+        else if (option == "--version") line.version = true;
+        else if (option == "--headless") line.headless = true;
+        else if (option == "--script") line.script = value();
+        else if (option == "--root") line.root = value();
+        else if (option == "--clock-start") line.clockStart = number(option, value(), 0, 0xFFFFFFFFL);
+        else if (option == "--scale") line.scale = static_cast<int>(number(option, value(), 1, 8));
+        else if (option == "--print-deal") line.printDeal = number(option, value(), 0, 999999);
+        else fail("unknown option '" + option + "' (see --help)");
+    }
+    if (!line.script.empty() && !line.headless) fail("--script needs --headless");
+    if (line.headless && line.script.empty()) fail("--headless needs --script FILE");
+    if (line.root.empty() && !line.headless) line.root = os::defaultDeviceRoot();
+    return line;
+}
+
+std::string readScript(const std::string& path)
+{
+    std::ostringstream text;
+    if (path == "-") {
+        text << std::cin.rdbuf();
+        return text.str();
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "freecell: cannot read the script %s\n", path.c_str());
+        std::exit(2);
+    }
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string makeTemporaryDevice()
+{
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base != nullptr && base[0] != '\0' ? base : "/tmp") + "/freecell-device-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        std::fprintf(stderr, "freecell: cannot make a temporary device folder\n");
+        std::exit(1);
+    }
+    return pattern;
+}
+
+void openDeviceOrExit(const std::string& root)
+{
+    std::string error;
+    if (!os::openDevice(root, os::findDataFolder(), &error)) {
+        std::fprintf(stderr, "freecell: %s\n", error.c_str());
+        os::ExitProcess(1);
+    }
+}
+
+int runHeadless(const CommandLine& line)
+{
+    std::vector<headless::ScriptLine> script;
+    std::string error;
+    if (!headless::parseScript(readScript(line.script), &script, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    auto* backend = new headless::HeadlessBackend(std::move(script), static_cast<os::DWORD>(line.clockStart));
+    std::string root = line.root;
+    if (root.empty()) {
+        root = makeTemporaryDevice();
+        backend->removeAtExit(root);
+    }
+    backend->setStateWriter(gameStateJson);
+    os::installBackend(backend);
+    openDeviceOrExit(root);
+    WinMain();
+    os::ExitProcess(0);
+}
+
+int runDesktop(const CommandLine& line)
+{
+#ifdef FREECELL_HAVE_SDL
+    DesktopOptions options;
+    options.scale = line.scale;
+    options.deviceRoot = line.root;
+    std::string error;
+    std::unique_ptr<os::Backend> backend = makeDesktopBackend(options, &error);
+    if (!backend) {
+        std::fprintf(stderr, "freecell: %s\n", error.c_str());
+        return 1;
+    }
+    os::installBackend(backend.release());
+    openDeviceOrExit(line.root);
+    WinMain();
+    os::ExitProcess(0);
+#else
+    (void)line;
+    std::fprintf(stderr, "freecell: this build has no desktop window (SDL2 was not found); use --headless\n");
+    return 1;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CommandLine line = parse(argc, argv);
+    if (line.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::printf("freecell %s\n", FREECELL_VERSION);
+        return 0;
+    }
+    if (line.printDeal >= 0) {
+        // Dealing needs the device services only for error reports.
+        os::installBackend(new headless::HeadlessBackend({}, 100000));
+        std::fputs(dealListing(static_cast<int32_t>(line.printDeal)).c_str(), stdout);
+        return 0;
+    }
+    return line.headless ? runHeadless(line) : runDesktop(line);
+}

@@ -1,2 +1,125 @@
+// The checked containers, the error report and the sort.
 #include <gtest/gtest.h>
-TEST(Placeholder, Builds) { SUCCEED(); }
+
+#include "lib/GArray.h"
+#include "lib/GVector.h"
+#include "lib/quickSort.h"
+#include "lib/reportError.h"
+#include "TestBackend.h"
+
+using testing_support::lastSystemBoxText;
+using testing_support::systemBoxCount;
+using testing_support::testBackend;
+
+namespace {
+
+class Containers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testBackend();
+        boxesBefore = systemBoxCount();
+    }
+    size_t newBoxes() const { return systemBoxCount() - boxesBefore; }
+    size_t boxesBefore = 0;
+};
+
+TEST_F(Containers, WritingGrowsToTwiceTheIndex)
+{
+    GVector<int> empty(0);
+    EXPECT_EQ(empty.storage, nullptr);
+    empty[0] = 7;
+    EXPECT_GE(empty.iCapacity, 1);
+    EXPECT_EQ(empty.iSize, 1);
+
+    GVector<int> four(4);
+    four[9] = 1;
+    EXPECT_EQ(four.iCapacity, 18);
+    EXPECT_EQ(four.iSize, 10);
+    EXPECT_EQ(newBoxes(), 0u);
+}
+
+TEST_F(Containers, SetSizeAndPopBack)
+{
+    GVector<int> v(8);
+    for (int i = 0; i < 7; ++i) v[v.iSize] = i;
+    EXPECT_FALSE(v.setSize(-1));
+    EXPECT_EQ(v.iSize, 7);
+    EXPECT_TRUE(v.setSize(3));
+    EXPECT_EQ(v.iSize, 3);
+    EXPECT_EQ(v.iCapacity, 8);
+    EXPECT_EQ(v.popBack(), 2);
+    EXPECT_TRUE(v.setSize(20));
+    EXPECT_EQ(v.iCapacity, 40);
+}
+
+TEST_F(Containers, CopiesTakeSizeAndCapacity)
+{
+    GVector<int> full(2);
+    full[0] = 1;
+    full[1] = 2;
+    GVector<int> copy(full);  // a size equal to the capacity passes without a report
+    EXPECT_EQ(copy.iSize, 2);
+    EXPECT_EQ(copy.iCapacity, 2);
+    EXPECT_EQ(copy[1], 2);
+    GVector<int> assigned(1);
+    assigned = full;
+    EXPECT_EQ(assigned.iCapacity, 2);
+    EXPECT_EQ(assigned[0], 1);
+    assigned = assigned;
+    EXPECT_EQ(assigned.iSize, 2);
+    EXPECT_EQ(newBoxes(), 0u);
+}
+
+// Every broken contract shows its message exactly, then the program goes on.
+TEST_F(Containers, BrokenContractsAreReportedExactly)
+{
+    struct Case {
+        std::function<void()> breakIt;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[] { GVector<int> v(-3); }, "in GVector Constructor: Capacity was initialized \nto -3. Must be > 0"},
+        {[] { GVector<int> v(2); v.popBack(); }, "in GVector popBack: \nCannot pop empty vector."},
+        {[] { GVector<int> v(2); v[-1] = 0; }, "in GVector operator[]: \nIndexed with -1. \nMust be >= 0"},
+        {[] { const GVector<int> v(2); (void)v[0]; }, "in GVector operator[] const: \nIndexed with 0. \nMust be < (iSize = 0)"},
+        {[] { const GVector<int> v(2); (void)v[-2]; }, "in GVector operator[] const: \nIndexed with -2. \nMust be >= 0"},
+        {[] { GArray<int> a(-1); }, "in GArray Constructor: \nInitialized with size =  -1. \nMust be >= 0"},
+        {[] { GArray<int> a(4); a[4] = 1; }, "in GArray operator[]: \nAccessed with =  4. \nMust be >= 0 and \nMust be < (size = 4)"},
+        {[] { const GArray<int> a(4); (void)a[-1]; }, "in GArray operator[] const: \nAccessed with =  -1. \nMust be >= 0 and \nMust be < (size = 4)"},
+    };
+    for (const Case& c : cases) {
+        size_t before = systemBoxCount();
+        c.breakIt();
+        ASSERT_EQ(systemBoxCount(), before + 1) << c.message;
+        EXPECT_EQ(lastSystemBoxText(), c.message);
+        EXPECT_EQ(os::systemBoxLog().back().caption, "ERROR!");
+    }
+}
+
+TEST_F(Containers, ReportsAreCutTo199Characters)
+{
+    std::string longText(250, 'x');
+    reportError(longText.c_str());
+    EXPECT_EQ(lastSystemBoxText(), std::string(199, 'x'));
+}
+
+TEST(QuickSort, OrdersByRecencyOrByGameNumber)
+{
+    int32_t byAge[] = {0x402, 0x201, 0x600};
+    quickSort(byAge, 0, 2, byRecency);
+    EXPECT_EQ(std::vector<int32_t>(byAge, byAge + 3), (std::vector<int32_t>{0x600, 0x201, 0x402}));
+    int32_t byNumber[] = {0x402, 0x201, 0x600};
+    quickSort(byNumber, 0, 2, byGameNumber);
+    EXPECT_EQ(std::vector<int32_t>(byNumber, byNumber + 3), (std::vector<int32_t>{0x201, 0x402, 0x600}));
+}
+
+TEST(QuickSort, SortsLongListsWithDuplicates)
+{
+    std::vector<int32_t> values;
+    for (int i = 0; i < 600; ++i) values.push_back(((i * 7919) % 301) << 9 | (i % 512));
+    quickSort(values.data(), 0, static_cast<int32_t>(values.size()) - 1, byGameNumber);
+    for (size_t i = 1; i < values.size(); ++i) EXPECT_LE(values[i - 1] >> 9, values[i] >> 9);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The game's state beside the board: screen state, option mirrors with their backups, statistics,
+// the move history, the game number and the won and lost lists.
+#pragma once
+
+#include <cstdint>
+
+#include "app/ScreenState.h"
+#include "lib/GVector.h"
+
+class Application;
+class Move;
+
+class GameController {
+public:
+    explicit GameController(Application* application);
+    GameController(const GameController&) = delete;
+    GameController& operator=(const GameController&) = delete;
+    ~GameController();
+
+    // --- move history, automatic play, end of game ---
+    // Empties the history and deals a new game.
+    void newGame(bool keepNumber);
+    // Executes and records the move (owned from now on); false deletes it.
+    bool addMove(Move* move);
+    void undoMove();
+    void redoMove();
+    void checkWin();
+
+    // --- records and statistics ---
+    void setCardBackChoice(int32_t index);
+    void loadRecords();
+    bool saveRecords();
+    void recordWin();
+    void recordLoss(int32_t gameNumber);
+    void trimLostGames();
+
+    Application* application;
+    ScreenState screenState = Splash;
+    ScreenState previousScreenState = EmptyTable;
+    int32_t cardBackChoice = 5;
+    int32_t cardBackChoiceBackup = 5;
+    int32_t animationSpeed = 4;
+    int32_t animationSpeedBackup = 4;
+    int32_t gamesWon = 0;
+    int32_t gamesWonBackup = 0;
+    int32_t gamesPlayed = 0;
+    int32_t gamesPlayedBackup = 0;
+    bool soundsOn = true;
+    bool soundsOnBackup = true;
+    GVector<Move*> history;
+    int32_t historyPosition = -1;
+    int32_t historyLength = 0;
+    bool autoplay = true;
+    bool autoplayBackup = true;
+    int32_t longestStreak = 0;
+    int32_t longestStreakBackup = 0;
+    int32_t currentStreak = 0;
+    int32_t currentStreakBackup = 0;
+    int32_t gameNumber = 0;
+    int32_t savedGameNumber = 0;
+    GVector<int> wonGames;
+    GVector<int> lostGames;
+    // Losses recorded since the program started; the low 9 bits of each lost entry.
+    int32_t lossSequence = 0;
+
+private:
+    void runAutoplay();
+    void deleteHistoryFrom(int32_t first);
+};

@@ -1,0 +1,8 @@
+// The two-letter name of a card: rank A23456789TJQK and suit SHCD (J for a joker), e.g. "TH".
+#pragma once
+
+#include <string>
+
+class CardBase;
+
+std::string cardName(const CardBase& card);

@@ -1,0 +1,116 @@
+// The card pile and the deck: ownership of the cards, the unseeded shuffle, dealing.
+#include "cards/CardPile.h"
+
+#include "cards/Random.h"
+#include "gfx/BitmapFont.h"
+#include "lib/GArray.h"
+#include "lib/reportError.h"
+
+CardPile::CardPile() : cards(0) {}
+
+CardPile::CardPile(const CardPile& source) : cards(0)
+{
+    copyCardsFrom(source);
+}
+
+CardPile& CardPile::operator=(const CardPile& source)
+{
+    if (&source == this) return *this;
+    deleteCards();
+    copyCardsFrom(source);
+    return *this;
+}
+
+CardPile::~CardPile() { deleteCards(); }
+
+void CardPile::deleteCards()
+{
+    for (int32_t i = 0; i < cards.iSize; ++i) delete cards.storage[i];
+    cards.iSize = 0;
+}
+
+// New cards with the source cards' rank, suit, flags and font, in the same order.
+void CardPile::copyCardsFrom(const CardPile& source)
+{
+    cards = GVector<Card*>(source.cards.iSize > 0 ? source.cards.iSize : 1);
+    for (int32_t i = 0; i < source.cards.iSize; ++i) {
+        const Card* from = source.cards[i];
+        Card* copy = new Card(from->rank, from->suit, from->font);
+        copy->faceUp = from->faceUp;
+        copy->highlighted = from->highlighted;
+        cards[i] = copy;
+    }
+    next = source.next;
+}
+
+void CardPile::shuffle()
+{
+    for (int pass = 0; pass < 7; ++pass) rifflePass(cards);
+    next = 0;
+}
+
+Card* CardPile::dealCard(uint8_t faceUp)
+{
+    if (next >= cards.iSize) return nullptr;
+    Card* card = cards[next];
+    ++next;
+    card->faceUp = faceUp;
+    card->highlighted = 0;
+    return card;
+}
+
+Card* CardPile::cardAt(int32_t index)
+{
+    if (index < 0 || index >= cards.iSize) return nullptr;
+    return cards[index];
+}
+
+PokerDeck::PokerDeck(int32_t jokers) { initialCards(jokers); }
+
+void PokerDeck::initialCards(int32_t jokers)
+{
+    if (jokers < 0 || jokers > 2) {
+        reportErrorf("in PokerDeck initialCards: Number of jokers is %d. Must be 0, 1, or 2", jokers);
+    }
+    int32_t jokerCount = jokers < 0 ? 0 : jokers;
+    deleteCards();
+    cards = GVector<Card*>(jokerCount + 52);
+    BitmapFont* font = &boldFont();
+    static constexpr int32_t kSuitOrder[] = {SUIT_SPADES, SUIT_CLUBS, SUIT_HEARTS, SUIT_DIAMONDS};
+    for (int32_t suit : kSuitOrder) {
+        for (int32_t rank = RANK_ACE; rank <= RANK_KING; ++rank) cards[cards.iSize] = new Card(rank, suit, font);
+    }
+    for (int32_t j = 0; j < jokerCount; ++j) cards[cards.iSize] = new Card(RANK_ACE, SUIT_JOKER, font);
+    next = 0;
+}
+
+void rifflePass(GVector<Card*>& cards)
+{
+    const int32_t n = cards.iSize;
+    if (n <= 0) return;
+    GArray<Card*> scratch(n);
+    for (int32_t i = 0; i < n; ++i) scratch[i] = cards[i];
+
+    // Cut into a left and a right packet.
+    int32_t c = (crt::rand() % 10) + n / 2 - 5;
+    if (c < 0) c = 0;
+    if (c > n) c = n;
+
+    // Riffle: up to a cards from the left, then up to b from the right, both drawn every round.
+    int32_t k = 0, j = c, i = 0;
+    while (k < c || j < n) {
+        int32_t a = (crt::rand() % 2) + 1;
+        int32_t b = (crt::rand() % 2) + 1;
+        for (; a > 0 && k < c; --a) cards[i++] = scratch[k++];
+        for (; b > 0 && j < n; --b) cards[i++] = scratch[j++];
+    }
+
+    // Rotate.
+    for (int32_t l = 0; l < n; ++l) scratch[l] = cards[l];
+    int32_t o = (crt::rand() % 10) + n / 2 - 5;
+    for (int32_t l = 0; l < n; ++l) {
+        int32_t from = (o + l) % n;
+        if (from < 0) from += n;
+        cards[l] = scratch[from];
+    }
+}

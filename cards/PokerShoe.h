@@ -1,0 +1,25 @@
+// The shoe: one or more decks dealt as one, shuffled by the seeded 21-pass riffle shuffle.
+#pragma once
+
+#include <cstdint>
+
+#include "cards/CardPile.h"
+#include "lib/GVector.h"
+
+class PokerShoe {
+public:
+    explicit PokerShoe(int32_t deckCount);
+    PokerShoe(const PokerShoe&) = delete;
+    PokerShoe& operator=(const PokerShoe&) = delete;
+    virtual ~PokerShoe() = default;
+
+    // Restores the unshuffled order, seeds the generator and riffles 21 times; one seed, one order.
+    void shuffle(uint32_t seed);
+    // The next card; a used-up shoe answers its last card again.
+    Card* dealCard(uint8_t faceUp);
+
+    GVector<PokerDeck> decks;
+    GVector<Card*> cards;
+    int32_t next = 0;
+    int32_t deckCount;
+};

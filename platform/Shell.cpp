@@ -1,0 +1,271 @@
+// The phone shell: WinMain's start-up, the window procedure, the display copy and the background.
+#include "platform/Shell.h"
+
+#include <cstring>
+
+#include "app/Application.h"
+#include "app/GameController.h"
+#include "app/KeyInput.h"
+#include "app/MainLoop.h"
+#include "cards/Random.h"
+#include "gfx/Surface.h"
+#include "platform/os/clock.h"
+#include "platform/os/display.h"
+#include "platform/os/messages.h"
+#include "platform/os/shell.h"
+#include "sound/SoundEffects.h"
+
+namespace {
+
+constexpr uintptr_t kDisplayTimer = 100;
+constexpr os::UINT kDisplayPeriod = 30;
+constexpr int kTaskbarHeight = 26;
+
+os::HWND window = nullptr;
+os::GXDisplayProperties display;
+bool suspended = false;
+bool showDesktopOnLeave = false;
+
+void goToSleep()
+{
+    if (!suspended) {
+        suspended = true;
+        setFullScreen(false);
+        os::GXSuspend();
+        os::ShowWindow(window, os::SW_HIDE);
+    }
+}
+
+void wakeUp()
+{
+    if (suspended) {
+        suspended = false;
+        setFullScreen(true);
+        os::ShowWindow(window, os::SW_SHOW);
+        os::SHFullScreen(window, os::SHFS_HIDETASKBAR);
+        os::SHFullScreen(window, os::SHFS_HIDESTARTICON);
+        os::SHFullScreen(window, os::SHFS_HIDESIPBUTTON);
+        os::GXResume();
+    }
+}
+
+os::LRESULT windowProcedure(os::HWND hwnd, os::UINT message, os::WPARAM wParam, os::LPARAM lParam)
+{
+    switch (message) {
+        case os::WM_CREATE:
+            window = hwnd;
+            setFullScreen(true);
+            os::SetTimer(hwnd, kDisplayTimer, kDisplayPeriod, nullptr);
+            return 0;
+        case os::WM_DESTROY:
+            os::PostQuitMessage(0);
+            return 0;
+        case os::WM_ACTIVATE:
+            if (os::LOWORD(wParam) == os::WA_INACTIVE) {
+                goToSleep();
+                os::Sleep(0);
+                os::Sleep(1);
+            } else if (os::LOWORD(wParam) == os::WA_ACTIVE) {
+                wakeUp();
+                os::Sleep(1);
+                presentFrame();
+            }
+            return 0;
+        case os::WM_ENABLE:
+            return 0;
+        case os::WM_SETFOCUS:
+            wakeUp();
+            if (theApplication != nullptr) controller().loadRecords();
+            os::SetTimer(hwnd, kDisplayTimer, kDisplayPeriod, nullptr);
+            presentFrame();
+            os::Sleep(1);
+            return 0;
+        case os::WM_KILLFOCUS:
+        case os::WM_CANCELMODE:
+            goToSleep();
+            if (theApplication != nullptr) controller().saveRecords();
+            os::KillTimer(hwnd, kDisplayTimer);
+            if (showDesktopOnLeave) {
+                showDesktopOnLeave = false;
+                os::ShowWindow(os::GetDesktopWindow(), os::SW_SHOW);
+            }
+            os::Sleep(1);
+            return 0;
+        case os::WM_PAINT: {
+            os::PAINTSTRUCT paint;
+            os::BeginPaint(hwnd, &paint);
+            os::EndPaint(hwnd, &paint);
+            return 0;
+        }
+        case os::WM_CLOSE:
+            closeGame();
+            return 0;
+        case os::WM_WININICHANGE:
+            setFullScreen(true);
+            return 0;
+        case os::WM_KEYDOWN:
+            if (onKeyDown(os::LOWORD(wParam))) goToBackground();
+            return 0;
+        case os::WM_KEYUP:
+            return 0;
+        case os::WM_CHAR:
+            onChar(os::LOWORD(wParam));
+            return 0;
+        case os::WM_TIMER:
+            if (!suspended) presentFrame();
+            return 0;
+        case os::WM_HIBERNATE:
+            goToBackground();
+            return 0;
+        default:
+            if (message >= os::WM_MOUSEFIRST && message <= os::WM_MOUSELAST) return 0;
+            return os::DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+// Copies row by row or pixel by pixel when the display's layout is not the back buffer's.
+void copyToDisplay(uint8_t* first)
+{
+    const uint8_t* source = reinterpret_cast<const uint8_t*>(backBuffer);
+    const size_t rowBytes = SCREEN_WIDTH * sizeof(Pixel);
+    if (display.cbxPitch == 2) {
+        if (display.cbyPitch == static_cast<long>(rowBytes)) {
+            std::memcpy(first, source, rowBytes * SCREEN_HEIGHT);
+            return;
+        }
+        // The phone's wide displays have 512-byte rows; any other row distance is honoured as given.
+        for (int32_t y = 0; y < SCREEN_HEIGHT; ++y) {
+            std::memcpy(first + static_cast<ptrdiff_t>(y) * display.cbyPitch, source + y * rowBytes, rowBytes);
+        }
+        return;
+    }
+    const ptrdiff_t xPitch = display.cbxPitch & ~1L;
+    const ptrdiff_t yPitch = display.cbyPitch & ~1L;
+    for (int32_t y = 0; y < SCREEN_HEIGHT; ++y) {
+        uint8_t* target = first + y * yPitch;
+        for (int32_t x = 0; x < SCREEN_WIDTH; ++x, target += xPitch) {
+            std::memcpy(target, &backBuffer[y * SCREEN_WIDTH + x], sizeof(Pixel));
+        }
+    }
+}
+
+}  // namespace
+
+bool isSuspended() { return suspended; }
+
+void pumpMessages()
+{
+    os::MSG message;
+    while (os::PeekMessageW(&message, nullptr, 0, 0, os::PM_REMOVE)) {
+        if (message.message == os::WM_QUIT) os::ExitProcess(static_cast<int>(message.wParam));
+        os::TranslateMessage(&message);
+        os::DispatchMessageW(&message);
+    }
+    if (suspended) os::Sleep(1);
+}
+
+void pumpMessagesUntil(os::DWORD deadline)
+{
+    pumpMessages();
+    while (static_cast<int32_t>(os::GetTickCount() - deadline) < 0) {
+        os::WaitForMessageOrTime(deadline);
+        pumpMessages();
+    }
+}
+
+void presentFrame()
+{
+    if (display.cBPP != 16 || backBuffer == nullptr) return;
+    auto* first = static_cast<uint8_t*>(os::GXBeginDraw());
+    if (first != nullptr) copyToDisplay(first);
+    os::GXEndDraw();
+}
+
+void setFullScreen(bool on)
+{
+    os::HWND taskbar = os::FindWindowW(L"HHTaskbar", nullptr);
+    os::RECT rect;
+    bool haveWindow = window != nullptr && os::GetWindowRect(window, &rect);
+    if (on) {
+        os::SHFullScreen(window, os::SHFS_HIDETASKBAR | os::SHFS_HIDESIPBUTTON | os::SHFS_HIDESTARTICON);
+        if (taskbar != nullptr) os::ShowWindow(taskbar, os::SW_HIDE);
+        if (haveWindow) {
+            os::MoveWindow(window, rect.left, rect.top - kTaskbarHeight, rect.right, rect.bottom + kTaskbarHeight,
+                           os::TRUE);
+        }
+    } else {
+        os::SHFullScreen(window, os::SHFS_SHOWTASKBAR | os::SHFS_SHOWSIPBUTTON | os::SHFS_SHOWSTARTICON);
+        if (taskbar != nullptr) os::ShowWindow(taskbar, os::SW_SHOW);
+        if (haveWindow) {
+            os::MoveWindow(window, rect.left, rect.top + kTaskbarHeight, rect.right,
+                           rect.bottom - 2 * kTaskbarHeight, os::TRUE);
+        }
+    }
+}
+
+void shutDown()
+{
+    setFullScreen(false);
+    os::GXCloseInput();
+    os::GXCloseDisplay();
+    delete[] backBuffer;
+    backBuffer = nullptr;
+    os::ExitProcess(0);
+}
+
+void closeGame()
+{
+    playSound(SOUND_CLICK, controller().soundsOn);
+    controller().saveRecords();
+    shutDown();
+}
+
+void suspendGame()
+{
+    playSound(SOUND_CLICK, controller().soundsOn);
+    controller().saveRecords();
+    os::SendMessageW(window, os::WM_ACTIVATE, os::WA_INACTIVE, 0);
+}
+
+void goToBackground()
+{
+    playSound(SOUND_CLICK, controller().soundsOn);
+    controller().saveRecords();
+    showDesktopOnLeave = true;
+    os::SendMessageW(window, os::WM_ACTIVATE, os::WA_INACTIVE, 0);
+}
+
+int WinMain()
+{
+    // Only one copy runs: hand over to the one already there.
+    if (os::HWND running = os::FindWindowW(L"Freecell", nullptr)) {
+        os::SetForegroundWindow(reinterpret_cast<os::HWND>(reinterpret_cast<uintptr_t>(running) | 1));
+        os::SendMessageW(running, os::WM_ACTIVATE, os::WA_ACTIVE, 0);
+        return 0;
+    }
+    backBuffer = new Pixel[SCREEN_WIDTH * SCREEN_HEIGHT]();
+    setFullScreen(true);
+
+    os::WNDCLASSW windowClass;
+    windowClass.lpfnWndProc = windowProcedure;
+    windowClass.lpszClassName = L"Freecell";
+    if (!os::RegisterClassW(&windowClass)) return 0;
+    if (os::CreateWindowExW(os::WS_EX_TOPMOST, L"Freecell", L"Freecell", os::WS_VISIBLE, 0, 0, SCREEN_WIDTH,
+                            SCREEN_HEIGHT, nullptr, nullptr, nullptr, nullptr) == nullptr) {
+        return 0;
+    }
+    os::ShowWindow(window, os::SW_SHOWNORMAL);
+    os::UpdateWindow(window);
+
+    if (os::LoadLibraryW(L"\\IPSM\\Program Files\\Vantrel Works\\Tolvane\\gx.dll") == nullptr &&
+        os::LoadLibraryW(L"gx.dll") == nullptr) {
+        return 0;
+    }
+    os::GXOpenDisplay(window, os::GX_FULLSCREEN);
+    os::GXOpenInput();
+    setUpKeyMap();
+    display = os::GXGetDisplayProperties();
+    crt::srand(os::GetTickCount());
+    runMainLoop();
+    return 0;
+}

@@ -1,0 +1,25 @@
+// The phone shell: start-up, the one window and its procedure, the display copy, going to the
+// background and coming back, shut-down, and the message pumping the game's waiting loops use.
+#pragma once
+
+#include "platform/os/types.h"
+
+// Runs the start-up steps and then the main loop; never returns when the game starts.
+int WinMain();
+
+// Takes every waiting system message and passes it to the window procedure; sleeps 1 ms while the
+// game is suspended.
+void pumpMessages();
+// Pumps messages until the tick count reaches the deadline, waiting for messages rather than spinning.
+void pumpMessagesUntil(os::DWORD deadline);
+
+// Copies the back buffer to the display.
+void presentFrame();
+void setFullScreen(bool on);
+[[noreturn]] void shutDown();
+void closeGame();
+void suspendGame();
+void goToBackground();
+
+// Whether the game is in the background (display suspended, window hidden).
+bool isSuspended();

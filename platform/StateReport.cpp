@@ -1,0 +1,137 @@
+// The game's state as JSON: the board, the controller, the screens' fields and the logs.
+#include "platform/StateReport.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "app/Application.h"
+#include "app/GameController.h"
+#include "app/MainLoop.h"
+#include "cards/Card.h"
+#include "cards/CardName.h"
+#include "game/FreecellGame.h"
+#include "platform/Shell.h"
+#include "platform/os/backend.h"
+#include "platform/os/clock.h"
+#include "platform/os/shell.h"
+#include "screens/MessageBox.h"
+#include "sound/SoundEffects.h"
+
+namespace {
+
+std::string quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char escape[8];
+                    std::snprintf(escape, sizeof escape, "\\u%04x", c);
+                    out += escape;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string cardJson(const Card* card) { return card == nullptr ? "null" : quoted(cardName(*card)); }
+
+std::string pile(const GVector<Card*>& cards)
+{
+    std::string out = "[";
+    for (int32_t i = 0; i < cards.iSize; ++i) out += (i > 0 ? ", " : "") + cardJson(cards.storage[i]);
+    return out + "]";
+}
+
+template <typename Each>
+std::string list(int32_t count, Each each)
+{
+    std::string out = "[";
+    for (int32_t i = 0; i < count; ++i) out += (i > 0 ? ", " : "") + each(i);
+    return out + "]";
+}
+
+const char* flag(bool value) { return value ? "true" : "false"; }
+
+void writeLogs(std::ostringstream& out)
+{
+    const auto& sounds = soundLog();
+    out << "  \"sounds\": " << list(static_cast<int32_t>(sounds.size()), [&](int32_t i) {
+        return "{\"time\": " + std::to_string(sounds[i].time) + ", \"kind\": " + std::to_string(sounds[i].kind) + "}";
+    }) << ",\n";
+    const auto& messages = messageLog();
+    out << "  \"messages\": " << list(static_cast<int32_t>(messages.size()), [&](int32_t i) {
+        return "{\"time\": " + std::to_string(messages[i].time) + ", \"title\": " + quoted(messages[i].title) +
+               ", \"text\": " + quoted(messages[i].text) + "}";
+    }) << ",\n";
+    const auto& boxes = os::systemBoxLog();
+    out << "  \"systemBoxes\": " << list(static_cast<int32_t>(boxes.size()), [&](int32_t i) {
+        return "{\"time\": " + std::to_string(boxes[i].time) + ", \"caption\": " + quoted(boxes[i].caption) +
+               ", \"text\": " + quoted(boxes[i].text) + "}";
+    }) << "\n";
+}
+
+}  // namespace
+
+std::string gameStateJson()
+{
+    std::ostringstream out;
+    out << "{\n  \"time\": " << os::GetTickCount() << ", \"frames\": " << frameCount() << ",\n";
+    if (theApplication == nullptr || theApplication->controller == nullptr || theApplication->game == nullptr) {
+        // Before the game is built everything keeps its start value.
+        out << "  \"screenState\": 1, \"previousScreenState\": 2, \"gameNumber\": 0, \"savedGameNumber\": 0,\n"
+               "  \"soundsOn\": true, \"animationSpeed\": 4, \"autoplay\": true, \"currentTheme\": 0, "
+               "\"cardBackChoice\": 5,\n"
+               "  \"gamesWon\": 0, \"gamesPlayed\": 0, \"longestStreak\": 0, \"currentStreak\": 0,\n"
+               "  \"columns\": [[], [], [], [], [], [], [], []], \"freeCells\": [null, null, null, null],\n"
+               "  \"homeCells\": [[], [], [], []], \"cursor\": {\"row\": 1, \"column\": 0}, "
+               "\"selection\": {\"row\": -1, \"column\": 0},\n"
+               "  \"historyPosition\": -1, \"historyLength\": 0, \"historySize\": 0, \"wonGames\": [], "
+               "\"lostGames\": [],\n"
+               "  \"menuCursor\": 0, \"optionsCursor\": 0, \"rulesPage\": 0, \"helpPage\": 0,\n"
+               "  \"wonListTop\": 0, \"lostListTop\": 0, \"wonListFocused\": true, \"clearListsPending\": false,\n";
+    } else {
+        const GameController& gc = controller();
+        FreecellGame& game = board();
+        out << "  \"screenState\": " << gc.screenState << ", \"previousScreenState\": " << gc.previousScreenState
+            << ", \"gameNumber\": " << gc.gameNumber << ", \"savedGameNumber\": " << gc.savedGameNumber << ",\n"
+            << "  \"soundsOn\": " << flag(gc.soundsOn) << ", \"animationSpeed\": " << gc.animationSpeed
+            << ", \"autoplay\": " << flag(gc.autoplay) << ", \"currentTheme\": " << game.currentTheme
+            << ", \"cardBackChoice\": " << gc.cardBackChoice << ",\n"
+            << "  \"gamesWon\": " << gc.gamesWon << ", \"gamesPlayed\": " << gc.gamesPlayed
+            << ", \"longestStreak\": " << gc.longestStreak << ", \"currentStreak\": " << gc.currentStreak << ",\n"
+            << "  \"columns\": " << list(COLUMN_COUNT, [&](int32_t i) { return pile(game.columns[i]); }) << ",\n"
+            << "  \"freeCells\": " << list(FREE_CELL_COUNT, [&](int32_t i) { return cardJson(game.freeCells[i]); })
+            << ",\n"
+            << "  \"homeCells\": " << list(HOME_CELL_COUNT, [&](int32_t i) { return pile(game.homeCells[i]); })
+            << ",\n"
+            << "  \"cursor\": {\"row\": " << game.cursorRow << ", \"column\": " << game.cursorColumn
+            << "}, \"selection\": {\"row\": " << game.selectionRow << ", \"column\": " << game.selectionColumn
+            << "},\n"
+            << "  \"historyPosition\": " << gc.historyPosition << ", \"historyLength\": " << gc.historyLength
+            << ", \"historySize\": " << gc.history.iSize << ",\n"
+            << "  \"wonGames\": "
+            << list(gc.wonGames.iSize, [&](int32_t i) { return std::to_string(gc.wonGames.storage[i]); }) << ",\n"
+            << "  \"lostGames\": "
+            << list(gc.lostGames.iSize, [&](int32_t i) { return std::to_string(gc.lostGames.storage[i] >> 9); })
+            << ",\n"
+            << "  \"menuCursor\": " << game.menuCursor << ", \"optionsCursor\": " << game.optionsCursor
+            << ", \"rulesPage\": " << game.rulesPage << ", \"helpPage\": " << game.helpPage << ",\n"
+            << "  \"wonListTop\": " << game.wonListTop << ", \"lostListTop\": " << game.lostListTop
+            << ", \"wonListFocused\": " << flag(game.wonListFocused != 0)
+            << ", \"clearListsPending\": " << flag(game.clearListsPending != 0) << ",\n";
+    }
+    out << "  \"suspended\": " << flag(isSuspended()) << ", \"taskbarVisible\": " << flag(os::TaskbarVisible())
+        << ",\n";
+    writeLogs(out);
+    out << "}";
+    return out.str();
+}

@@ -1,0 +1,6 @@
+// The game's state as JSON, for headless scripts and the tests that read them.
+#pragma once
+
+#include <string>
+
+std::string gameStateJson();

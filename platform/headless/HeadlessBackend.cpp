@@ -1,0 +1,199 @@
+// The scripted backend. Virtual time moves only while the game sleeps or waits; waiting jumps to the
+// next due event. Script commands run when their time (after a wait) or their frame (after a key)
+// has come, so the same script on the same device gives the same frames and files.
+#include "platform/headless/HeadlessBackend.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "platform/headless/Png.h"
+#include "platform/os/keys.h"
+#include "platform/os/messages.h"
+
+namespace headless {
+
+namespace {
+
+struct KeyStroke {
+    const char* name;
+    os::WORD virtualKey;  // 0 for a key that arrives as a character
+    char character;
+};
+
+constexpr KeyStroke kKeys[] = {
+    {"left", os::VK_LEFT, 0},      {"right", os::VK_RIGHT, 0},   {"up", os::VK_UP, 0},
+    {"down", os::VK_DOWN, 0},      {"action", os::VK_RETURN, 0}, {"soft1", os::VK_TSOFT1, 0},
+    {"soft2", os::VK_TSOFT2, 0},   {"star", os::VK_TSTAR, 0},    {"hash", os::VK_TPOUND, 0},
+    {"back", os::VK_TBACK, 0},     {"home", os::VK_THOME, 0},    {"talk", os::VK_TTALK, 0},
+    {"end", os::VK_TEND, 0},       {"power", os::VK_OFF, 0},     {"0", 0, '0'},
+    {"1", 0, '1'}, {"2", 0, '2'}, {"3", 0, '3'}, {"4", 0, '4'}, {"5", 0, '5'},
+    {"6", 0, '6'}, {"7", 0, '7'}, {"8", 0, '8'}, {"9", 0, '9'},
+};
+
+bool reached(os::DWORD now, os::DWORD when) { return static_cast<int32_t>(now - when) >= 0; }
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(std::vector<ScriptLine> lines, os::DWORD clockStart)
+    : script(std::move(lines)), clock(clockStart), resumeAt(clockStart), running(!script.empty())
+{
+    properties.cxWidth = 176;
+    properties.cyHeight = 220;
+    properties.cbxPitch = 2;
+    properties.cbyPitch = 352;
+    properties.cBPP = 16;
+    properties.ffFormat = os::kfDirect565;
+    display.assign(176 * 220, 0);
+}
+
+void HeadlessBackend::setDisplayLayout(const os::GXDisplayProperties& layout, size_t bytes, size_t firstPixelOffset)
+{
+    properties = layout;
+    rawMemory.assign(bytes, 0);
+    rawFirstPixel = firstPixelOffset;
+}
+
+uint8_t* HeadlessBackend::displayMemory()
+{
+    if (!rawMemory.empty()) return rawMemory.data() + rawFirstPixel;
+    return reinterpret_cast<uint8_t*>(display.data());
+}
+
+int HeadlessBackend::messageBox(const std::string& caption, const std::string& text)
+{
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    return 1;
+}
+
+void HeadlessBackend::frameBegun()
+{
+    ++frameCounter;
+    runDueCommands();
+}
+
+void HeadlessBackend::pollInput() { runDueCommands(); }
+
+void HeadlessBackend::sleep(os::DWORD milliseconds)
+{
+    if (milliseconds == 0) {
+        runDueCommands();
+        return;
+    }
+    advanceTo(clock + milliseconds, false);
+}
+
+void HeadlessBackend::waitUntil(os::DWORD deadline) { advanceTo(deadline, true); }
+
+void HeadlessBackend::advanceTo(os::DWORD target, bool stopOnInput)
+{
+    for (;;) {
+        if (runDueCommands() && stopOnInput) return;
+        if (reached(clock, target)) return;
+        // Jump to the next moment the script waits for, or to the target.
+        bool scriptWaitsForTime = running && nextLine < script.size() && reached(frameCounter, resumeAtFrame);
+        if (scriptWaitsForTime && !reached(resumeAt, target) && !reached(clock, resumeAt)) clock = resumeAt;
+        else clock = target;
+    }
+}
+
+bool HeadlessBackend::runDueCommands()
+{
+    bool posted = false;
+    while (running && reached(clock, resumeAt) && reached(frameCounter, resumeAtFrame)) {
+        if (nextLine >= script.size()) endOfScript();
+        const ScriptLine& line = script[nextLine++];
+        posted = posted || line.command == Command::Press || line.command == Command::Key ||
+                 line.command == Command::Event;
+        runCommand(line);
+    }
+    return posted;
+}
+
+void HeadlessBackend::runCommand(const ScriptLine& line)
+{
+    switch (line.command) {
+        case Command::Wait:
+            resumeAt = clock + line.milliseconds;
+            break;
+        case Command::Press:
+            for (const std::string& name : line.names) pressKey(name);
+            break;
+        case Command::Key:
+            for (const std::string& name : line.names) pressKey(name);
+            resumeAtFrame = frameCounter + 2;
+            break;
+        case Command::Event:
+            sendEvent(line.names[0]);
+            break;
+        case Command::Shot:
+            if (!writePng565(line.file, display.data(), 176, 220)) {
+                std::fprintf(stderr, "freecell: cannot write %s\n", line.file.c_str());
+            }
+            break;
+        case Command::State: {
+            std::ofstream out(line.file, std::ios::binary | std::ios::trunc);
+            out << (stateWriter ? stateWriter() : std::string("{}")) << "\n";
+            if (!out) std::fprintf(stderr, "freecell: cannot write %s\n", line.file.c_str());
+            break;
+        }
+    }
+}
+
+void HeadlessBackend::pressKey(const std::string& name)
+{
+    for (const KeyStroke& key : kKeys) {
+        if (name != key.name) continue;
+        if (key.virtualKey != 0) {
+            os::postInput(os::WM_KEYDOWN, key.virtualKey, 0);
+            os::postInput(os::WM_KEYUP, key.virtualKey, 0);
+        } else {
+            // A digit arrives as a key press carrying its character.
+            os::postInput(os::WM_KEYDOWN, static_cast<os::WPARAM>(key.character), 0);
+            os::postInput(os::WM_CHAR, static_cast<os::WPARAM>(key.character), 0);
+            os::postInput(os::WM_KEYUP, static_cast<os::WPARAM>(key.character), 0);
+        }
+        return;
+    }
+}
+
+void HeadlessBackend::sendEvent(const std::string& name)
+{
+    if (name == "focus-lost") {
+        os::postInput(os::WM_ACTIVATE, os::WA_INACTIVE, 0);
+        os::postInput(os::WM_KILLFOCUS, 0, 0);
+    } else if (name == "focus-gained") {
+        os::postInput(os::WM_ACTIVATE, os::WA_ACTIVE, 0);
+        os::postInput(os::WM_SETFOCUS, 0, 0);
+    } else if (name == "close") {
+        os::postInput(os::WM_CLOSE, 0, 0);
+    } else if (name == "low-memory") {
+        os::postInput(os::WM_HIBERNATE, 0, 0);
+    } else if (name == "launch") {
+        // A second copy hands over to this one: it comes to the front with the focus.
+        os::postInput(os::WM_ACTIVATE, os::WA_ACTIVE, 0);
+        if (!os::windowHasFocus()) os::postInput(os::WM_SETFOCUS, 0, 0);
+    }
+}
+
+void HeadlessBackend::endOfScript()
+{
+    // As if the battery were pulled: nothing more is saved.
+    HeadlessBackend::exitProcess(0);
+}
+
+void HeadlessBackend::exitProcess(int code)
+{
+    std::cout.flush();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (!temporaryFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(temporaryFolder, ec);
+    }
+    std::_Exit(code);
+}
+
+}  // namespace headless

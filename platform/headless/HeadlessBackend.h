@@ -1,0 +1,63 @@
+// The scripted backend: a virtual clock, keys and events from a script, PNG shots and JSON states.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/Script.h"
+#include "platform/os/backend.h"
+
+namespace headless {
+
+class HeadlessBackend : public os::Backend {
+public:
+    // The script runs as virtual time passes; an empty script runs nothing (for tests and tools).
+    HeadlessBackend(std::vector<ScriptLine> script, os::DWORD clockStart);
+
+    // The JSON text of the game's state, asked for by the state command.
+    void setStateWriter(std::function<std::string()> writer) { stateWriter = std::move(writer); }
+    // A folder removed when the process ends (the temporary device).
+    void removeAtExit(const std::string& folder) { temporaryFolder = folder; }
+    uint32_t frames() const { return frameCounter; }
+    const uint16_t* displayPixels() const { return display.data(); }
+    // Testing aid: the display's layout (the shell copies into it by these properties).
+    void setDisplayLayout(const os::GXDisplayProperties& properties, size_t bytes, size_t firstPixelOffset);
+    std::vector<uint8_t>& rawDisplay() { return rawMemory; }
+
+    os::DWORD now() override { return clock; }
+    void sleep(os::DWORD milliseconds) override;
+    void waitUntil(os::DWORD deadline) override;
+    void frameBegun() override;
+    void pollInput() override;
+    int messageBox(const std::string& caption, const std::string& text) override;
+    os::GXDisplayProperties displayProperties() override { return properties; }
+    uint8_t* displayMemory() override;
+    [[noreturn]] void exitProcess(int code) override;
+
+private:
+    // Runs the script commands that are due; answers whether one posted input.
+    bool runDueCommands();
+    void advanceTo(os::DWORD target, bool stopOnInput);
+    void runCommand(const ScriptLine& line);
+    void pressKey(const std::string& name);
+    void sendEvent(const std::string& name);
+    [[noreturn]] void endOfScript();
+
+    std::vector<ScriptLine> script;
+    size_t nextLine = 0;
+    os::DWORD clock;
+    os::DWORD resumeAt;
+    uint32_t frameCounter = 0;
+    uint32_t resumeAtFrame = 0;
+    bool running = false;
+    std::function<std::string()> stateWriter;
+    std::string temporaryFolder;
+    os::GXDisplayProperties properties;
+    std::vector<uint16_t> display;
+    std::vector<uint8_t> rawMemory;
+    size_t rawFirstPixel = 0;
+};
+
+}  // namespace headless

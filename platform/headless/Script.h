@@ -1,0 +1,26 @@
+// The headless script: one command a line, read whole before the run starts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+enum class Command { Wait, Press, Key, Event, Shot, State };
+
+struct ScriptLine {
+    Command command;
+    int line;                        // 1-based, for messages
+    uint32_t milliseconds = 0;       // wait
+    std::vector<std::string> names;  // press and key: key names; event: the event
+    std::string file;                // shot and state
+};
+
+// Parses the whole script; on the first malformed line answers false with "line N: reason".
+bool parseScript(const std::string& text, std::vector<ScriptLine>* lines, std::string* error);
+
+bool isKeyName(const std::string& name);
+bool isEventName(const std::string& name);
+
+}  // namespace headless

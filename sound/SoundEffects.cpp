@@ -1,0 +1,116 @@
+// The sound effects: clicks and flicks from memory after their first use, the refusal and the win
+// from their files.
+#include "sound/SoundEffects.h"
+
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include "platform/os/clock.h"
+#include "platform/os/files.h"
+#include "platform/os/sound.h"
+#include "store/InstallFolder.h"
+
+namespace {
+
+// A WAV file held in memory once it has been read whole.
+struct PreloadedSound {
+    uint32_t size = 0;
+    uint8_t* bytes = nullptr;
+    bool loaded = false;
+
+    void load(const std::wstring& path)
+    {
+        os::HANDLE file = os::CreateFileW(path.c_str(), os::GENERIC_READ, os::FILE_SHARE_READ, nullptr,
+                                          os::OPEN_EXISTING, 0, nullptr);
+        if (file == os::INVALID_HANDLE_VALUE) return;
+        os::DWORD fileSize = os::GetFileSize(file, nullptr);
+        if (fileSize == os::INVALID_FILE_SIZE) {
+            os::CloseHandle(file);
+            return;
+        }
+        delete[] bytes;
+        bytes = new (std::nothrow) uint8_t[fileSize > 0 ? fileSize : 1];
+        if (bytes == nullptr) {
+            os::CloseHandle(file);
+            return;
+        }
+        os::DWORD read = 0;
+        bool ok = os::ReadFile(file, bytes, fileSize, &read, nullptr) && read == fileSize;
+        os::CloseHandle(file);
+        if (ok) {
+            size = fileSize;
+            loaded = true;
+        } else {
+            delete[] bytes;
+            bytes = nullptr;
+            size = 0;
+        }
+    }
+};
+
+PreloadedSound* clickSound = nullptr;
+PreloadedSound* flickSound = nullptr;
+
+std::vector<SoundRecord>& log()
+{
+    static std::vector<SoundRecord>* records = new std::vector<SoundRecord>();
+    return *records;
+}
+
+void noteStarted(uint32_t time, int32_t kind) { log().push_back(SoundRecord{time, kind}); }
+
+std::wstring inInstallFolder(const wchar_t* name) { return installFolder + L"\\" + name; }
+
+void playFromMemory(int32_t kind, PreloadedSound*& sound, const wchar_t* name)
+{
+    std::wstring path = inInstallFolder(name);
+    if (sound == nullptr) sound = new PreloadedSound();
+    if (!sound->loaded) sound->load(path);
+    if (!sound->loaded) return;
+    uint32_t now = os::GetTickCount();
+    if (os::sndPlaySoundW(reinterpret_cast<const wchar_t*>(sound->bytes), os::SND_MEMORY | os::SND_ASYNC | os::SND_NOSTOP,
+                          sound->size)) {
+        noteStarted(now, kind);
+    }
+}
+
+}  // namespace
+
+void makePreloadedSounds()
+{
+    if (clickSound == nullptr) clickSound = new PreloadedSound();
+    if (flickSound == nullptr) flickSound = new PreloadedSound();
+}
+
+const std::vector<SoundRecord>& soundLog() { return log(); }
+
+void playSound(int32_t kind, bool soundsOn)
+{
+    if (!soundsOn || kind == SOUND_NONE) return;
+    os::Sleep(40);
+    switch (kind) {
+        case SOUND_CLICK:
+            playFromMemory(kind, clickSound, L"VantrelWorks_ButtonClick.wav");
+            break;
+        case SOUND_FLICK:
+            playFromMemory(kind, flickSound, L"VantrelWorks_Cardflick.wav");
+            break;
+        case SOUND_REFUSAL: {
+            wchar_t path[64];
+            std::swprintf(path, 64, L"\\Windows\\%ls", L"Default.wav");
+            uint32_t now = os::GetTickCount();
+            if (os::PlaySoundW(path, nullptr, os::SND_FILENAME | os::SND_ASYNC)) noteStarted(now, kind);
+            break;
+        }
+        case SOUND_WON: {
+            std::wstring path = inInstallFolder(L"VantrelWorks_GameWon.wav");
+            uint32_t now = os::GetTickCount();
+            // Synchronous: the call returns when the sound has ended; it is logged from its start.
+            if (os::PlaySoundW(path.c_str(), nullptr, os::SND_FILENAME | os::SND_NODEFAULT)) noteStarted(now, kind);
+            break;
+        }
+        default:
+            break;
+    }
+}

@@ -1,0 +1,155 @@
+// The settings store: the eleven REG_DWORD values under SOFTWARE\Vantrel Works\Tolvane.
+#include "store/Settings.h"
+
+#include <new>
+
+#include "app/Application.h"
+#include "gfx/Surface.h"
+#include "cards/Random.h"
+#include "platform/Shell.h"
+#include "platform/os/msgbox.h"
+#include "platform/os/registry.h"
+#include "screens/MessageBox.h"
+#include "store/InstallFolder.h"
+
+Settings* settings = nullptr;
+
+namespace {
+
+constexpr const wchar_t* kKeyForReading = L"SOFTWARE\\Vantrel Works\\Tolvane";
+constexpr const wchar_t* kKeyForWriting = L"Software\\Vantrel Works\\Tolvane";
+
+struct Field {
+    const wchar_t* name;
+    int32_t Settings::*value;
+};
+
+// The order of the record, which is also the order of reading and writing.
+constexpr Field kFields[] = {
+    {L"MinorVersion", &Settings::MinorVersion},
+    {L"MajorVersion", &Settings::MajorVersion},
+    {L"CardBack", &Settings::CardBack},
+    {L"AnimationSpeed", &Settings::AnimationSpeed},
+    {L"SoundsOn", &Settings::SoundsOn},
+    {L"AutoplayHomecells", &Settings::AutoplayHomecells},
+    {L"LongestStreak", &Settings::LongestStreak},
+    {L"CurrentStreak", &Settings::CurrentStreak},
+    {L"GamesPlayed", &Settings::GamesPlayed},
+    {L"GamesWon", &Settings::GamesWon},
+    {L"GameNum", &Settings::GameNum},
+};
+
+// A key handle from a write that stopped half-way; the erase closes it.
+os::HKEY pendingWriteKey = nullptr;
+
+void showProblemAndQuit(const wchar_t* text)
+{
+    os::MessageBoxW(nullptr, text, L"Problem:", os::MB_OK | os::MB_ICONEXCLAMATION);
+    shutDown();
+}
+
+}  // namespace
+
+void fillBaseline(Settings& record)
+{
+    record.MinorVersion = 1;
+    record.MajorVersion = 1;
+    record.CardBack = 5;
+    record.AnimationSpeed = 6;
+    record.SoundsOn = 1;
+    record.AutoplayHomecells = 1;
+    record.LongestStreak = 0;
+    record.CurrentStreak = 0;
+    record.GamesPlayed = 0;
+    record.GamesWon = 0;
+    int32_t r1 = crt::rand();
+    int32_t r2 = crt::rand();
+    record.GameNum = (r1 * r2) % 1000000;
+}
+
+bool saveSettings(const Settings& record)
+{
+    os::HKEY key = nullptr;
+    os::DWORD disposition = 0;
+    if (os::RegCreateKeyExW(os::HKEY_LOCAL_MACHINE, kKeyForWriting, 0, nullptr, 0, os::KEY_ALL_ACCESS, nullptr,
+                            &key, &disposition) != os::ERROR_SUCCESS) {
+        return false;
+    }
+    for (const Field& field : kFields) {
+        int32_t value = record.*field.value;
+        if (os::RegSetValueExW(key, field.name, 0, os::REG_DWORD, reinterpret_cast<const os::BYTE*>(&value),
+                               sizeof value) != os::ERROR_SUCCESS) {
+            pendingWriteKey = key;
+            return false;
+        }
+    }
+    return os::RegCloseKey(key) == os::ERROR_SUCCESS;
+}
+
+bool readSettings(Settings& record)
+{
+    os::HKEY key = nullptr;
+    if (os::RegOpenKeyExW(os::HKEY_LOCAL_MACHINE, kKeyForReading, 0, os::KEY_ALL_ACCESS, &key) != os::ERROR_SUCCESS) {
+        return false;
+    }
+    bool complete = true;
+    for (const Field& field : kFields) {
+        int32_t value = 0;
+        os::DWORD size = sizeof value;
+        if (os::RegQueryValueExW(key, field.name, nullptr, nullptr, reinterpret_cast<os::BYTE*>(&value), &size) !=
+                os::ERROR_SUCCESS ||
+            size != sizeof value) {
+            complete = false;
+            break;
+        }
+        record.*field.value = value;
+    }
+    os::RegCloseKey(key);
+    return complete;
+}
+
+void eraseSettings()
+{
+    if (pendingWriteKey != nullptr) {
+        os::RegCloseKey(pendingWriteKey);
+        pendingWriteKey = nullptr;
+    }
+    os::HKEY key = nullptr;
+    if (os::RegOpenKeyExW(os::HKEY_LOCAL_MACHINE, kKeyForReading, 0, os::KEY_ALL_ACCESS, &key) == os::ERROR_SUCCESS) {
+        for (const Field& field : kFields) {
+            os::RegDeleteValueW(key, field.name);
+            os::RegDeleteKeyW(key, field.name);
+        }
+        os::RegFlushKey(key);
+        os::RegCloseKey(key);
+    }
+    os::RegDeleteKeyW(os::HKEY_LOCAL_MACHINE, kKeyForReading);
+}
+
+void loadSettings()
+{
+    settings = new (std::nothrow) Settings{};
+    if (settings == nullptr) showProblemAndQuit(L"Out of memory!");
+
+    os::HKEY key = nullptr;
+    if (os::RegOpenKeyExW(os::HKEY_LOCAL_MACHINE, kKeyForReading, 0, os::KEY_ALL_ACCESS, &key) != os::ERROR_SUCCESS) {
+        // First run.
+        fillBaseline(*settings);
+        saveSettings(*settings);
+    } else {
+        os::RegCloseKey(key);
+        if (!readSettings(*settings)) {
+            eraseSettings();
+            fillBaseline(*settings);
+            saveSettings(*settings);
+            Surface surface = screenSurface();
+            showNotice(surface, "Configuration Error.\nRecovering baseline config...!", "Problem:");
+        }
+        if (settings->MajorVersion < 1) settings->MajorVersion = 1;
+        if (settings->MinorVersion < 1) settings->MinorVersion = 1;
+    }
+
+    if (!readInstallFolder()) showProblemAndQuit(L"Configuration Error. Please reinstall application!");
+
+    createApplication();
+}

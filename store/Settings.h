@@ -1,0 +1,33 @@
+// The settings record, mirrored value by value in the registry, and its store.
+#pragma once
+
+#include <cstdint>
+
+struct Settings {
+    int32_t MinorVersion;
+    int32_t MajorVersion;
+    int32_t CardBack;
+    int32_t AnimationSpeed;
+    int32_t SoundsOn;
+    int32_t AutoplayHomecells;
+    int32_t LongestStreak;
+    int32_t CurrentStreak;
+    int32_t GamesPlayed;
+    int32_t GamesWon;
+    int32_t GameNum;
+};
+
+// The one record, made by loadSettings and kept until the program ends.
+extern Settings* settings;
+
+// Start-up: reads the record (or writes the baseline, or recovers a damaged store), reads the install
+// folder, and builds the Application. Ends the program when the store cannot be had.
+void loadSettings();
+// Writes the eleven values in their order; true when all were written.
+bool saveSettings(const Settings& record);
+// Reads the eleven values in their order; false at the first missing or ill-fitting value.
+bool readSettings(Settings& record);
+// Removes the key with its values.
+void eraseSettings();
+// The record of a first run: the version 1.1 and the default options, a fresh game number.
+void fillBaseline(Settings& record);

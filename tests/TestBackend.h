@@ -1,0 +1,53 @@
+// A quiet backend for tests that drive a subsystem directly: a virtual clock, message boxes answered
+// at once (and logged by the os layer), and a temporary device folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/os/backend.h"
+#include "platform/os/device.h"
+
+namespace testing_support {
+
+inline headless::HeadlessBackend& testBackend()
+{
+    static headless::HeadlessBackend* backend = [] {
+        auto* made = new headless::HeadlessBackend({}, 100000);
+        os::installBackend(made);
+        return made;
+    }();
+    return *backend;
+}
+
+// A fresh device folder, removed with the fixture.
+class TemporaryDevice {
+public:
+    explicit TemporaryDevice(bool install = true)
+    {
+        testBackend();
+        std::string pattern = (std::filesystem::temp_directory_path() / "freecell-test-XXXXXX").string();
+        path = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+        std::string error;
+        std::string data = install ? os::findDataFolder() : std::string();
+        EXPECT_TRUE(os::openDevice(path, data, &error)) << error;
+    }
+    ~TemporaryDevice()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string file(const std::string& relative) const { return path + "/" + relative; }
+
+    std::string path;
+};
+
+// The number of system boxes shown so far (each reportError adds one).
+inline size_t systemBoxCount() { return os::systemBoxLog().size(); }
+inline std::string lastSystemBoxText() { return os::systemBoxLog().empty() ? "" : os::systemBoxLog().back().text; }
+
+}  // namespace testing_support

@@ -1,0 +1,125 @@
+// End to end through the program itself: the command line, the script, the splash and the first deal.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "HeadlessRun.h"
+
+using testing_support::HeadlessRun;
+
+namespace {
+
+std::string runProgram(const std::string& arguments, int* status)
+{
+    std::string command = std::string("'" FREECELL_BINARY "' ") + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    size_t n = 0;
+    while (pipe != nullptr && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    int raw = pipe != nullptr ? pclose(pipe) : -1;
+    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return output;
+}
+
+std::vector<std::vector<std::string>> parseListing(const std::string& listing)
+{
+    std::vector<std::vector<std::string>> columns;
+    std::istringstream lines(listing);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::vector<std::string> column;
+        std::string card;
+        while (words >> card) column.push_back(card);
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+TEST(Headless, SplashThenTheStoredGameIsDealt)
+{
+    HeadlessRun run;
+    auto result = run.run("wait 1000\nstate splash.json\nwait 1100\nkey action\nstate s.json\n");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(run.state("splash.json")["screenState"], 1);
+    nlohmann::json state = run.state("s.json");
+    ASSERT_EQ(state["screenState"], 4) << state.dump();
+    int status = 0;
+    auto expected = parseListing(runProgram("--print-deal " + std::to_string(state["gameNumber"].get<int>()), &status));
+    EXPECT_EQ(state["columns"].get<std::vector<std::vector<std::string>>>(), expected);
+    EXPECT_EQ(state["freeCells"], nlohmann::json::parse("[null, null, null, null]"));
+    EXPECT_EQ(state["cursor"]["row"], 1);
+    EXPECT_EQ(state["selection"]["row"], -1);
+    EXPECT_GE(state["time"].get<int>(), 102100);
+}
+
+TEST(Headless, ScriptErrorsEndTheRunBeforeItStarts)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 10\nbogus\n", "line 2: unknown command 'bogus'"},
+        {"# comment\n\nwait ten\n", "line 3: 'ten' is not a number of milliseconds"},
+        {"press left sideways\n", "line 1: unknown key 'sideways'"},
+        {"event earthquake\n", "line 1: unknown event 'earthquake'"},
+        {"state\n", "line 1: state takes one file name"},
+    };
+    for (auto [script, message] : cases) {
+        HeadlessRun run;
+        auto result = run.run(script);
+        EXPECT_EQ(result.status, 2) << script;
+        EXPECT_NE(result.errors.find(message), std::string::npos) << result.errors;
+        EXPECT_FALSE(std::filesystem::exists(run.device + "/registry.reg")) << "the run must not start";
+    }
+}
+
+TEST(Headless, VirtualTimeRunsAsScripted)
+{
+    HeadlessRun run;
+    auto result = run.run("wait 600000\nstate late.json\n", "--clock-start 5000");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    nlohmann::json state = run.state("late.json");
+    EXPECT_EQ(state["time"], 605000);
+    // One frame every 30 ms or a little more.
+    EXPECT_GT(state["frames"].get<int>(), 15000);
+    EXPECT_LE(state["frames"].get<int>(), 20001);
+}
+
+TEST(Headless, HashEndsTheProgram)
+{
+    HeadlessRun run;
+    auto result = run.run("wait 2100\nkey action\nkey hash\nstate after.json\n");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_FALSE(std::filesystem::exists(run.path("after.json")));
+}
+
+TEST(Headless, CommandLineIsChecked)
+{
+    int status = 0;
+    EXPECT_NE(runProgram("--frobnicate", &status).find("unknown option '--frobnicate'"), std::string::npos);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(runProgram("--print-deal 1000000", &status).find("--print-deal"), std::string::npos);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(runProgram("--help", &status).find("--headless"), std::string::npos);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(runProgram("--version", &status).find("freecell "), std::string::npos);
+    EXPECT_EQ(status, 0);
+}
+
+TEST(Headless, PrintDealIsStable)
+{
+    int status = 0;
+    std::string first = runProgram("--print-deal 617", &status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(runProgram("--print-deal 617", &status), first);
+    auto columns = parseListing(first);
+    ASSERT_EQ(columns.size(), 8u);
+    std::set<std::string> cards;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        EXPECT_EQ(columns[i].size(), i < 4 ? 7u : 6u);
+        cards.insert(columns[i].begin(), columns[i].end());
+    }
+    EXPECT_EQ(cards.size(), 52u);
+}
+
+}  // namespace
