@@ -191,28 +191,34 @@ void drawScreen(FreecellGame& game, Surface& surface)
     }
 }
 
-void runMainLoop()
+void startUpGame()
 {
     setDefaultInstallFolder();
     loadSettings();
     makePreloadedSounds();
-    {
+    Surface surface = screenSurface();
+    drawScreen(board(), surface);
+    pumpMessages();
+}
+
+void runFrame()
+{
+    os::DWORD frameStart = os::GetTickCount();
+    ++frames;
+    os::NoteFrameBegin();
+    pollKeys(board());
+    clearKeyPresses();
+    pumpMessagesUntil(frameStart + kFrameTime);
+    if (!isSuspended()) {
         Surface surface = screenSurface();
         drawScreen(board(), surface);
+        pumpMessages();
     }
-    pumpMessages();
-    for (;;) {
-        os::DWORD frameStart = os::GetTickCount();
-        ++frames;
-        os::NoteFrameBegin();
-        pollKeys(board());
-        clearKeyPresses();
-        pumpMessagesUntil(frameStart + kFrameTime);
-        if (!isSuspended()) {
-            Surface surface = screenSurface();
-            drawScreen(board(), surface);
-            pumpMessages();
-        }
-        os::Sleep(0);
-    }
+    os::Sleep(0);  // yield the rest of the time slice
+}
+
+void runMainLoop()
+{
+    startUpGame();
+    for (;;) runFrame();
 }

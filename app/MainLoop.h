@@ -9,6 +9,11 @@ class FreecellGame;
 
 // Loads the settings, builds the game and runs 30 ms frames; never returns.
 [[noreturn]] void runMainLoop();
+// The loop's start-up: the install folder, the settings (which build the game), the in-memory sounds
+// and the first frame.
+void startUpGame();
+// One frame: the keys in their fixed order, message pumping until 30 ms have passed, the drawing.
+void runFrame();
 // Routes one key by the current screen state after the global rules.
 void dispatchKey(FreecellGame& game, int32_t key);
 // Draws the current screen (advancing the splash timer and the deal).

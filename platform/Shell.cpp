@@ -235,13 +235,13 @@ void goToBackground()
     os::SendMessageW(window, os::WM_ACTIVATE, os::WA_INACTIVE, 0);
 }
 
-int WinMain()
+bool openShell()
 {
     // Only one copy runs: hand over to the one already there.
     if (os::HWND running = os::FindWindowW(L"Freecell", nullptr)) {
         os::SetForegroundWindow(reinterpret_cast<os::HWND>(reinterpret_cast<uintptr_t>(running) | 1));
         os::SendMessageW(running, os::WM_ACTIVATE, os::WA_ACTIVE, 0);
-        return 0;
+        return false;
     }
     backBuffer = new Pixel[SCREEN_WIDTH * SCREEN_HEIGHT]();
     setFullScreen(true);
@@ -249,23 +249,28 @@ int WinMain()
     os::WNDCLASSW windowClass;
     windowClass.lpfnWndProc = windowProcedure;
     windowClass.lpszClassName = L"Freecell";
-    if (!os::RegisterClassW(&windowClass)) return 0;
+    if (!os::RegisterClassW(&windowClass)) return false;
     if (os::CreateWindowExW(os::WS_EX_TOPMOST, L"Freecell", L"Freecell", os::WS_VISIBLE, 0, 0, SCREEN_WIDTH,
                             SCREEN_HEIGHT, nullptr, nullptr, nullptr, nullptr) == nullptr) {
-        return 0;
+        return false;
     }
     os::ShowWindow(window, os::SW_SHOWNORMAL);
     os::UpdateWindow(window);
 
     if (os::LoadLibraryW(L"\\IPSM\\Program Files\\Vantrel Works\\Tolvane\\gx.dll") == nullptr &&
         os::LoadLibraryW(L"gx.dll") == nullptr) {
-        return 0;
+        return false;
     }
     os::GXOpenDisplay(window, os::GX_FULLSCREEN);
     os::GXOpenInput();
     setUpKeyMap();
     display = os::GXGetDisplayProperties();
     crt::srand(os::GetTickCount());
-    runMainLoop();
+    return true;
+}
+
+int WinMain()
+{
+    if (openShell()) runMainLoop();
     return 0;
 }

@@ -6,6 +6,9 @@
 
 // Runs the start-up steps and then the main loop; never returns when the game starts.
 int WinMain();
+// The start-up steps up to the main loop: one copy only, the back buffer, the window, the display and
+// the keys, the seeded generator. False when the program is to end silently.
+bool openShell();
 
 // Takes every waiting system message and passes it to the window procedure; sleeps 1 ms while the
 // game is suspended.

@@ -1,0 +1,16 @@
+// What all screens share: the title bar, the soft-key labels and the highlighted list rows.
+#pragma once
+
+#include <cstdint>
+
+class FreecellGame;
+class Surface;
+
+void drawTitleBar(FreecellGame& game, Surface& surface, const char* text);
+// An empty label draws the box alone.
+void drawLeftSoftKey(FreecellGame& game, Surface& surface, const char* label);
+void drawRightSoftKey(FreecellGame& game, Surface& surface, const char* label);
+// One list row at rowTop, which is advanced by one row.
+void drawMenuItem(FreecellGame& game, Surface& surface, const char* text, int32_t& rowTop, bool selected);
+// An option as a label row and a value row (the value from the board's textBuffer); advances two rows.
+void drawOptionItem(FreecellGame& game, Surface& surface, const char* label, int32_t& rowTop, bool selected);

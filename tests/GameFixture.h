@@ -1,0 +1,88 @@
+// The whole game in the test process: the shell opened once on a temporary device, the game started
+// and dealt, and helpers to press keys and run frames on the virtual clock. Every test that uses it
+// shares the one game of the process, so each test starts by putting the game where it needs it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Application.h"
+#include "app/GameController.h"
+#include "app/MainLoop.h"
+#include "game/FreecellGame.h"
+#include "platform/Shell.h"
+#include "platform/os/clock.h"
+#include "platform/os/keys.h"
+#include "platform/os/messages.h"
+#include "TestBackend.h"
+
+namespace testing_support {
+
+// Opens the shell and starts the game once per process; the splash runs out and the first deal is shown.
+inline void bootGameOnce()
+{
+    static bool booted = [] {
+        static TemporaryDevice* device = new TemporaryDevice();
+        (void)device;
+        if (!openShell()) return false;
+        startUpGame();
+        os::DWORD until = os::GetTickCount() + 2100;
+        while (static_cast<int32_t>(os::GetTickCount() - until) < 0) runFrame();
+        return true;
+    }();
+    ASSERT_TRUE(booted);
+}
+
+inline void runFrames(int count)
+{
+    for (int i = 0; i < count; ++i) runFrame();
+}
+
+// Posts one phone key as the platform delivers it (a digit as its character).
+inline void postKey(const std::string& name)
+{
+    struct Named {
+        const char* name;
+        os::WORD code;
+    };
+    static const Named keys[] = {
+        {"left", os::VK_LEFT},    {"right", os::VK_RIGHT},  {"up", os::VK_UP},       {"down", os::VK_DOWN},
+        {"action", os::VK_RETURN}, {"soft1", os::VK_TSOFT1}, {"soft2", os::VK_TSOFT2}, {"star", os::VK_TSTAR},
+        {"hash", os::VK_TPOUND},  {"back", os::VK_TBACK},   {"home", os::VK_THOME},   {"talk", os::VK_TTALK},
+        {"end", os::VK_TEND},     {"power", os::VK_OFF},
+    };
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
+        os::postInput(os::WM_CHAR, static_cast<os::WPARAM>(name[0]), 0);
+        return;
+    }
+    for (const Named& key : keys) {
+        if (name == key.name) {
+            os::postInput(os::WM_KEYDOWN, key.code, 0);
+            os::postInput(os::WM_KEYUP, key.code, 0);
+            return;
+        }
+    }
+    ADD_FAILURE() << "unknown key " << name;
+}
+
+// Presses the keys at this moment and runs two frames, as the script's key command does.
+inline void pressKeys(std::initializer_list<const char*> names)
+{
+    for (const char* name : names) postKey(name);
+    runFrames(2);
+}
+
+// Deals the game number afresh and shows it at once (no deal animation), with the options given.
+inline void dealGame(int32_t number, int32_t animationSpeed = 0, bool autoplay = true)
+{
+    GameController& gc = controller();
+    gc.animationSpeed = animationSpeed;
+    gc.autoplay = autoplay;
+    gc.screenState = Playing;
+    gc.gameNumber = number;
+    gc.newGame(true);
+    gc.screenState = Playing;
+}
+
+}  // namespace testing_support
