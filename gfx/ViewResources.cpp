@@ -1,5 +1,6 @@
 // The view resources of the board: the nine themes, the fonts' table colours, and loading the images.
 #include <cstdio>
+#include <cwchar>
 
 #include "app/Application.h"
 #include "cards/Random.h"
