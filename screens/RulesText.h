@@ -1,0 +1,5 @@
+// The built-in texts of the Rules and Help screens, wrapped by those screens on first use.
+#pragma once
+
+extern const char* const kRulesText;
+extern const char* const kHelpText;
