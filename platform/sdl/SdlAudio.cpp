@@ -1,0 +1,88 @@
+// Sound output: clips converted to the device's format and queued on one SDL audio device.
+#include "platform/sdl/SdlAudio.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace desktop {
+
+namespace {
+
+// The rate of the game's own sounds; SDL converts for a device that wants another.
+constexpr int kPreferredRate = 22050;
+
+SDL_AudioFormat sampleFormat(uint16_t bitsPerSample)
+{
+    return bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;  // WAV's 8-bit samples are unsigned
+}
+
+}  // namespace
+
+std::vector<int16_t> convertClip(const os::SoundClip& clip, int rate)
+{
+    if ((clip.bitsPerSample != 8 && clip.bitsPerSample != 16) || clip.channels == 0 || clip.channels > 8 ||
+        clip.sampleRate == 0 || clip.sampleRate > 384000 || clip.samples.empty()) {
+        return {};
+    }
+    size_t frameBytes = size_t(clip.channels) * (clip.bitsPerSample / 8);
+    size_t length = clip.samples.size() / frameBytes * frameBytes;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, sampleFormat(clip.bitsPerSample), static_cast<Uint8>(clip.channels),
+                          static_cast<int>(clip.sampleRate), AUDIO_S16SYS, 1, rate) < 0) {
+        return {};
+    }
+    std::vector<uint8_t> work(length * static_cast<size_t>(cvt.len_mult));
+    std::copy(clip.samples.begin(), clip.samples.begin() + static_cast<std::ptrdiff_t>(length), work.begin());
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return {};
+    size_t converted = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
+    std::vector<int16_t> samples(converted / 2);
+    std::memcpy(samples.data(), work.data(), samples.size() * 2);
+    return samples;
+}
+
+SdlAudio::~SdlAudio() { close(); }
+
+void SdlAudio::open()
+{
+    if (device_ != 0) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec wanted{};
+    wanted.freq = kPreferredRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = 512;  // short buffers: a click must sound with the key
+    SDL_AudioSpec obtained{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    rate_ = obtained.freq;
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+void SdlAudio::close()
+{
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = 0;
+}
+
+void SdlAudio::play(const os::SoundClip& clip)
+{
+    if (device_ == 0) return;
+    SDL_ClearQueuedAudio(device_);
+    std::vector<int16_t> samples = convertClip(clip, rate_);
+    if (samples.empty()) return;
+    SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(int16_t)));
+}
+
+void SdlAudio::stop()
+{
+    if (device_ != 0) SDL_ClearQueuedAudio(device_);
+}
+
+}  // namespace desktop

@@ -1,0 +1,311 @@
+// The desktop backend: the phone's clock, display, keys, focus, sound and message boxes on an SDL window.
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/os/device.h"
+#include "platform/os/keys.h"
+#include "platform/os/messages.h"
+#include "platform/os/msgbox.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlKeys.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SingleInstance.h"
+
+namespace desktop {
+
+namespace {
+
+using os::DWORD;
+
+constexpr const char* kTitle = "Freecell";
+constexpr DWORD kNoticeMs = 3000;
+// How long a wait may last while a second copy could be knocking on the channel.
+constexpr DWORD kChannelCheckMs = 50;
+
+int32_t ticksUntil(DWORD from, DWORD to) { return static_cast<int32_t>(to - from); }
+
+class SdlBackend final : public os::Backend {
+public:
+    explicit SdlBackend(const DesktopOptions& options)
+        : options_(options), display_(size_t(kDisplayWidth) * kDisplayHeight, 0)
+    {
+    }
+    ~SdlBackend() override { shutDown(); }
+
+    DWORD now() override
+    {
+        // The monotonic clock counts from the machine's start, like the phone's tick count.
+        auto since = std::chrono::steady_clock::now().time_since_epoch();
+        return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+    }
+
+    void sleep(DWORD milliseconds) override { SDL_Delay(milliseconds); }
+
+    void waitUntil(DWORD deadline) override
+    {
+        DWORD start = now();
+        int32_t wait = ticksUntil(start, deadline);
+        if (channel_ && channel_->listening() && wait > int32_t(kChannelCheckMs)) wait = kChannelCheckMs;
+        if (noticeShown_ && ticksUntil(start, noticeEnds_) < wait) wait = std::max(0, ticksUntil(start, noticeEnds_));
+        if (wait <= 0) return;
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, wait) == 1) handleEvent(event);
+    }
+
+    void pollInput() override
+    {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) == 1) handleEvent(event);
+        if (channel_ && channel_->takeFrontRequest()) comeToFront();
+        if (noticeShown_ && ticksUntil(now(), noticeEnds_) <= 0) {
+            noticeShown_ = false;
+            window_.setTitle(kTitle);
+        }
+    }
+
+    int messageBox(const std::string& caption, const std::string& text) override
+    {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption.c_str(), text.c_str(), window_.handle()) != 0) {
+            std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        }
+        return os::IDOK;
+    }
+
+    os::GXDisplayProperties displayProperties() override
+    {
+        os::GXDisplayProperties properties;
+        properties.cxWidth = kDisplayWidth;
+        properties.cyHeight = kDisplayHeight;
+        properties.cbxPitch = 2;
+        properties.cbyPitch = kDisplayWidth * 2;
+        properties.cBPP = 16;
+        properties.ffFormat = os::kfDirect565;
+        return properties;
+    }
+
+    uint8_t* displayMemory() override { return reinterpret_cast<uint8_t*>(display_.data()); }
+
+    void displayUpdated() override { window_.present(display_.data()); }
+
+    void windowShown(bool visible, bool hadFocus) override
+    {
+        if (visible) {
+            if (!window_.isOpen()) {
+                openWindow();
+            } else {
+                window_.show();
+            }
+            return;
+        }
+        // The game hides itself while the desktop still gives it the keys: it sent itself away. Having
+        // lost the focus to another window, it stays where it is with its last frame.
+        if (hadFocus && hasFocus_) window_.minimise();
+    }
+
+    void windowRaised() override { window_.raise(); }
+
+    void playClip(const os::SoundClip& clip) override { audio_.play(clip); }
+    void stopClip() override { audio_.stop(); }
+
+    bool otherCopyRunning() override { return channel().otherCopyRunning(); }
+    void askOtherCopyToFront() override { channel().askOtherCopyToFront(); }
+
+    [[noreturn]] void exitProcess(int code) override
+    {
+        shutDown();
+        std::exit(code);
+    }
+
+private:
+    // Set up on first use rather than at start, so that the device folder (where the socket lives
+    // when there is no runtime folder) has been opened and installed by then.
+    SingleInstance& channel()
+    {
+        if (!channel_) {
+            std::string root = !os::deviceRoot().empty() ? os::deviceRoot()
+                               : !options_.deviceRoot.empty() ? options_.deviceRoot
+                                                              : os::defaultDeviceRoot();
+            channel_ = std::make_unique<SingleInstance>(channelPath(root, std::getenv("XDG_RUNTIME_DIR")));
+        }
+        return *channel_;
+    }
+
+    void openWindow()
+    {
+        channel();
+        std::string folder = os::findDataFolder();
+        std::string error;
+        if (!window_.open(options_.scale, folder.empty() ? folder : folder + "/freecell-icon.png", &error)) {
+            std::fprintf(stderr, "freecell: %s\n", error.c_str());
+            exitProcess(1);
+        }
+        window_.present(display_.data());
+        audio_.open();
+        SDL_StartTextInput();
+    }
+
+    void comeToFront()
+    {
+        window_.raise();
+        os::postInput(os::WM_ACTIVATE, os::WA_ACTIVE, 0);
+    }
+
+    void post(os::UINT message, os::WPARAM wParam) { os::postInput(message, wParam, 0); }
+
+    void handleEvent(const SDL_Event& event)
+    {
+        switch (event.type) {
+        case SDL_KEYDOWN:
+            handleKeyDown(event.key);
+            break;
+        case SDL_KEYUP:
+            if (std::optional<os::WORD> key = phoneKeyFor(event.key.keysym.sym)) post(os::WM_KEYUP, *key);
+            break;
+        case SDL_TEXTINPUT:
+            handleText(event.text.text);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.windowID == window_.id()) handleWindowEvent(event.window);
+            break;
+        case SDL_QUIT:  // also what SDL makes of SIGINT and SIGTERM: close as the user would
+            post(os::WM_CLOSE, 0);
+            break;
+        case SDL_APP_LOWMEMORY:
+            post(os::WM_HIBERNATE, 0);
+            break;
+        default:
+            break;  // the pointer and everything else mean nothing to the phone
+        }
+    }
+
+    void handleKeyDown(const SDL_KeyboardEvent& key)
+    {
+        hasFocus_ = true;  // keys come only to the window that has the focus
+        if (key.keysym.sym == SDLK_PRINTSCREEN) {
+            if (key.repeat == 0) takeScreenshot();
+            return;
+        }
+        // Shortcuts of the desktop are not the phone's keys.
+        if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
+        if (std::optional<os::WORD> phoneKey = phoneKeyFor(key.keysym.sym)) post(os::WM_KEYDOWN, *phoneKey);
+    }
+
+    void handleText(const char* text)
+    {
+        for (const char* c = text; *c != '\0'; ++c) {
+            std::optional<PhoneInput> input = phoneInputForCharacter(*c);
+            if (!input) continue;
+            if (input->kind == PhoneInput::Character) {
+                post(os::WM_CHAR, input->code);
+            } else {
+                post(os::WM_KEYDOWN, input->code);
+                post(os::WM_KEYUP, input->code);
+            }
+        }
+    }
+
+    void handleWindowEvent(const SDL_WindowEvent& event)
+    {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            hasFocus_ = true;
+            post(os::WM_ACTIVATE, os::WA_ACTIVE);
+            post(os::WM_SETFOCUS, 0);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            hasFocus_ = false;
+            post(os::WM_ACTIVATE, os::WA_INACTIVE);
+            post(os::WM_KILLFOCUS, 0);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            post(os::WM_CLOSE, 0);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+            window_.redraw();
+            break;
+        default:
+            break;
+        }
+    }
+
+    void takeScreenshot()
+    {
+        std::string result;
+        bool saved = saveScreenshot(display_.data(), kDisplayWidth, kDisplayHeight, window_.currentScale(), &result);
+        window_.setTitle(saved ? "Saved " + result : "Screenshot not saved: " + result);
+        noticeShown_ = true;
+        noticeEnds_ = now() + kNoticeMs;
+    }
+
+    void shutDown()
+    {
+        if (closed_) return;
+        closed_ = true;
+        channel_.reset();  // removes the socket file, if it is this copy's
+        audio_.close();
+        window_.close();
+        SDL_Quit();
+    }
+
+    DesktopOptions options_;
+    std::vector<uint16_t> display_;
+    SdlWindow window_;
+    SdlAudio audio_;
+    std::unique_ptr<SingleInstance> channel_;
+    bool hasFocus_ = false;
+    bool noticeShown_ = false;
+    DWORD noticeEnds_ = 0;
+    bool closed_ = false;
+};
+
+}  // namespace
+
+}  // namespace desktop
+
+namespace {
+
+bool environmentSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+}
+
+// SDL falls back to drivers that draw nowhere; the game wants a window someone can see, unless the
+// user asked for such a driver by name.
+bool hasRealDisplay()
+{
+    if (environmentSet("SDL_VIDEODRIVER")) return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+}  // namespace
+
+std::unique_ptr<os::Backend> makeDesktopBackend(const DesktopOptions& options, std::string* error)
+{
+    const char* reason = "no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)";
+    bool displayNamed = environmentSet("DISPLAY") || environmentSet("WAYLAND_DISPLAY") ||
+                        environmentSet("SDL_VIDEODRIVER");
+    // The window's close button and the signals that end a session both become WM_CLOSE, once each.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (!displayNamed || SDL_Init(SDL_INIT_VIDEO) != 0) {
+        if (error != nullptr) *error = reason;
+        return nullptr;
+    }
+    if (!hasRealDisplay()) {
+        SDL_Quit();
+        if (error != nullptr) *error = reason;
+        return nullptr;
+    }
+    return std::make_unique<desktop::SdlBackend>(options);
+}

@@ -1,0 +1,57 @@
+// The channel through which a second copy of the game asks the copy already running on the same device
+// folder to come to the front: a UNIX stream socket private to the user.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace desktop {
+
+// The socket of a device folder: $XDG_RUNTIME_DIR/tolvane-freecell-<hash>.sock, where the hash is of
+// the folder's absolute path; without a usable runtime folder, the same name inside the device folder.
+std::string channelPath(const std::string& deviceRoot, const char* runtimeDir);
+
+// The one request the running copy accepts.
+constexpr const char* kFrontRequest = "front\n";
+
+class SingleInstance {
+public:
+    // Connects to a copy that listens at the path; when none answers, listens there itself (a stale
+    // socket file left by a copy that died is replaced). Without a usable path it does neither.
+    explicit SingleInstance(std::string path);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    bool otherCopyRunning() const { return otherCopy_; }
+    bool listening() const { return listener_ >= 0; }
+    const std::string& path() const { return path_; }
+
+    // Sends the request to the other copy, once; later calls do nothing.
+    void askOtherCopyToFront();
+    // Serves waiting connections without blocking; answers whether one of them asked for the front.
+    // Anything else is dropped, as is a connection that stays silent too long.
+    bool takeFrontRequest();
+    // Stops listening and removes the socket file this copy made.
+    void close();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void connectOrListen();
+    bool tryConnect();
+    bool listenHere();
+    // Reads what the waiting client sent; false while it may still send the rest.
+    bool serveClient(bool* asked);
+    void dropClient();
+
+    std::string path_;
+    bool otherCopy_ = false;
+    int peer_ = -1;  // connected to the other copy until the request is sent
+    int listener_ = -1;
+    int client_ = -1;
+    std::string received_;
+    Clock::time_point clientDeadline_;
+};
+
+}  // namespace desktop
