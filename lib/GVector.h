@@ -78,7 +78,7 @@ public:
             reportErrorf("in GVector operator[]: \nIndexed with %d. \nMust be >= 0", index);
             return scratch();
         }
-        if (index >= iCapacity && !grow(index, "in GVector operator[]: new cannot allocate array")) {
+        if (index >= iCapacity && !grow(2 * static_cast<int64_t>(index), index + 1)) {
             return scratch();
         }
         if (index + 1 > iSize) iSize = index + 1;
@@ -112,7 +112,7 @@ public:
     bool setSize(int32_t count)
     {
         if (count < 0) return false;
-        if (count > iCapacity && !grow(count - 1, "in GVector operator[]: new cannot allocate array")) return false;
+        if (count > iCapacity && !grow(2 * static_cast<int64_t>(count), count)) return false;
         iSize = count;
         return true;
     }
@@ -122,18 +122,13 @@ public:
     int32_t iCapacity;
 
 private:
-    // New storage for twice the index, never less than index + 1; the used elements are kept.
-    bool grow(int32_t index, const char* failure)
+    // New storage of the wanted size, never less than the least; the used elements are kept.
+    bool grow(int64_t wanted, int64_t least)
     {
-        int64_t wanted = 2 * static_cast<int64_t>(index);
-        if (wanted < index + 1) wanted = index + 1;
-        if (wanted > INT32_MAX / 2) {
-            reportError(failure);
-            return false;
-        }
-        T* bigger = new (std::nothrow) T[static_cast<int32_t>(wanted)];
+        if (wanted < least) wanted = least;
+        T* bigger = wanted > INT32_MAX / 2 ? nullptr : new (std::nothrow) T[static_cast<int32_t>(wanted)];
         if (bigger == nullptr) {
-            reportError(failure);
+            reportError("in GVector operator[]: new cannot allocate array");
             return false;
         }
         for (int32_t i = 0; i < iSize; ++i) bigger[i] = storage[i];

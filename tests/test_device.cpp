@@ -1,6 +1,7 @@
 // The emulated device: phone paths, atomic files, the registry hive and the installer.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "platform/os/device.h"
