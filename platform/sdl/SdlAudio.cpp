@@ -26,6 +26,7 @@ std::vector<int16_t> convertClip(const os::SoundClip& clip, int rate)
     }
     size_t frameBytes = size_t(clip.channels) * (clip.bitsPerSample / 8);
     size_t length = clip.samples.size() / frameBytes * frameBytes;
+    if (length == 0) return {};
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, sampleFormat(clip.bitsPerSample), static_cast<Uint8>(clip.channels),
                           static_cast<int>(clip.sampleRate), AUDIO_S16SYS, 1, rate) < 0) {

@@ -37,6 +37,7 @@ public:
     explicit SdlBackend(const DesktopOptions& options)
         : options_(options), display_(size_t(kDisplayWidth) * kDisplayHeight, 0)
     {
+        nextChannelCheck_ = now();
     }
     ~SdlBackend() override { shutDown(); }
 
@@ -64,7 +65,7 @@ public:
     {
         SDL_Event event;
         while (SDL_PollEvent(&event) == 1) handleEvent(event);
-        if (channel_ && channel_->takeFrontRequest()) comeToFront();
+        serveChannel();
         if (noticeShown_ && ticksUntil(now(), noticeEnds_) <= 0) {
             noticeShown_ = false;
             window_.setTitle(kTitle);
@@ -150,6 +151,17 @@ private:
         window_.present(display_.data());
         audio_.open();
         SDL_StartTextInput();
+    }
+
+    // A second copy's request need not be seen within the millisecond; looking at most every
+    // kChannelCheckMs keeps the many polls of a busy main loop cheap.
+    void serveChannel()
+    {
+        if (!channel_ || !channel_->listening()) return;
+        DWORD time = now();
+        if (ticksUntil(time, nextChannelCheck_) > 0) return;
+        nextChannelCheck_ = time + kChannelCheckMs;
+        if (channel_->takeFrontRequest()) comeToFront();
     }
 
     void comeToFront()
@@ -263,6 +275,7 @@ private:
     SdlAudio audio_;
     std::unique_ptr<SingleInstance> channel_;
     bool hasFocus_ = false;
+    DWORD nextChannelCheck_ = 0;
     bool noticeShown_ = false;
     DWORD noticeEnds_ = 0;
     bool closed_ = false;
