@@ -1,0 +1,226 @@
+// The committed pictures: current with their generator, and laid out the way the game reads them.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tools/artwork/SheetLayout.h"
+
+namespace {
+
+using artwork::SheetBlock;
+
+const std::string kDataDir = FREECELL_SOURCE_DIR "/data";
+
+constexpr const char* kArtworkFiles[] = {
+    "Freecell_Images.bmp",
+    "VantrelWorks_CardBacks_Small.bmp",
+    "freecell-icon.png",
+    "freecell-icon-48.png",
+};
+
+std::vector<uint8_t> readBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+uint32_t le(const std::vector<uint8_t>& b, size_t at, int bytes)
+{
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[at + i];
+    return v;
+}
+
+// A 24-bit bottom-up BMP turned into 5-6-5 pixels, top row first, the way the game converts it.
+struct Picture565 {
+    int width = 0;
+    int height = 0;
+    std::vector<uint16_t> pixels;
+    uint16_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+Picture565 decode565(const std::vector<uint8_t>& file)
+{
+    Picture565 p;
+    p.width = static_cast<int>(le(file, 18, 4));
+    p.height = static_cast<int>(le(file, 22, 4));
+    const size_t rowBytes = (static_cast<size_t>(p.width) * 3 + 3) & ~size_t{3};
+    p.pixels.resize(static_cast<size_t>(p.width) * p.height);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            size_t at = 54 + rowBytes * static_cast<size_t>(p.height - 1 - y) + 3 * static_cast<size_t>(x);
+            uint8_t blue = file[at], green = file[at + 1], red = file[at + 2];
+            p.pixels[static_cast<size_t>(y) * p.width + x] =
+                static_cast<uint16_t>(((red >> 3) << 11) | ((green >> 2) << 5) | (blue >> 3));
+        }
+    return p;
+}
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TemporaryFolder {
+public:
+    TemporaryFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "freecell_artwork_XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~TemporaryFolder()
+    {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+int keyPixelsIn(const Picture565& sheet, const SheetBlock& b)
+{
+    int keys = 0;
+    for (int y = b.y; y < b.y + b.height; ++y)
+        for (int x = b.x; x < b.x + b.width; ++x) keys += sheet.at(x, y) == artwork::SHEET_KEY_565;
+    return keys;
+}
+
+Picture565 committedSheet() { return decode565(readBytes(kDataDir + "/Freecell_Images.bmp")); }
+
+}  // namespace
+
+TEST(ArtworkFiles, CommittedFilesMatchTheGenerator)
+{
+#ifndef FREECELL_MAKE_ARTWORK
+    GTEST_SKIP() << "the make_artwork tool is not part of this build";
+#else
+    TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const std::string command = std::string("'") + FREECELL_MAKE_ARTWORK + "' '" + folder.path() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (const char* name : kArtworkFiles) {
+        std::vector<uint8_t> made = readBytes(folder.path() + "/" + name);
+        std::vector<uint8_t> committed = readBytes(kDataDir + "/" + name);
+        ASSERT_FALSE(made.empty()) << name << " was not written";
+        EXPECT_TRUE(made == committed) << "data/" << name
+                                       << ": data files are stale: run make_artwork with the data folder and commit them";
+    }
+#endif
+}
+
+TEST(ArtworkFiles, BitmapsHaveTheHeadersTheGameReads)
+{
+    struct Case {
+        const char* name;
+        uint32_t width, height;
+    };
+    for (const Case& c : {Case{"Freecell_Images.bmp", artwork::SHEET_WIDTH, artwork::SHEET_HEIGHT},
+                          Case{"VantrelWorks_CardBacks_Small.bmp", artwork::BACK_STRIP_WIDTH, artwork::BACK_HEIGHT}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> b = readBytes(kDataDir + "/" + c.name);
+        ASSERT_GE(b.size(), 54u);
+        const uint32_t rowBytes = (c.width * 3 + 3) & ~3u;
+        EXPECT_EQ(b[0], 'B');
+        EXPECT_EQ(b[1], 'M');
+        EXPECT_EQ(le(b, 2, 4), b.size());
+        EXPECT_EQ(le(b, 6, 2), 0u);
+        EXPECT_EQ(le(b, 8, 2), 0u);
+        EXPECT_EQ(le(b, 10, 4), 54u);  // pixel data offset
+        EXPECT_EQ(le(b, 14, 4), 40u);  // information header size
+        EXPECT_EQ(le(b, 18, 4), c.width);
+        EXPECT_EQ(le(b, 22, 4), c.height);  // positive: bottom-up
+        EXPECT_EQ(le(b, 26, 2), 1u);        // planes
+        EXPECT_EQ(le(b, 28, 2), 24u);       // bits per pixel
+        EXPECT_EQ(le(b, 30, 4), 0u);        // uncompressed
+        EXPECT_EQ(le(b, 46, 4), 0u);        // no palette
+        EXPECT_EQ(b.size(), 54u + rowBytes * c.height);
+    }
+}
+
+TEST(ArtworkFiles, SheetIsTransparentOutsideItsBlocks)
+{
+    Picture565 sheet = committedSheet();
+    ASSERT_EQ(sheet.width, artwork::SHEET_WIDTH);
+    int stray = 0;
+    for (int y = 0; y < sheet.height; ++y)
+        for (int x = 0; x < sheet.width; ++x)
+            if (!artwork::inAnyBlock(x, y) && sheet.at(x, y) != artwork::SHEET_KEY_565) {
+                if (stray++ < 5) ADD_FAILURE() << "pixel (" << x << "," << y << ") outside the blocks is not the key";
+            }
+    EXPECT_EQ(stray, 0);
+}
+
+TEST(ArtworkFiles, SheetBlocksAreOpaqueOrStencilledAsTheScreensNeed)
+{
+    Picture565 sheet = committedSheet();
+    // The splash draws its square over a screen it did not clear, and the About logo stands on white.
+    EXPECT_EQ(keyPixelsIn(sheet, artwork::SPLASH_SQUARE), 0);
+    EXPECT_EQ(keyPixelsIn(sheet, artwork::ABOUT_LOGO), 0);
+    // Stencils and overlays have both a shape and a see-through ground.
+    for (const SheetBlock& b : {artwork::CREDIT_SYMBOL, artwork::VALUE_MARKER, artwork::ORNAMENT, artwork::PHONE_KEYS,
+                                artwork::BANNER_DARK, artwork::BANNER_LIGHT, artwork::CURSOR_FRAME,
+                                artwork::SPLASH_LOGO}) {
+        int keys = keyPixelsIn(sheet, b);
+        EXPECT_GT(keys, 0) << b.name;
+        EXPECT_LT(keys, b.width * b.height) << b.name;
+    }
+}
+
+TEST(ArtworkFiles, CursorFrameLeavesTheCardSlotVisible)
+{
+    Picture565 sheet = committedSheet();
+    const SheetBlock& f = artwork::CURSOR_FRAME;
+    // The 20 x 30 slot sits at (2, 2) in the frame; past its rounded corners the frame may cover it.
+    for (int y = 3; y <= 30; ++y)
+        for (int x = 3; x <= 20; ++x)
+            EXPECT_EQ(sheet.at(f.x + x, f.y + y), artwork::SHEET_KEY_565) << "frame pixel (" << x << "," << y << ")";
+    // And the two-pixel ring around it is drawn all the way round.
+    for (int x = 4; x <= 19; ++x) {
+        EXPECT_NE(sheet.at(f.x + x, f.y + 0), artwork::SHEET_KEY_565);
+        EXPECT_NE(sheet.at(f.x + x, f.y + 33), artwork::SHEET_KEY_565);
+    }
+    for (int y = 4; y <= 29; ++y) {
+        EXPECT_NE(sheet.at(f.x + 1, f.y + y), artwork::SHEET_KEY_565);
+        EXPECT_NE(sheet.at(f.x + 22, f.y + y), artwork::SHEET_KEY_565);
+    }
+}
+
+TEST(ArtworkFiles, NineDifferentCardBacks)
+{
+    Picture565 strip = decode565(readBytes(kDataDir + "/VantrelWorks_CardBacks_Small.bmp"));
+    ASSERT_EQ(strip.width, artwork::BACK_STRIP_WIDTH);
+    auto back = [&](int k) {
+        std::vector<uint16_t> pixels;
+        for (int y = 0; y < artwork::BACK_HEIGHT; ++y)
+            for (int x = 0; x < artwork::BACK_WIDTH; ++x) pixels.push_back(strip.at(artwork::BACK_WIDTH * k + x, y));
+        return pixels;
+    };
+    for (int a = 0; a < artwork::BACK_COUNT; ++a)
+        for (int b = a + 1; b < artwork::BACK_COUNT; ++b) EXPECT_NE(back(a), back(b)) << "backs " << a << " and " << b;
+}
+
+TEST(ArtworkFiles, IconsAreSquareRgbaPngsWithAClearGround)
+{
+    for (int size : {64, 48}) {
+        const std::string name = size == 64 ? "freecell-icon.png" : "freecell-icon-48.png";
+        SCOPED_TRACE(name);
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, (kDataDir + "/" + name).c_str())) << image.message;
+        EXPECT_EQ(image.width, static_cast<png_uint_32>(size));
+        EXPECT_EQ(image.height, static_cast<png_uint_32>(size));
+        EXPECT_TRUE(image.format & PNG_FORMAT_FLAG_ALPHA);
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) << image.message;
+        auto alpha = [&](int x, int y) { return rgba[(static_cast<size_t>(y) * size + x) * 4 + 3]; };
+        EXPECT_EQ(alpha(0, 0), 0);
+        EXPECT_EQ(alpha(size - 1, 0), 0);
+        EXPECT_EQ(alpha(size / 2, size / 2), 255);
+    }
+}
