@@ -1,0 +1,304 @@
+// The game menu, the Statistics screen and the confirmation before a new game number: their keys,
+// what they count, the sounds, and the pixels of the chrome and the rows.
+#include <gtest/gtest.h>
+
+#include "ScreenTestSupport.h"
+#include "gfx/Text.h"
+#include "screens/Screens.h"
+
+using namespace testing_support;
+
+namespace {
+
+bool inPlay(ScreenState state) { return state == Dealing || state == Playing; }
+
+using MenuTest = ScreenTest;
+
+TEST_F(MenuTest, UpAndDownWrapAroundTheEightItems)
+{
+    openMenuAt(0);
+    ASSERT_EQ(gc().screenState, Menu);
+    EXPECT_EQ(press("up"), kClick);
+    EXPECT_EQ(game().menuCursor, 7);  // "About"
+    EXPECT_EQ(press("down"), kClick);
+    EXPECT_EQ(game().menuCursor, 0);  // "New Game"
+}
+
+TEST_F(MenuTest, BothSoftKeysReturnToPlayAndReopeningStartsAtNewGame)
+{
+    for (const char* key : {"soft1", "soft2"}) {
+        openMenuAt(2);
+        EXPECT_EQ(press(key), kClick) << key;
+        EXPECT_EQ(gc().screenState, Playing) << key;
+        EXPECT_EQ(game().menuCursor, 0) << key;
+    }
+}
+
+TEST_F(MenuTest, UnusedKeysDoNothingAndPlayNothing)
+{
+    openMenuAt(2);
+    for (const char* key : {"0", "1", "2", "5", "8", "9", "star", "left", "right"}) {
+        EXPECT_EQ(press(key), kSilence) << key;
+        EXPECT_EQ(gc().screenState, Menu) << key;
+        EXPECT_EQ(game().menuCursor, 2) << key;
+    }
+}
+
+TEST_F(MenuTest, ItemsOpenTheirScreensAndTheMenuKeepsTheChosenItem)
+{
+    struct Case {
+        int32_t item;
+        ScreenState screen;
+        const char* backToMenu;
+    };
+    const Case cases[] = {
+        {2, SelectGame, "soft2"}, {3, Statistics, "soft2"}, {4, Options, "back"},
+        {5, Rules, "back"},       {6, Help, "back"},        {7, About, "back"},
+    };
+    for (const Case& c : cases) {
+        openMenuAt(c.item);
+        EXPECT_EQ(press("action"), kClick) << c.item;
+        EXPECT_EQ(gc().screenState, c.screen) << c.item;
+        EXPECT_EQ(gc().previousScreenState, Playing) << c.item;
+        pressKeys({c.backToMenu});
+        EXPECT_EQ(gc().screenState, Menu) << c.item;
+        EXPECT_EQ(game().menuCursor, c.item);
+        pressKeys({"soft1"});
+        ASSERT_EQ(gc().screenState, Playing) << c.item;
+    }
+}
+
+TEST_F(MenuTest, StatisticsThenCancelLeavesStatisticsSelectedUntilTheMenuIsLeft)
+{
+    openMenuAt(3);
+    pressAll({"action", "soft2"});
+    EXPECT_EQ(gc().screenState, Menu);
+    EXPECT_EQ(game().menuCursor, 3);
+    pressAll({"soft1", "soft2"});
+    EXPECT_EQ(gc().screenState, Menu);
+    EXPECT_EQ(game().menuCursor, 0);
+}
+
+TEST_F(MenuTest, NewGameAndRestartDuringPlayCountTheGameAsLost)
+{
+    for (int32_t item : {0, 1}) {
+        SetUp();
+        gc().currentStreak = 2;
+        openMenuAt(item);
+        EXPECT_EQ(press("action"), std::vector<int32_t>({SOUND_CLICK, SOUND_CLICK})) << item;
+        EXPECT_TRUE(inPlay(gc().screenState)) << item;
+        EXPECT_EQ(gc().gamesPlayed, 1) << item;
+        EXPECT_EQ(gc().currentStreak, 0) << item;
+        EXPECT_EQ(lostNumbers(), std::vector<int32_t>({kTestGame})) << item;
+    }
+    EXPECT_EQ(gc().gameNumber, kTestGame) << "Restart deals the same game again";
+}
+
+// The board after a win: the number is in the won list and the state is GameWon.
+void winTheGame()
+{
+    GameController& gc = controller();
+    gc.wonGames[0] = kTestGame;
+    gc.screenState = GameWon;
+    gc.gamesPlayed = 5;
+    gc.gamesWon = 5;
+    gc.currentStreak = 3;
+    gc.currentStreakBackup = 3;
+}
+
+TEST_F(MenuTest, RestartOnAWonBoardCountsAGameButNoLoss)
+{
+    winTheGame();
+    openMenuAt(1);
+    ASSERT_EQ(gc().previousScreenState, GameWon);
+    EXPECT_EQ(press("action"), std::vector<int32_t>({SOUND_CLICK, SOUND_CLICK}));
+    EXPECT_TRUE(inPlay(gc().screenState));
+    EXPECT_EQ(gc().gameNumber, kTestGame);
+    EXPECT_EQ(gc().gamesPlayed, 6);
+    EXPECT_EQ(gc().currentStreak, 0);
+    EXPECT_EQ(lostNumbers(), std::vector<int32_t>());
+}
+
+TEST_F(MenuTest, NewGameOnAWonBoardCountsNothing)
+{
+    winTheGame();
+    openMenuAt(0);
+    EXPECT_EQ(press("action"), std::vector<int32_t>({SOUND_CLICK, SOUND_CLICK}));
+    EXPECT_TRUE(inPlay(gc().screenState));
+    EXPECT_EQ(gc().gamesPlayed, 5);
+    EXPECT_EQ(gc().currentStreak, 3);
+    EXPECT_EQ(lostNumbers(), std::vector<int32_t>());
+}
+
+TEST_F(MenuTest, RowsStandSixteenPixelsApartAndTheHintBelowThem)
+{
+    for (int32_t selected = 0; selected < 8; ++selected) {
+        game().menuCursor = selected;
+        Frame frame;
+        drawMenu(game(), frame.surface);
+        for (int32_t row = 0; row < 8; ++row) {
+            const int32_t top = 21 + 16 * row;
+            const Pixel bar = row == selected ? COLOR_BLUE : COLOR_WHITE;
+            EXPECT_EQ(frame.at(0, top), bar) << selected << " " << row;
+            EXPECT_EQ(frame.at(175, top + 15), bar) << selected << " " << row;
+        }
+        EXPECT_EQ(frame.at(0, 149), COLOR_WHITE) << "the eighth row ends at y = 148";
+    }
+    // Between the rows and the soft keys there is nothing but the hint, at y = 186.
+    Frame frame;
+    drawMenu(game(), frame.surface);
+    Frame expected;
+    paintWhite(expected);
+    smallFont().inkColor = COLOR_BLACK;
+    drawText(smallFont(), expected.surface, 88, 186, "press action key to enter menu", ALIGN_CENTER);
+    EXPECT_TRUE(sameRegion(frame, expected, 0, 149, 175, 199));
+    EXPECT_EQ(frame.at(0, 199), COLOR_WHITE);
+    EXPECT_EQ(frame.at(0, 200), COLOR_BLACK) << "the soft-key boxes start at y = 200";
+}
+
+TEST_F(MenuTest, MenuLooksAsDrawnBefore)
+{
+    game().menuCursor = 3;
+    Frame frame;
+    drawMenu(game(), frame.surface);
+    EXPECT_TRUE(matchesReference("menu", frame.surface.pixels));
+}
+
+// --- Statistics ---
+
+using StatisticsTest = ScreenTest;
+
+TEST_F(StatisticsTest, OpeningTakesTheBackups)
+{
+    gc().gamesWon = 4;
+    gc().gamesPlayed = 9;
+    gc().longestStreak = 3;
+    gc().currentStreak = 2;
+    openMenuAt(3);
+    pressKeys({"action"});
+    ASSERT_EQ(gc().screenState, Statistics);
+    EXPECT_EQ(gc().gamesWonBackup, 4);
+    EXPECT_EQ(gc().gamesPlayedBackup, 9);
+    EXPECT_EQ(gc().longestStreakBackup, 3);
+    EXPECT_EQ(gc().currentStreakBackup, 2);
+}
+
+TEST_F(StatisticsTest, ResetCancelBackAndDone)
+{
+    struct Case {
+        std::vector<const char*> keys;
+        ScreenState screen;
+        bool zeroed;
+        std::vector<int32_t> lastSounds;
+    };
+    const Case cases[] = {
+        {{"action"}, Statistics, true, kClick},
+        {{"action", "soft2"}, Menu, false, kClick},
+        {{"action", "back"}, Menu, true, kClick},
+        {{"action", "soft1"}, Playing, true, kClick},
+        {{"soft2"}, Menu, false, kClick},
+        {{"soft1"}, Playing, false, kClick},
+        {{"up"}, Statistics, false, kSilence},
+        {{"5"}, Statistics, false, kSilence},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        gc().gamesWon = 4;
+        gc().gamesPlayed = 9;
+        gc().longestStreak = 3;
+        gc().currentStreak = 2;
+        openMenuAt(3);
+        pressKeys({"action"});
+        std::vector<int32_t> sounds;
+        for (const char* key : c.keys) sounds = press(key);
+        const std::string name = std::string(c.keys.front()) + (c.keys.size() > 1 ? std::string(" ") + c.keys[1] : "");
+        EXPECT_EQ(gc().screenState, c.screen) << name;
+        EXPECT_EQ(sounds, c.lastSounds) << name;
+        const std::vector<int32_t> counters = {gc().gamesWon, gc().gamesPlayed, gc().longestStreak, gc().currentStreak};
+        EXPECT_EQ(counters, c.zeroed ? std::vector<int32_t>({0, 0, 0, 0}) : std::vector<int32_t>({4, 9, 3, 2}))
+            << name;
+    }
+}
+
+TEST_F(StatisticsTest, StatisticsLookAsDrawnBefore)
+{
+    gc().gamesWon = 12;
+    gc().gamesPlayed = 345;
+    gc().longestStreak = 7;
+    gc().currentStreak = 0;
+    Frame frame;
+    drawStatistics(game(), frame.surface);
+    EXPECT_TRUE(matchesReference("statistics", frame.surface.pixels));
+}
+
+// --- the confirmation before a new number replaces the game in play ---
+
+class ConfirmTest : public ScreenTest {
+protected:
+    // Select Game from play, the number 4242 replaced by 77, Done.
+    void chooseNewNumberDuringPlay()
+    {
+        openMenuAt(2);
+        pressAll({"action", "back", "back", "back", "back", "7", "7"});
+        ASSERT_EQ(gc().gameNumber, 77);
+        EXPECT_EQ(press("soft1"), kClick);
+        ASSERT_EQ(gc().screenState, ConfirmNewGame);
+    }
+};
+
+TEST_F(ConfirmTest, OkCountsTheAbandonedGameAsLostAndDealsTheNewNumber)
+{
+    chooseNewNumberDuringPlay();
+    EXPECT_EQ(press("soft1"), kClick);
+    EXPECT_TRUE(inPlay(gc().screenState));
+    EXPECT_EQ(gc().gameNumber, 77);
+    EXPECT_EQ(gc().gamesPlayed, 1);
+    EXPECT_EQ(lostNumbers(), std::vector<int32_t>({kTestGame}));
+}
+
+TEST_F(ConfirmTest, CancelReturnsToSelectGameAsItWasLeftWithTheOldNumber)
+{
+    fillWon(15);
+    openMenuAt(2);
+    pressAll({"action", "down", "back", "back", "back", "back", "7"});
+    ASSERT_EQ(game().wonListTop, 10);
+    pressKeys({"soft1"});
+    ASSERT_EQ(gc().screenState, ConfirmNewGame);
+    EXPECT_EQ(press("soft2"), kSilence);
+    EXPECT_EQ(gc().screenState, SelectGame);
+    EXPECT_EQ(gc().gameNumber, kTestGame);
+    EXPECT_EQ(game().wonListTop, 10);
+    EXPECT_EQ(gc().gamesPlayed, 0);
+}
+
+TEST_F(ConfirmTest, BackReturnsToTheMenuAndDoneThereToTheOldGame)
+{
+    chooseNewNumberDuringPlay();
+    EXPECT_EQ(press("back"), kClick);
+    EXPECT_EQ(gc().screenState, Menu);
+    EXPECT_EQ(gc().gameNumber, kTestGame);
+    pressKeys({"soft1"});
+    EXPECT_EQ(gc().screenState, Playing);
+    EXPECT_EQ(gc().gameNumber, kTestGame);
+    EXPECT_EQ(gc().gamesPlayed, 0);
+    EXPECT_EQ(lostNumbers(), std::vector<int32_t>());
+}
+
+TEST_F(ConfirmTest, OtherKeysDoNothing)
+{
+    chooseNewNumberDuringPlay();
+    for (const char* key : {"action", "up", "5", "star"}) {
+        EXPECT_EQ(press(key), kSilence) << key;
+        EXPECT_EQ(gc().screenState, ConfirmNewGame) << key;
+        EXPECT_EQ(gc().gameNumber, 77) << key;
+    }
+}
+
+TEST_F(ConfirmTest, ConfirmationLooksAsDrawnBefore)
+{
+    Frame frame;
+    drawConfirmNewGame(game(), frame.surface);
+    EXPECT_TRUE(matchesReference("confirm", frame.surface.pixels));
+}
+
+}  // namespace
