@@ -66,7 +66,8 @@ TEST_F(Containers, CopiesTakeSizeAndCapacity)
     assigned = full;
     EXPECT_EQ(assigned.iCapacity, 2);
     EXPECT_EQ(assigned[0], 1);
-    assigned = assigned;
+    GVector<int>& same = assigned;
+    assigned = same;  // onto itself: nothing changes
     EXPECT_EQ(assigned.iSize, 2);
     EXPECT_EQ(newBoxes(), 0u);
 }
