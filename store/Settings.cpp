@@ -42,7 +42,14 @@ constexpr Field kFields[] = {
 // A key handle from a write that stopped half-way; the erase closes it.
 os::HKEY pendingWriteKey = nullptr;
 
-void showProblemAndQuit(const wchar_t* text)
+// Keeps the handle of a write that stopped; an older one still kept is closed, not lost.
+void keepPendingWriteKey(os::HKEY key)
+{
+    if (pendingWriteKey != nullptr && pendingWriteKey != key) os::RegCloseKey(pendingWriteKey);
+    pendingWriteKey = key;
+}
+
+[[noreturn]] void showProblemAndQuit(const wchar_t* text)
 {
     os::MessageBoxW(nullptr, text, L"Problem:", os::MB_OK | os::MB_ICONEXCLAMATION);
     shutDown();
@@ -79,7 +86,7 @@ bool saveSettings(const Settings& record)
         int32_t value = record.*field.value;
         if (os::RegSetValueExW(key, field.name, 0, os::REG_DWORD, reinterpret_cast<const os::BYTE*>(&value),
                                sizeof value) != os::ERROR_SUCCESS) {
-            pendingWriteKey = key;
+            keepPendingWriteKey(key);
             return false;
         }
     }
@@ -126,14 +133,16 @@ void eraseSettings()
     os::RegDeleteKeyW(os::HKEY_LOCAL_MACHINE, kKeyForReading);
 }
 
-void loadSettings()
+void openSettingsStore()
 {
-    settings = new (std::nothrow) Settings{};
+    // Made once; a second start-up in the same process reuses it.
+    if (settings == nullptr) settings = new (std::nothrow) Settings{};
     if (settings == nullptr) showProblemAndQuit(L"Out of memory!");
+    *settings = Settings{};
 
     os::HKEY key = nullptr;
     if (os::RegOpenKeyExW(os::HKEY_LOCAL_MACHINE, kKeyForReading, 0, os::KEY_ALL_ACCESS, &key) != os::ERROR_SUCCESS) {
-        // First run.
+        // First run. A baseline that cannot be written is written again by the next save.
         fillBaseline(*settings);
         saveSettings(*settings);
     } else {
@@ -145,11 +154,16 @@ void loadSettings()
             Surface surface = screenSurface();
             showNotice(surface, "Configuration Error.\nRecovering baseline config...!", "Problem:");
         }
+        // In memory only: the next save writes them back.
         if (settings->MajorVersion < 1) settings->MajorVersion = 1;
         if (settings->MinorVersion < 1) settings->MinorVersion = 1;
     }
 
     if (!readInstallFolder()) showProblemAndQuit(L"Configuration Error. Please reinstall application!");
+}
 
+void loadSettings()
+{
+    openSettingsStore();
     createApplication();
 }

@@ -1,0 +1,207 @@
+// The game records: options and statistics taken over from the settings and handed back, the won and
+// lost lists, and their file GamesWon.txt.
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/GameController.h"
+#include "game/FreecellGame.h"
+#include "game/LostEntry.h"
+#include "game/RecordFile.h"
+#include "game/Records.h"
+#include "lib/quickSort.h"
+#include "platform/os/files.h"
+#include "store/Settings.h"
+
+namespace {
+
+constexpr int32_t kHighestCardBack = THEME_COUNT - 1;
+constexpr int32_t kFastestAnimation = 10;
+// Counts above this are taken for damage.
+constexpr int32_t kHighestGameCount = 998;
+
+int32_t clamp(int32_t value, int32_t low, int32_t high) { return value < low ? low : value > high ? high : value; }
+
+bool contains(const GVector<int>& numbers, int32_t number)
+{
+    return std::find(numbers.storage, numbers.storage + numbers.iSize, number) != numbers.storage + numbers.iSize;
+}
+
+// The index of the first lost entry of the game, or -1.
+int32_t findLoss(const GVector<int>& lost, int32_t gameNumber)
+{
+    for (int32_t i = 0; i < lost.iSize; ++i) {
+        if (lostGameNumber(lost.storage[i]) == gameNumber) return i;
+    }
+    return -1;
+}
+
+void removeAt(GVector<int>& numbers, int32_t index)
+{
+    for (int32_t i = index; i + 1 < numbers.iSize; ++i) numbers.storage[i] = numbers.storage[i + 1];
+    numbers.popBack();
+}
+
+// When the next age would not fit into its 9 bits, the entries are given the ages 0, 1, 2, ... again
+// in the order of their ages, keeping their places in the list, and the count goes on after them.
+// Beyond 511 entries the oldest ones share age 0, so that the newest still follow one another.
+int32_t renumberLosses(GVector<int>& lost)
+{
+    const int32_t count = lost.iSize;
+    std::vector<int32_t> byAge(static_cast<size_t>(count));
+    std::iota(byAge.begin(), byAge.end(), 0);
+    std::stable_sort(byAge.begin(), byAge.end(), [&](int32_t a, int32_t b) {
+        return lostEntryAge(lost.storage[a]) < lostEntryAge(lost.storage[b]);
+    });
+    const int32_t shared = count > LOSS_AGE_MASK ? count - LOSS_AGE_MASK : 0;
+    for (int32_t rank = 0; rank < count; ++rank) {
+        int32_t& entry = lost.storage[byAge[static_cast<size_t>(rank)]];
+        entry = packLostEntry(lostGameNumber(entry), std::max(0, rank - shared));
+    }
+    return count - shared;
+}
+
+// Reads the whole file; false when it does not open.
+bool readRecordFile(std::vector<uint8_t>& bytes)
+{
+    os::HANDLE file = os::CreateFileW(recordFilePath().c_str(), os::GENERIC_READ, 0, nullptr, os::OPEN_EXISTING,
+                                      os::FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (file == os::INVALID_HANDLE_VALUE) return false;
+    uint8_t chunk[4096];
+    os::DWORD read = 0;
+    while (os::ReadFile(file, chunk, sizeof chunk, &read, nullptr) && read > 0) {
+        bytes.insert(bytes.end(), chunk, chunk + read);
+    }
+    os::CloseHandle(file);
+    return true;
+}
+
+bool writeWhole(os::HANDLE file, const std::vector<uint8_t>& bytes)
+{
+    os::DWORD written = 0;
+    return os::WriteFile(file, bytes.data(), static_cast<os::DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size();
+}
+
+// Writes GamesWon.txt from the lists; the lost section goes out in the list's order of the moment,
+// after which the list is left sorted by age. False when any of it could not be written: the file
+// then keeps its previous complete content.
+bool writeRecords(GVector<int>& won, GVector<int>& lost)
+{
+    os::HANDLE file = os::CreateFileW(recordFilePath().c_str(), os::GENERIC_WRITE, 0, nullptr, os::OPEN_ALWAYS,
+                                      os::FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (file == os::INVALID_HANDLE_VALUE) return false;
+    const int32_t header[] = {won.iSize, lost.iSize};
+    bool whole = writeWhole(file, encodeRecordNumbers(header, 2));
+    if (whole && won.iSize != 0) {
+        whole = writeWhole(file, encodeRecordNumbers(won.storage, static_cast<size_t>(won.iSize)));
+    }
+    if (whole && lost.iSize != 0) {
+        std::vector<int32_t> numbers(lost.storage, lost.storage + lost.iSize);
+        quickSort(lost.storage, 0, lost.iSize - 1, byRecency);
+        for (int32_t& entry : numbers) entry = lostGameNumber(entry);
+        whole = writeWhole(file, encodeRecordNumbers(numbers.data(), numbers.size()));
+    }
+    os::SetEndOfFile(file);
+    bool closed = os::CloseHandle(file);
+    return whole && closed;
+}
+
+}  // namespace
+
+void GameController::setCardBackChoice(int32_t index) { cardBackChoice = clamp(index, 0, kHighestCardBack); }
+
+void GameController::loadRecords()
+{
+    // A controller made apart from the start-up (a fuzz target's) has no record to take over.
+    if (settings == nullptr) return;
+    Settings& record = *settings;
+    setCardBackChoice(record.CardBack);
+    application->game->currentTheme = cardBackChoice;
+    animationSpeed = clamp(record.AnimationSpeed, 0, kFastestAnimation);
+    // Compared with the games played as stored, before those are checked.
+    if (record.GamesWon < 0 || record.GamesWon > record.GamesPlayed || record.GamesWon > kHighestGameCount) {
+        record.GamesWon = 0;
+    }
+    gamesWon = record.GamesWon;
+    if (record.GamesPlayed < 0 || record.GamesPlayed > kHighestGameCount) record.GamesPlayed = 0;
+    gamesPlayed = record.GamesPlayed;
+    soundsOn = record.SoundsOn == 1;
+    autoplay = record.AutoplayHomecells == 1;
+    if (record.LongestStreak < 0) record.LongestStreak = 0;
+    if (record.CurrentStreak < 0) record.CurrentStreak = 0;
+    longestStreak = record.LongestStreak;
+    currentStreak = record.CurrentStreak;
+    gameNumber = record.GameNum;
+
+    std::vector<uint8_t> bytes;
+    if (readRecordFile(bytes)) mergeRecordFile(*this, parseRecordFile(bytes.data(), bytes.size()));
+    saveRecords();
+}
+
+void mergeRecordFile(GameController& controller, const RecordFileContents& contents)
+{
+    const int32_t current = controller.gameNumber;
+    for (int32_t won : contents.won) {
+        controller.gameNumber = won;
+        controller.recordWin();
+    }
+    controller.gameNumber = current;
+    for (int32_t lost : contents.lost) controller.recordLoss(lost);
+}
+
+bool GameController::saveRecords()
+{
+    if (settings == nullptr) return false;
+    Settings& record = *settings;
+    record.CardBack = application->game->currentTheme;
+    record.AnimationSpeed = animationSpeed;
+    record.GamesWon = gamesWon;
+    record.GamesPlayed = gamesPlayed;
+    record.SoundsOn = soundsOn ? 1 : 0;
+    record.AutoplayHomecells = autoplay ? 1 : 0;
+    record.LongestStreak = longestStreak;
+    record.CurrentStreak = currentStreak;
+    record.GameNum = gameNumber;
+    bool fileWritten = writeRecords(wonGames, lostGames);
+    // The registry is written even when the file was not.
+    bool registryWritten = saveSettings(record);
+    return fileWritten && registryWritten;
+}
+
+void GameController::recordWin()
+{
+    int32_t at = 0;
+    for (; at < wonGames.iSize; ++at) {
+        if (wonGames.storage[at] == gameNumber) return;
+        if (wonGames.storage[at] > gameNumber) break;
+    }
+    const int32_t size = wonGames.iSize;
+    wonGames[size] = gameNumber;  // grows the list by one
+    if (wonGames.iSize != size + 1) return;
+    for (int32_t i = size; i > at; --i) wonGames.storage[i] = wonGames.storage[i - 1];
+    wonGames.storage[at] = gameNumber;
+
+    int32_t loss = findLoss(lostGames, gameNumber);
+    if (loss >= 0) removeAt(lostGames, loss);
+}
+
+void GameController::recordLoss(int32_t number)
+{
+    // An entry holds only the low 23 bits of a number; the checks look at what it would hold.
+    const int32_t stored = storableLostNumber(number);
+    if (contains(wonGames, number) || contains(wonGames, stored) || findLoss(lostGames, stored) >= 0) return;
+    if (lossSequence >= LOSS_AGE_LIMIT || lossSequence < 0) lossSequence = renumberLosses(lostGames);
+    const int32_t size = lostGames.iSize;
+    lostGames[size] = packLostEntry(stored, lossSequence);
+    if (lostGames.iSize == size + 1) ++lossSequence;
+}
+
+void GameController::trimLostGames()
+{
+    if (lostGames.iSize == 0) return;
+    quickSort(lostGames.storage, 0, lostGames.iSize - 1, byRecency);
+    lostGames.storage[0] = lostGames.storage[lostGames.iSize - 1];
+    lostGames.popBack();
+}

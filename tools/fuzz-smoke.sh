@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# A short run of every fuzz target (libFuzzer, clang with AddressSanitizer and UBSan) in its own build
+# folder build-fuzz; fails when a target crashes. FUZZ_SECONDS sets the time per target (default 10).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${FUZZ_SECONDS:-10}
+build=build-fuzz
+
+CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFREECELL_WERROR=ON \
+  -DFREECELL_FUZZ=ON -DFREECELL_SANITIZE=ON -DFREECELL_TESTS=OFF -DFREECELL_BENCH=OFF >/dev/null
+targets=()
+for source in fuzz/fuzz_*.cpp; do
+  targets+=("$(basename "$source" .cpp)")
+done
+cmake --build "$build" --target "${targets[@]}"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failed=0
+for target in "${targets[@]}"; do
+  corpus="$scratch/$target"
+  mkdir -p "$corpus"
+  # The committed seeds start the run; what the run finds stays in the scratch folder.
+  if [ -d "fuzz/corpus/$target" ]; then cp -r "fuzz/corpus/$target/." "$corpus/"; fi
+  log="$scratch/$target.log"
+  if ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+     "$build/fuzz/$target" -max_total_time="$seconds" -artifact_prefix="$scratch/$target-" "$corpus" >"$log" 2>&1; then
+    echo "$target: $(grep -E '^Done [0-9]+ runs' "$log" || echo 'done')"
+  else
+    echo "$target: FAILED"
+    tail -n 40 "$log"
+    failed=1
+  fi
+done
+exit "$failed"
