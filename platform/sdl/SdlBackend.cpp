@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -107,7 +108,8 @@ public:
             return;
         }
         // The game hides itself while the desktop still gives it the keys: it sent itself away. Having
-        // lost the focus to another window, it stays where it is with its last frame.
+        // lost the focus to another window, it stays where it is with its last frame. The desktop's own
+        // focus is asked as well as the window system's, which learns of a loss a message later.
         if (hadFocus && hasFocus_) window_.minimise();
     }
 
@@ -151,6 +153,11 @@ private:
         window_.present(display_.data());
         audio_.open();
         SDL_StartTextInput();
+        // The phone has no pointer: its events would only wake the waiting loop for nothing.
+        for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_FINGERDOWN,
+                            SDL_FINGERUP, SDL_FINGERMOTION}) {
+            SDL_EventState(type, SDL_IGNORE);
+        }
     }
 
     // A second copy's request need not be seen within the millisecond; looking at most every
