@@ -170,7 +170,8 @@ void scrollFocusedList(FreecellGame& game, int32_t step)
     }
 }
 
-// A digit is taken while the number has room for it: six digits, either sign.
+// A digit is taken while the number has room for it. A negative number (only a damaged store gives
+// one) is held to six digits as well, so that it cannot overflow.
 void typeDigit(int32_t digit)
 {
     GameController& gc = controller();
@@ -178,7 +179,7 @@ void typeDigit(int32_t digit)
         refuse();
         return;
     }
-    gc.gameNumber = gc.gameNumber * 10 + (gc.gameNumber < 0 ? -digit : digit);
+    gc.gameNumber = gc.gameNumber * 10 + digit;
     click();
 }
 

@@ -15,6 +15,7 @@
 #include "game/LostEntry.h"
 #include "gfx/Surface.h"
 #include "platform/os/clock.h"
+#include "platform/os/device.h"
 #include "sound/SoundEffects.h"
 
 namespace testing_support {
@@ -23,12 +24,23 @@ constexpr int32_t kTestGame = 4242;
 // Longer than the refusal sound, the longest a key makes.
 constexpr os::DWORD kLongestKeySound = 300;
 
+// Other tests switch to devices of their own and remove them; the screens' sounds need the installed
+// files (the refusal is read from its file each time), so these tests go back to a device of theirs.
+inline void useScreenDevice()
+{
+    static TemporaryDevice device;
+    if (os::deviceRoot() == device.path) return;
+    std::string error;
+    ASSERT_TRUE(os::openDevice(device.path, "", &error)) << error;
+}
+
 // Every test starts on a freshly dealt game in play, with sounds on, no records and the menu at rest.
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         bootGameOnce();
+        useScreenDevice();
         dealGame(kTestGame);
         GameController& gc = controller();
         gc.soundsOn = true;

@@ -56,6 +56,7 @@ TEST_F(MenuTest, ItemsOpenTheirScreensAndTheMenuKeepsTheChosenItem)
         {5, Rules, "back"},       {6, Help, "back"},        {7, About, "back"},
     };
     for (const Case& c : cases) {
+        SetUp();
         openMenuAt(c.item);
         EXPECT_EQ(press("action"), kClick) << c.item;
         EXPECT_EQ(gc().screenState, c.screen) << c.item;
@@ -63,8 +64,6 @@ TEST_F(MenuTest, ItemsOpenTheirScreensAndTheMenuKeepsTheChosenItem)
         pressKeys({c.backToMenu});
         EXPECT_EQ(gc().screenState, Menu) << c.item;
         EXPECT_EQ(game().menuCursor, c.item);
-        pressKeys({"soft1"});
-        ASSERT_EQ(gc().screenState, Playing) << c.item;
     }
 }
 
@@ -186,20 +185,21 @@ TEST_F(StatisticsTest, OpeningTakesTheBackups)
 TEST_F(StatisticsTest, ResetCancelBackAndDone)
 {
     struct Case {
+        const char* name;
         std::vector<const char*> keys;
         ScreenState screen;
         bool zeroed;
         std::vector<int32_t> lastSounds;
     };
     const Case cases[] = {
-        {{"action"}, Statistics, true, kClick},
-        {{"action", "soft2"}, Menu, false, kClick},
-        {{"action", "back"}, Menu, true, kClick},
-        {{"action", "soft1"}, Playing, true, kClick},
-        {{"soft2"}, Menu, false, kClick},
-        {{"soft1"}, Playing, false, kClick},
-        {{"up"}, Statistics, false, kSilence},
-        {{"5"}, Statistics, false, kSilence},
+        {"reset", {"action"}, Statistics, true, kClick},
+        {"reset, cancel", {"action", "soft2"}, Menu, false, kClick},
+        {"reset, back", {"action", "back"}, Menu, true, kClick},
+        {"reset, done", {"action", "soft1"}, Playing, true, kClick},
+        {"cancel", {"soft2"}, Menu, false, kClick},
+        {"done", {"soft1"}, Playing, false, kClick},
+        {"up", {"up"}, Statistics, false, kSilence},
+        {"digit", {"5"}, Statistics, false, kSilence},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -211,12 +211,11 @@ TEST_F(StatisticsTest, ResetCancelBackAndDone)
         pressKeys({"action"});
         std::vector<int32_t> sounds;
         for (const char* key : c.keys) sounds = press(key);
-        const std::string name = std::string(c.keys.front()) + (c.keys.size() > 1 ? std::string(" ") + c.keys[1] : "");
-        EXPECT_EQ(gc().screenState, c.screen) << name;
-        EXPECT_EQ(sounds, c.lastSounds) << name;
+        EXPECT_EQ(gc().screenState, c.screen) << c.name;
+        EXPECT_EQ(sounds, c.lastSounds) << c.name;
         const std::vector<int32_t> counters = {gc().gamesWon, gc().gamesPlayed, gc().longestStreak, gc().currentStreak};
         EXPECT_EQ(counters, c.zeroed ? std::vector<int32_t>({0, 0, 0, 0}) : std::vector<int32_t>({4, 9, 3, 2}))
-            << name;
+            << c.name;
     }
 }
 
