@@ -153,6 +153,8 @@ void copyToDisplay(uint8_t* first)
 
 bool isSuspended() { return suspended; }
 
+void readDisplayProperties() { display = os::GXGetDisplayProperties(); }
+
 void pumpMessages()
 {
     os::MSG message;
@@ -264,7 +266,7 @@ bool openShell()
     os::GXOpenDisplay(window, os::GX_FULLSCREEN);
     os::GXOpenInput();
     setUpKeyMap();
-    display = os::GXGetDisplayProperties();
+    readDisplayProperties();
     crt::srand(os::GetTickCount());
     return true;
 }

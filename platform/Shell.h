@@ -24,5 +24,8 @@ void closeGame();
 void suspendGame();
 void goToBackground();
 
+// Takes the display's layout (bits per pixel, pitches) again, as start-up does.
+void readDisplayProperties();
+
 // Whether the game is in the background (display suspended, window hidden).
 bool isSuspended();

@@ -37,21 +37,32 @@ bool reached(os::DWORD now, os::DWORD when) { return static_cast<int32_t>(now - 
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(std::vector<ScriptLine> lines, os::DWORD clockStart)
-    : script(std::move(lines)), clock(clockStart), resumeAt(clockStart), running(!script.empty())
+namespace {
+
+os::GXDisplayProperties plainLayout()
 {
-    properties.cxWidth = 176;
-    properties.cyHeight = 220;
-    properties.cbxPitch = 2;
-    properties.cbyPitch = 352;
-    properties.cBPP = 16;
-    properties.ffFormat = os::kfDirect565;
+    os::GXDisplayProperties layout;
+    layout.cxWidth = 176;
+    layout.cyHeight = 220;
+    layout.cbxPitch = 2;
+    layout.cbyPitch = 352;
+    layout.cBPP = 16;
+    layout.ffFormat = os::kfDirect565;
+    return layout;
+}
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(std::vector<ScriptLine> lines, os::DWORD clockStart)
+    : script(std::move(lines)), clock(clockStart), resumeAt(clockStart), running(!script.empty()),
+      properties(plainLayout())
+{
     display.assign(176 * 220, 0);
 }
 
 void HeadlessBackend::setDisplayLayout(const os::GXDisplayProperties& layout, size_t bytes, size_t firstPixelOffset)
 {
-    properties = layout;
+    properties = bytes == 0 ? plainLayout() : layout;
     rawMemory.assign(bytes, 0);
     rawFirstPixel = firstPixelOffset;
 }
@@ -172,9 +183,10 @@ void HeadlessBackend::sendEvent(const std::string& name)
     } else if (name == "low-memory") {
         os::postInput(os::WM_HIBERNATE, 0, 0);
     } else if (name == "launch") {
-        // A second copy hands over to this one: it comes to the front with the focus.
+        // A second copy hands over to this one: it comes to the front with the focus (a focus it
+        // already has is not given again).
         os::postInput(os::WM_ACTIVATE, os::WA_ACTIVE, 0);
-        if (!os::windowHasFocus()) os::postInput(os::WM_SETFOCUS, 0, 0);
+        os::postInput(os::WM_SETFOCUS, 0, 0);
     }
 }
 

@@ -22,7 +22,8 @@ public:
     void removeAtExit(const std::string& folder) { temporaryFolder = folder; }
     uint32_t frames() const { return frameCounter; }
     const uint16_t* displayPixels() const { return display.data(); }
-    // Testing aid: the display's layout (the shell copies into it by these properties).
+    // Testing aid: the display's layout (the shell copies into it by these properties), held in a raw
+    // block of the given size with the first pixel at the offset. Zero bytes go back to the plain layout.
     void setDisplayLayout(const os::GXDisplayProperties& properties, size_t bytes, size_t firstPixelOffset);
     std::vector<uint8_t>& rawDisplay() { return rawMemory; }
 

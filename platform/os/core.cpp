@@ -37,7 +37,8 @@ struct WindowSystem {
     WNDPROC windowProc = nullptr;
     bool windowExists = false;
     bool windowVisible = false;
-    bool hasFocus = true;
+    bool hasFocus = true;      // as the focus messages dispatched so far say
+    bool focusQueued = true;   // as it will be once the queued messages are dispatched
     RECT windowRect{0, 0, 176, 220};
     std::deque<MSG> queue;
     std::vector<Timer> timers;
@@ -68,11 +69,27 @@ Timer* dueTimer(DWORD now)
     return first;
 }
 
-void trackFocus(UINT message, WPARAM wParam)
+void trackFocus(UINT message)
 {
     if (message == WM_SETFOCUS) system().hasFocus = true;
     if (message == WM_KILLFOCUS) system().hasFocus = false;
-    if (message == WM_ACTIVATE && LOWORD(wParam) == WA_ACTIVE) system().hasFocus = true;
+}
+
+// A focus message that would not change the focus (the backend saw the same change the window system
+// already made, say) is dropped, so every change reaches the window once.
+bool queueFocusChange(UINT message)
+{
+    if (message != WM_SETFOCUS && message != WM_KILLFOCUS) return true;
+    bool gains = message == WM_SETFOCUS;
+    if (system().focusQueued == gains) return false;
+    system().focusQueued = gains;
+    return true;
+}
+
+void enqueue(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!queueFocusChange(message)) return;
+    system().queue.push_back(MSG{kGameWindow, message, wParam, lParam, backend().now()});
 }
 
 }  // namespace
@@ -95,7 +112,7 @@ bool windowHasFocus() { return system().hasFocus; }
 void postInput(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!system().windowExists) return;
-    system().queue.push_back(MSG{kGameWindow, message, wParam, lParam, backend().now()});
+    enqueue(message, wParam, lParam);
 }
 
 const std::vector<SystemBoxRecord>& systemBoxLog() { return system().systemBoxes; }
@@ -181,7 +198,9 @@ BOOL ShowWindow(HWND window, int command)
     if (isOwnWindow(window)) {
         bool was = system().windowVisible;
         system().windowVisible = visible;
-        backend().windowShown(visible, system().hasFocus);
+        backend().windowShown(visible, system().focusQueued);
+        // The focus leaves a window that is hidden.
+        if (!visible) enqueue(WM_KILLFOCUS, 0, 0);
         return was ? TRUE : FALSE;
     }
     return FALSE;
@@ -224,7 +243,7 @@ BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     if (!isOwnWindow(window)) return FALSE;
-    system().queue.push_back(MSG{window, message, wParam, lParam, backend().now()});
+    enqueue(message, wParam, lParam);
     return TRUE;
 }
 
@@ -235,7 +254,10 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     if (!isOwnWindow(window)) return 0;
-    trackFocus(message, wParam);
+    if (message == WM_SETFOCUS || message == WM_KILLFOCUS) {
+        if (!queueFocusChange(message)) return 0;
+        trackFocus(message);
+    }
     return system().windowProc(window, message, wParam, lParam);
 }
 
@@ -271,7 +293,7 @@ BOOL TranslateMessage(const MSG*) { return TRUE; }
 LRESULT DispatchMessageW(const MSG* message)
 {
     if (message == nullptr || !isOwnWindow(message->hwnd)) return 0;
-    trackFocus(message->message, message->wParam);
+    trackFocus(message->message);
     return system().windowProc(message->hwnd, message->message, message->wParam, message->lParam);
 }
 
