@@ -2,8 +2,12 @@
 // what they count, the sounds, and the pixels of the chrome and the rows.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "ScreenTestSupport.h"
+#include "gfx/Primitives.h"
 #include "gfx/Text.h"
+#include "screens/Chrome.h"
 #include "screens/Screens.h"
 
 using namespace testing_support;
@@ -11,6 +15,63 @@ using namespace testing_support;
 namespace {
 
 bool inPlay(ScreenState state) { return state == Dealing || state == Playing; }
+
+// --- the chrome ---
+
+using ChromeTest = ScreenTest;
+
+TEST_F(ChromeTest, TitleBarAndSoftKeyBoxesHaveTheirRectanglesAndLines)
+{
+    Frame frame;
+    paintWhite(frame);
+    largeFont().inkColor = COLOR_WHITE;
+    largeFont().transparent = false;
+    drawTitleBar(game(), frame.surface, "");
+    drawLeftSoftKey(game(), frame.surface, "");
+    drawRightSoftKey(game(), frame.surface, "");
+    EXPECT_EQ(largeFont().inkColor, COLOR_BLACK) << "left black for the labels and rows drawn after it";
+    EXPECT_TRUE(largeFont().transparent);
+    struct Probe {
+        int32_t x;
+        int32_t y;
+        Pixel color;
+    };
+    const Probe probes[] = {
+        {0, 0, COLOR_GREY},          {175, 19, COLOR_GREY},        {0, 20, COLOR_BLACK},      {175, 20, COLOR_BLACK},
+        {0, 21, COLOR_WHITE},        {0, 199, COLOR_WHITE},        {0, 200, COLOR_BLACK},     {175, 200, COLOR_BLACK},
+        {88, 201, COLOR_BLACK},      {88, 219, COLOR_BLACK},       {0, 201, COLOR_LIGHT_GREY}, {87, 219, COLOR_LIGHT_GREY},
+        {89, 201, COLOR_LIGHT_GREY}, {175, 219, COLOR_LIGHT_GREY},
+    };
+    for (const Probe& p : probes) EXPECT_EQ(frame.at(p.x, p.y), p.color) << p.x << ", " << p.y;
+}
+
+TEST_F(ChromeTest, AnOptionIsALabelRowAndAValueRowWithTheMarker)
+{
+    for (bool selected : {false, true}) {
+        std::snprintf(game().textBuffer, sizeof game().textBuffer, "%s", "On");
+        largeFont().inkColor = COLOR_RED;
+        Frame frame;
+        paintWhite(frame);
+        int32_t rowTop = 40;
+        drawOptionItem(game(), frame.surface, "Sounds", rowTop, selected);
+        EXPECT_EQ(rowTop, 72);
+        EXPECT_EQ(largeFont().inkColor, COLOR_RED) << "the colour in force is given back";
+
+        const Pixel valueBack = selected ? COLOR_BLUE : COLOR_WHITE;
+        const Pixel valueInk = selected ? COLOR_WHITE : COLOR_BLACK;
+        Frame expected;
+        paintWhite(expected);
+        if (selected) VWRectangle(expected.surface, 0, 56, 175, 71, BOX_SOLID, COLOR_BLUE, COLOR_BLUE);
+        largeFont().inkColor = COLOR_BLACK;
+        drawText(largeFont(), expected.surface, 11, 41, "Sounds", ALIGN_LEFT);
+        game().fillSheetMask(expected.surface, 155, 58, 19, 11, 0, 87, valueInk);
+        largeFont().inkColor = valueInk;
+        drawText(largeFont(), expected.surface, 88, 57, "On", ALIGN_CENTER);
+        EXPECT_TRUE(sameRegion(frame, expected, 0, 0, 175, 219)) << selected;
+        EXPECT_EQ(frame.at(0, 56), valueBack) << selected;
+        EXPECT_EQ(frame.at(0, 55), COLOR_WHITE) << "the label row is never highlighted";
+    }
+}
 
 using MenuTest = ScreenTest;
 
