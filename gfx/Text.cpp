@@ -33,6 +33,21 @@ void drawGlyph(const BitmapFont& font, Surface& surface, int32_t x, int32_t y, c
     const int32_t endRow = static_cast<int32_t>(std::clamp<int64_t>(surface.height - top, 0, font.glyphHeight));
     if (firstColumn >= endColumn) return;
 
+    if (font.transparent) {
+        // Only ink is written: visit the set bits alone, leftmost first.
+        for (int32_t row = firstRow; row < endRow; ++row) {
+            Pixel* out = surface.pixels + (top + row) * surface.width + left;
+            uint32_t ink = static_cast<uint16_t>(glyph[row]) & ((1u << width) - 1);
+            while (ink != 0) {
+                const int32_t bit = 31 - __builtin_clz(ink);
+                const int32_t column = width - 1 - bit;
+                if (column >= endColumn) break;
+                if (column >= firstColumn) out[column] = font.inkColor;
+                ink &= ~(1u << bit);
+            }
+        }
+        return;
+    }
     for (int32_t row = firstRow; row < endRow; ++row) {
         Pixel* out = surface.pixels + (top + row) * surface.width + left;
         const uint32_t mask = static_cast<uint16_t>(glyph[row]);

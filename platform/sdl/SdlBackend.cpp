@@ -318,6 +318,10 @@ std::unique_ptr<os::Backend> makeDesktopBackend(const DesktopOptions& options, s
                         environmentSet("SDL_VIDEODRIVER");
     // The window's close button and the signals that end a session both become WM_CLOSE, once each.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A small windowed card game: the screensaver may run and the compositor keeps working.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_APP_NAME, desktop::kTitle);
     if (!displayNamed || SDL_Init(SDL_INIT_VIDEO) != 0) {
         if (error != nullptr) *error = reason;
         return nullptr;
