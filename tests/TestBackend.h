@@ -24,12 +24,14 @@ inline headless::HeadlessBackend& testBackend()
     return *backend;
 }
 
-// A fresh device folder, removed with the fixture.
+// A fresh device folder, removed with the fixture; the device that was open before comes back then,
+// so the game a test process runs keeps its own files.
 class TemporaryDevice {
 public:
     explicit TemporaryDevice(bool install = true)
     {
         testBackend();
+        previous = os::deviceRoot();
         std::string pattern = (std::filesystem::temp_directory_path() / "freecell-test-XXXXXX").string();
         path = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
         std::string error;
@@ -40,10 +42,13 @@ public:
     {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
+        std::string error;
+        if (!previous.empty()) os::openDevice(previous, std::string(), &error);
     }
     std::string file(const std::string& relative) const { return path + "/" + relative; }
 
     std::string path;
+    std::string previous;
 };
 
 // The number of system boxes shown so far (each reportError adds one).
