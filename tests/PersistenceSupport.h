@@ -1,11 +1,10 @@
-// Helpers for the persistence tests: a scratch device that gives the previous one back, and readers of
-// the two stored files (the hive registry.reg and GamesWon.txt).
+// Helpers for the persistence tests: a scratch device for one test, and readers and writers of the two
+// stored files (the hive registry.reg and GamesWon.txt).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -113,17 +112,11 @@ inline std::string editHive(const std::string& hiveText, const std::string& path
     return hive.serialize();
 }
 
-// A fresh, installed device for one test; the device in use before it (the in-process game's) is
-// opened again afterwards, and injected write failures are switched off.
+// A fresh, installed device for one test (the device open before it comes back afterwards), with
+// injected write failures switched off when it goes.
 class ScratchDevice {
 public:
-    ScratchDevice() : previous(os::deviceRoot()) {}
-    ~ScratchDevice()
-    {
-        os::failWritesAfter(-1);
-        std::string error;
-        if (!previous.empty() && std::filesystem::is_directory(previous)) os::openDevice(previous, "", &error);
-    }
+    ~ScratchDevice() { os::failWritesAfter(-1); }
     std::string file(const std::string& relative) const { return device.file(relative); }
     std::string hive() const { return readText(file("registry.reg")); }
     void setHive(const std::string& text) const
@@ -141,7 +134,6 @@ public:
     void setRecords(const std::vector<uint8_t>& bytes) const { writeBytes(file(kRecordFile), bytes); }
 
 private:
-    std::string previous;
     TemporaryDevice device;
 };
 
