@@ -1,0 +1,58 @@
+// The About screen: the logo, the maker's credit lines and the version. Its keys are the main loop's.
+#include <cstdio>
+
+#include "game/FreecellGame.h"
+#include "gfx/Primitives.h"
+#include "gfx/Text.h"
+#include "screens/Chrome.h"
+#include "screens/Credits.h"
+#include "screens/Screens.h"
+#include "store/Settings.h"
+
+namespace {
+
+constexpr int32_t kCentreX = SCREEN_WIDTH / 2;
+
+constexpr int32_t kLogoSheetX = 57;
+constexpr int32_t kLogoSheetY = 74;
+constexpr int32_t kLogoWidth = 129;
+constexpr int32_t kLogoHeight = 27;
+constexpr int32_t kLogoX = 24;
+constexpr int32_t kLogoY = 26;
+
+// The symbol stands in the gap of the first credit line.
+constexpr int32_t kSymbolX = 101;
+constexpr int32_t kSymbolY = 60;
+
+struct CreditLine {
+    const char* text;
+    int32_t y;
+};
+constexpr CreditLine kCreditLines[] = {
+    {CREDIT_COPYRIGHT_LINE, 60},
+    {CREDIT_MAKER, 73},
+    {CREDIT_RIGHTS, 86},
+};
+
+constexpr int32_t kVersionY = 106;
+
+}  // namespace
+
+void drawAbout(FreecellGame& game, Surface& surface)
+{
+    VWRectangle(surface, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BOX_SOLID, COLOR_WHITE, COLOR_WHITE);
+    drawTitleBar(game, surface, "About");
+    drawLeftSoftKey(game, surface, "Done");
+    drawRightSoftKey(game, surface, "");
+    boldFont().inkColor = COLOR_BLACK;
+    largeFont().inkColor = COLOR_BLACK;
+
+    game.drawSheetImage(surface, kLogoX, kLogoY, kLogoWidth, kLogoHeight, kLogoSheetX, kLogoSheetY);
+    game.fillSheetMask(surface, kSymbolX, kSymbolY, CREDIT_SYMBOL_SIZE, CREDIT_SYMBOL_SIZE, CREDIT_SYMBOL_SHEET_X,
+                       CREDIT_SYMBOL_SHEET_Y, COLOR_BLACK);
+    for (const CreditLine& line : kCreditLines) drawText(boldFont(), surface, kCentreX, line.y, line.text, ALIGN_CENTER);
+
+    std::snprintf(game.textBuffer, sizeof game.textBuffer, "Version %d.%d", settings->MajorVersion,
+                  settings->MinorVersion);
+    drawText(largeFont(), surface, kCentreX, kVersionY, game.textBuffer, ALIGN_CENTER);
+}
