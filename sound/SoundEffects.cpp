@@ -15,6 +15,11 @@ namespace {
 
 // A WAV file held in memory once it has been read whole.
 struct PreloadedSound {
+    PreloadedSound() = default;
+    PreloadedSound(const PreloadedSound&) = delete;
+    PreloadedSound& operator=(const PreloadedSound&) = delete;
+    ~PreloadedSound() { delete[] bytes; }
+
     uint32_t size = 0;
     uint8_t* bytes = nullptr;
     bool loaded = false;
@@ -69,18 +74,20 @@ void playFromMemory(int32_t kind, PreloadedSound*& sound, const wchar_t* name)
     if (!sound->loaded) sound->load(path);
     if (!sound->loaded) return;
     uint32_t now = os::GetTickCount();
-    if (os::sndPlaySoundW(reinterpret_cast<const wchar_t*>(sound->bytes), os::SND_MEMORY | os::SND_ASYNC | os::SND_NOSTOP,
-                          sound->size)) {
-        noteStarted(now, kind);
-    }
+    // The memory form takes the file's bytes where a name would go.
+    const wchar_t* image = reinterpret_cast<const wchar_t*>(sound->bytes);
+    if (os::sndPlaySoundW(image, os::SND_MEMORY | os::SND_ASYNC | os::SND_NOSTOP, sound->size)) noteStarted(now, kind);
 }
 
 }  // namespace
 
 void makePreloadedSounds()
 {
-    if (clickSound == nullptr) clickSound = new PreloadedSound();
-    if (flickSound == nullptr) flickSound = new PreloadedSound();
+    // A play from memory has copied the samples it plays, so the old bytes may go at once.
+    delete clickSound;
+    delete flickSound;
+    clickSound = new PreloadedSound();
+    flickSound = new PreloadedSound();
 }
 
 const std::vector<SoundRecord>& soundLog() { return log(); }

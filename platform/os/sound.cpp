@@ -1,4 +1,6 @@
 // WAV playback of the emulated device: one voice, timed by the device clock, heard through the backend.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/os/backend.h"
@@ -41,6 +43,16 @@ BOOL start(SoundClip& clip, bool async)
     return TRUE;
 }
 
+// The clip of a phone path, when the file is there and holds a WAV.
+bool loadClip(const WCHAR* sound, SoundClip* clip)
+{
+    std::optional<std::string> host = hostPath(sound);
+    std::vector<uint8_t> bytes;
+    return host && readWholeFile(*host, &bytes) && parseWav(bytes.data(), bytes.size(), clip);
+}
+
+constexpr const WCHAR* kDefaultSound = L"\\Windows\\Default.wav";
+
 }  // namespace
 
 BOOL PlaySoundW(const WCHAR* sound, HANDLE, DWORD flags)
@@ -51,10 +63,9 @@ BOOL PlaySoundW(const WCHAR* sound, HANDLE, DWORD flags)
         return TRUE;
     }
     if ((flags & SND_NOSTOP) != 0 && soundPlaying()) return FALSE;
-    std::optional<std::string> host = hostPath(sound);
-    std::vector<uint8_t> bytes;
     SoundClip clip;
-    if (!host || !readWholeFile(*host, &bytes) || !parseWav(bytes.data(), bytes.size(), &clip)) return FALSE;
+    // A sound that cannot be played is replaced by the system's default sound, unless told not to.
+    if (!loadClip(sound, &clip) && ((flags & SND_NODEFAULT) != 0 || !loadClip(kDefaultSound, &clip))) return FALSE;
     return start(clip, (flags & SND_ASYNC) != 0);
 }
 

@@ -1,0 +1,185 @@
+// Hand-made positions on the board of the booted game, written with card names like "TH", and the
+// board read back the same way. Cards not named are simply not on the board.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/GameController.h"
+#include "cards/CardName.h"
+#include "game/FreecellGame.h"
+#include "platform/os/clock.h"
+#include "platform/os/device.h"
+#include "store/InstallFolder.h"
+#include "sound/SoundEffects.h"
+#include "screens/MessageBox.h"
+#include "GameFixture.h"
+
+namespace testing_support {
+
+// The card of the shoe with the name.
+inline Card* cardNamed(const std::string& name)
+{
+    GVector<Card*>& cards = board().shoe->cards;
+    for (int32_t i = 0; i < cards.iSize; ++i) {
+        if (cardName(*cards.storage[i]) == name) return cards.storage[i];
+    }
+    ADD_FAILURE() << "no card " << name;
+    return nullptr;
+}
+
+inline std::vector<std::string> words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+}
+
+// The pile of one suit from the ace up to the card named, e.g. "4S" gives "AS 2S 3S 4S".
+inline std::string upTo(const std::string& top)
+{
+    static const std::string kRanks = "A23456789TJQK";
+    std::string pile;
+    for (size_t r = 0; r <= kRanks.find(top[0]); ++r) pile += (r > 0 ? " " : "") + std::string(1, kRanks[r]) + top[1];
+    return pile;
+}
+
+// Boots the game once and points the emulated device at the one these tests play on: other tests of
+// the process may open devices of their own, and the moves need the sound files of an installed one.
+inline void useGameplayDevice()
+{
+    bootGameOnce();
+    static TemporaryDevice* device = new TemporaryDevice();
+    if (os::deviceRoot() != device->path) {
+        std::string error;
+        EXPECT_TRUE(os::openDevice(device->path, "", &error)) << error;
+    }
+    installFolder = os::kInstallDirValue;
+}
+
+// Lets the virtual clock run past any sound still playing, so the next click or flick is heard (a
+// sound from memory gives way to one that plays).
+inline void letSoundsEnd() { os::Sleep(2000); }
+
+// Builds a position: columns top to bottom, a free cell's card, a home pile by its top card. apply()
+// empties the history and the board first, puts the cursor on column 0 with nothing selected, and
+// sets Playing.
+class BoardBuilder {
+public:
+    BoardBuilder& column(int32_t index, const std::string& cards)
+    {
+        columns[index] = cards;
+        return *this;
+    }
+    BoardBuilder& freeCell(int32_t index, const std::string& card)
+    {
+        freeCells[index] = card;
+        return *this;
+    }
+    BoardBuilder& home(int32_t index, const std::string& top)
+    {
+        homes[index] = upTo(top);
+        return *this;
+    }
+    // Every home cell full but for the cards named, which are left out.
+    BoardBuilder& allHomeBut(const std::string& missing)
+    {
+        const char* suits = "SHCD";
+        std::set<std::string> left;
+        for (const std::string& name : words(missing)) left.insert(name);
+        for (int32_t h = 0; h < 4; ++h) {
+            std::string pile;
+            for (const std::string& name : words(upTo(std::string("K") + suits[h]))) {
+                if (left.count(name) > 0) break;
+                pile += (pile.empty() ? "" : " ") + name;
+            }
+            homes[h] = pile;
+        }
+        return *this;
+    }
+
+    void apply(bool autoplay = false, int32_t animationSpeed = 0) const
+    {
+        useGameplayDevice();
+        dealGame(1, animationSpeed, autoplay);
+        controller().soundsOn = true;
+        FreecellGame& game = board();
+        game.clearBoard();
+        std::set<std::string> used;
+        auto take = [&](const std::string& name) {
+            EXPECT_TRUE(used.insert(name).second) << name << " placed twice";
+            return cardNamed(name);
+        };
+        for (int32_t c = 0; c < 8; ++c) {
+            for (const std::string& name : words(columns[c])) game.columns[c][game.columns[c].iSize] = take(name);
+        }
+        for (int32_t f = 0; f < 4; ++f) game.freeCells[f] = freeCells[f].empty() ? nullptr : take(freeCells[f]);
+        for (int32_t h = 0; h < 4; ++h) {
+            for (const std::string& name : words(homes[h])) game.homeCells[h][game.homeCells[h].iSize] = take(name);
+        }
+        controller().screenState = Playing;
+        letSoundsEnd();
+    }
+
+private:
+    std::string columns[8];
+    std::string freeCells[4];
+    std::string homes[4];
+};
+
+inline std::string names(const GVector<Card*>& pile)
+{
+    std::string out;
+    for (int32_t i = 0; i < pile.iSize; ++i) out += (i > 0 ? " " : "") + cardName(*pile.storage[i]);
+    return out;
+}
+inline std::string columnCards(int32_t index) { return names(board().columns[index]); }
+inline std::string freeCellCard(int32_t index)
+{
+    Card* card = board().freeCells[index];
+    return card == nullptr ? "" : cardName(*card);
+}
+inline std::string homeCards(int32_t index) { return names(board().homeCells[index]); }
+
+// The whole board as text, to compare two positions.
+inline std::string boardText()
+{
+    std::string out;
+    for (int32_t c = 0; c < 8; ++c) out += "c" + std::to_string(c) + ":" + columnCards(c) + "|";
+    for (int32_t f = 0; f < 4; ++f) out += "f" + std::to_string(f) + ":" + freeCellCard(f) + "|";
+    for (int32_t h = 0; h < 4; ++h) out += "h" + std::to_string(h) + ":" + homeCards(h) + "|";
+    return out;
+}
+
+inline void setCursor(int32_t row, int32_t column)
+{
+    board().cursorRow = row;
+    board().cursorColumn = column;
+}
+inline void expectCursor(int32_t row, int32_t column)
+{
+    EXPECT_EQ(board().cursorRow, row);
+    EXPECT_EQ(board().cursorColumn, column);
+}
+
+// The kinds of the sounds that started since the mark (an index into the log).
+inline std::vector<int32_t> soundsSince(size_t mark)
+{
+    std::vector<int32_t> kinds;
+    for (size_t i = mark; i < soundLog().size(); ++i) kinds.push_back(soundLog()[i].kind);
+    return kinds;
+}
+inline size_t soundMark() { return soundLog().size(); }
+inline size_t messageMark() { return messageLog().size(); }
+inline std::vector<MessageRecord> messagesSince(size_t mark)
+{
+    return std::vector<MessageRecord>(messageLog().begin() + static_cast<std::ptrdiff_t>(mark), messageLog().end());
+}
+
+}  // namespace testing_support
