@@ -3,10 +3,12 @@
 // counters that survive focus changes and restarts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "HeadlessRun.h"
 #include "PersistenceSupport.h"
+#include "Solver.h"
 #include "game/RecordFile.h"
 
 using namespace testing_support;
@@ -16,6 +18,7 @@ namespace {
 constexpr const char* kInstallerKey = "SOFTWARE\\Apps\\Vantrel Works Tolvane";
 constexpr int kDealing = 3;
 constexpr int kPlaying = 4;
+constexpr int kGameWon = 5;
 
 class PersistenceE2E : public ::testing::Test {
 protected:
@@ -40,6 +43,29 @@ protected:
 };
 
 std::vector<int> numbers(const nlohmann::json& list) { return list.get<std::vector<int>>(); }
+
+// The program's listing of a deal.
+std::string dealListing(int number)
+{
+    std::string listing;
+    std::string command = std::string("'" FREECELL_BINARY "' --print-deal ") + std::to_string(number);
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) listing += buffer;
+        ::pclose(pipe);
+    }
+    return listing;
+}
+
+// A deal the solver wins with the automatic play on, and the keys that win it.
+std::pair<int, std::vector<std::string>> winnableDeal()
+{
+    for (int number = 1000; number < 1010; ++number) {
+        std::vector<solver::Step> steps = solver::solve(solver::parseDeal(dealListing(number)), true, 100000);
+        if (!steps.empty()) return {number, solver::keysFor(steps)};
+    }
+    return {-1, {}};
+}
 
 TEST_F(PersistenceE2E, AFirstRunWritesTheBaselineSilentlyAndTheNextRunDealsItsNumber)
 {
@@ -149,12 +175,16 @@ TEST_F(PersistenceE2E, FocusLossSavesWhatTheRunChanged)
     nlohmann::json unsaved = runAndRead("wait 2100\nkey soft1\nwait 300\nstate unsaved.json\n", "unsaved.json");
     EXPECT_NE(unsaved["gameNumber"], first);
     EXPECT_EQ(stored().dwords["GameNum"], first);
+    EXPECT_EQ(stored().dwords["GamesPlayed"], 0);
+    EXPECT_TRUE(records().lost.empty());
 
     nlohmann::json saved = runAndRead(
         "wait 2100\nkey soft1\nwait 300\nstate saved.json\nevent focus-lost\nwait 100\nevent focus-gained\nwait 100\n"
         "state back.json\n",
         "saved.json");
     const int second = saved["gameNumber"];
+    EXPECT_EQ(numbers(saved["lostGames"]), (std::vector<int>{first}));
+    EXPECT_EQ(saved["gamesPlayed"], 1);
     nlohmann::json back = run.state("back.json");
     EXPECT_EQ(back["gameNumber"], second);
     EXPECT_EQ(back["suspended"], false);
@@ -165,6 +195,43 @@ TEST_F(PersistenceE2E, FocusLossSavesWhatTheRunChanged)
     EXPECT_EQ(next["gameNumber"], second);
     EXPECT_EQ(next["gamesPlayed"], saved["gamesPlayed"]);
     EXPECT_EQ(next["lostGames"], saved["lostGames"]);
+}
+
+// One run wins a game and abandons the next; both reach the file, and a restart keeps them with the
+// counters, the options and the streaks.
+TEST_F(PersistenceE2E, AWonAndAnAbandonedGameSurviveARestart)
+{
+    auto [number, keys] = winnableDeal();
+    ASSERT_GE(number, 0) << "no deal solved";
+    runAndRead("wait 100\n", "none.json");
+    std::string changed = editHive(hive(), kSettingsKey, "GameNum", number);
+    setHive(editHive(changed, kSettingsKey, "AnimationSpeed", 0));
+
+    std::string script = "wait 2100\nkey down\nstate playing.json\n";  // a key ends the deal animation
+    for (const std::string& key : keys) script += "key " + key + "\n";
+    script += "wait 2500\nstate won.json\nkey soft1\nwait 300\nstate next.json\nkey soft1\nwait 300\n"
+              "state abandoned.json\nevent focus-lost\nwait 100\n";
+    nlohmann::json won = runAndRead(script, "won.json");
+    ASSERT_EQ(run.state("playing.json")["screenState"], kPlaying);
+    ASSERT_EQ(won["screenState"], kGameWon);
+    ASSERT_FALSE(won["messages"].empty());
+    EXPECT_EQ(won["messages"].back()["text"], "You Won!");
+    const int abandoned = run.state("next.json")["gameNumber"];
+    nlohmann::json before = run.state("abandoned.json");
+    EXPECT_EQ(numbers(before["wonGames"]), (std::vector<int>{number}));
+    EXPECT_EQ(numbers(before["lostGames"]), (std::vector<int>{abandoned}));
+    EXPECT_EQ(before["gamesWon"], 1);
+    EXPECT_EQ(before["gamesPlayed"], 2);
+    EXPECT_EQ(before["longestStreak"], 1);
+    EXPECT_EQ(before["currentStreak"], 0);
+
+    EXPECT_EQ(records().won, (std::vector<int32_t>{number}));
+    EXPECT_EQ(records().lost, (std::vector<int32_t>{abandoned}));
+    nlohmann::json after = runAndRead("wait 100\nstate after.json\n", "after.json");
+    for (const char* field : {"wonGames", "lostGames", "gamesWon", "gamesPlayed", "longestStreak", "currentStreak",
+                              "soundsOn", "animationSpeed", "autoplay", "cardBackChoice"}) {
+        EXPECT_EQ(after[field], before[field]) << field;
+    }
 }
 
 }  // namespace
