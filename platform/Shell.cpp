@@ -215,24 +215,34 @@ void shutDown()
     os::ExitProcess(0);
 }
 
-void closeGame()
+namespace {
+
+// The click and the save before the game leaves; while start-up still builds the game (the store's
+// recovery notice waits then) there is nothing to save yet.
+void clickAndSave()
 {
+    if (theApplication == nullptr || theApplication->controller == nullptr) return;
     playSound(SOUND_CLICK, controller().soundsOn);
     controller().saveRecords();
+}
+
+}  // namespace
+
+void closeGame()
+{
+    clickAndSave();
     shutDown();
 }
 
 void suspendGame()
 {
-    playSound(SOUND_CLICK, controller().soundsOn);
-    controller().saveRecords();
+    clickAndSave();
     os::SendMessageW(window, os::WM_ACTIVATE, os::WA_INACTIVE, 0);
 }
 
 void goToBackground()
 {
-    playSound(SOUND_CLICK, controller().soundsOn);
-    controller().saveRecords();
+    clickAndSave();
     showDesktopOnLeave = true;
     os::SendMessageW(window, os::WM_ACTIVATE, os::WA_INACTIVE, 0);
 }

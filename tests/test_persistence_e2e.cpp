@@ -115,6 +115,19 @@ TEST_F(PersistenceE2E, DeletingOneValueMakesTheNextStartRecoverTheBaseline)
     EXPECT_EQ(state["gamesPlayed"], 0);
 }
 
+// While the recovery notice holds the start-up the game is not built yet: leaving then must not crash.
+TEST_F(PersistenceE2E, LeavingDuringTheRecoveryNoticeEndsOrSuspendsCleanly)
+{
+    runAndRead("wait 100\n", "none.json");
+    const std::string healthy = hive();
+    for (const char* leave : {"event close\n", "event low-memory\n", "key power\n"}) {
+        setHive(editHive(healthy, kSettingsKey, "CardBack", std::nullopt));
+        RunResult result = run.run(std::string("wait 500\n") + leave + "wait 6000\nevent focus-gained\nwait 100\n");
+        EXPECT_EQ(result.status, 0) << leave << result.errors;
+        EXPECT_EQ(result.errors.find("Sanitizer"), std::string::npos) << result.errors;
+    }
+}
+
 TEST_F(PersistenceE2E, WithoutInstallDirTheProgramShowsTheReinstallBoxAndEnds)
 {
     runAndRead("wait 100\n", "none.json");
