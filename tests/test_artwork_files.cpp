@@ -1,5 +1,7 @@
 // The committed pictures: current with their generator, and laid out the way the game reads them.
 #include <gtest/gtest.h>
+
+#include "TemporaryFolder.h"
 #include <png.h>
 
 #include <cstdint>
@@ -63,24 +65,6 @@ Picture565 decode565(const std::vector<uint8_t>& file)
     return p;
 }
 
-// A fresh folder under the system's temporary folder, removed with the object.
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "freecell_artwork_XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 int keyPixelsIn(const Picture565& sheet, const SheetBlock& b)
 {
@@ -99,7 +83,7 @@ TEST(ArtworkFiles, CommittedFilesMatchTheGenerator)
 #ifndef FREECELL_MAKE_ARTWORK
     GTEST_SKIP() << "the make_artwork tool is not part of this build";
 #else
-    TemporaryFolder folder;
+    testing_support::TemporaryFolder folder("freecell_artwork");
     ASSERT_FALSE(folder.path().empty());
     const std::string command = std::string("'") + FREECELL_MAKE_ARTWORK + "' '" + folder.path() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;

@@ -1,6 +1,8 @@
 // The committed sound effects: current with their generator, and playable short 16-bit mono clips.
 #include <gtest/gtest.h>
 
+#include "TemporaryFolder.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -39,24 +41,6 @@ int16_t sampleAt(const os::SoundClip& clip, size_t index)
     return static_cast<int16_t>(clip.samples[2 * index] | (clip.samples[2 * index + 1] << 8));
 }
 
-// A fresh folder under the system's temporary folder, removed with the object.
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "freecell_sounds_XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 }  // namespace
 
@@ -65,7 +49,7 @@ TEST(SoundFiles, CommittedFilesMatchTheGenerator)
 #ifndef FREECELL_MAKE_SOUNDS
     GTEST_SKIP() << "the make_sounds tool is not part of this build";
 #else
-    TemporaryFolder folder;
+    testing_support::TemporaryFolder folder("freecell_sounds");
     ASSERT_FALSE(folder.path().empty());
     const std::string command = std::string("'") + FREECELL_MAKE_SOUNDS + "' '" + folder.path() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
