@@ -78,7 +78,7 @@ public:
             reportErrorf("in GVector operator[]: \nIndexed with %d. \nMust be >= 0", index);
             return scratch();
         }
-        if (index >= iCapacity && !grow(2 * static_cast<int64_t>(index), index + 1)) {
+        if (index >= iCapacity && !grow(2 * static_cast<int64_t>(index), static_cast<int64_t>(index) + 1)) {
             return scratch();
         }
         if (index + 1 > iSize) iSize = index + 1;

@@ -1,6 +1,9 @@
 // The checked containers, the error report and the sort.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+
 #include "lib/GArray.h"
 #include "lib/GVector.h"
 #include "lib/quickSort.h"
@@ -83,6 +86,12 @@ TEST_F(Containers, BrokenContractsAreReportedExactly)
         {[] { GVector<int> v(-3); }, "in GVector Constructor: Capacity was initialized \nto -3. Must be > 0"},
         {[] { GVector<int> v(2); v.popBack(); }, "in GVector popBack: \nCannot pop empty vector."},
         {[] { GVector<int> v(2); v[-1] = 0; }, "in GVector operator[]: \nIndexed with -1. \nMust be >= 0"},
+        {[] { GVector<int> v(2); v[INT32_MAX] = 0; }, "in GVector operator[]: new cannot allocate array"},
+        {[] { GVector<int> v(2); v.setSize(INT32_MAX); }, "in GVector operator[]: new cannot allocate array"},
+        {[] { GVector<int> v(0); v.iCapacity = -1; GVector<int> copy(v); },
+         "in GVector Copy Constructor: \nCapacity is -1. \nMust be >= 0"},
+        {[] { GVector<int> v(2); v[1] = 0; v.iSize = 3; GVector<int> copy(v); },
+         "in GVector Copy Constructor: \nSize is 3. \nMust be > 0 and \n Must be < (iCapacity = 2)"},
         {[] { const GVector<int> v(2); (void)v[0]; }, "in GVector operator[] const: \nIndexed with 0. \nMust be < (iSize = 0)"},
         {[] { const GVector<int> v(2); (void)v[-2]; }, "in GVector operator[] const: \nIndexed with -2. \nMust be >= 0"},
         {[] { GArray<int> a(-1); }, "in GArray Constructor: \nInitialized with size =  -1. \nMust be >= 0"},
