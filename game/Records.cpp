@@ -1,7 +1,7 @@
 // The game records: options and statistics taken over from the settings and handed back, the won and
 // lost lists, and their file GamesWon.txt.
 #include <algorithm>
-#include <numeric>
+#include <array>
 #include <vector>
 
 #include "app/Application.h"
@@ -45,18 +45,22 @@ void removeAt(GVector<int>& numbers, int32_t index)
 
 // When the next age would not fit into its 9 bits, the entries are given the ages 0, 1, 2, ... again
 // in the order of their ages, keeping their places in the list, and the count goes on after them.
-// Beyond 511 entries the oldest ones share age 0, so that the newest still follow one another.
+// Beyond 511 entries the oldest ones share age 0, so that the newest still follow one another. Then
+// this runs at every loss, so the ranks are counted out by age (equal ages in list order) in linear
+// time: a damaged file with thousands of losses must not stall the load.
 int32_t renumberLosses(GVector<int>& lost)
 {
     const int32_t count = lost.iSize;
-    std::vector<int32_t> byAge(static_cast<size_t>(count));
-    std::iota(byAge.begin(), byAge.end(), 0);
-    std::stable_sort(byAge.begin(), byAge.end(), [&](int32_t a, int32_t b) {
-        return lostEntryAge(lost.storage[a]) < lostEntryAge(lost.storage[b]);
-    });
+    std::array<int32_t, LOSS_AGE_LIMIT> nextRank{};
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t age = lostEntryAge(lost.storage[i]);
+        if (age + 1 < LOSS_AGE_LIMIT) ++nextRank[static_cast<size_t>(age + 1)];
+    }
+    for (size_t age = 1; age < nextRank.size(); ++age) nextRank[age] += nextRank[age - 1];
     const int32_t shared = count > LOSS_AGE_MASK ? count - LOSS_AGE_MASK : 0;
-    for (int32_t rank = 0; rank < count; ++rank) {
-        int32_t& entry = lost.storage[byAge[static_cast<size_t>(rank)]];
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t& entry = lost.storage[i];
+        const int32_t rank = nextRank[static_cast<size_t>(lostEntryAge(entry))]++;
         entry = packLostEntry(lostGameNumber(entry), std::max(0, rank - shared));
     }
     return count - shared;
