@@ -68,6 +68,25 @@ TEST(Deck, DealsUntilUsedUpAndCopiesItsCards)
     EXPECT_EQ(copy.next, 52);
     EXPECT_NE(copy.cardAt(0), deck.cardAt(0));
     EXPECT_EQ(cardName(*copy.cardAt(7)), cardName(*deck.cardAt(7)));
+    PokerDeck& same = copy;
+    copy = same;  // onto itself: unchanged
+    ASSERT_EQ(copy.cards.iSize, 52);
+    EXPECT_EQ(cardName(*copy.cardAt(7)), cardName(*deck.cardAt(7)));
+}
+
+// Growing a vector of decks copies each deck into the new storage: new cards, same order, same next.
+TEST(Deck, AVectorOfDecksGrowsByCopyingThem)
+{
+    testBackend();
+    GVector<PokerDeck> decks(1);
+    decks[0].shuffle();
+    decks[0].dealCard(1);
+    std::vector<std::string> order;
+    for (int32_t i = 0; i < 52; ++i) order.push_back(cardName(*decks[0].cardAt(i)));
+    decks[3].shuffle();
+    ASSERT_EQ(decks.iCapacity, 6);
+    EXPECT_EQ(decks[0].next, 1);
+    for (int32_t i = 0; i < 52; ++i) EXPECT_EQ(cardName(*decks[0].cardAt(i)), order[static_cast<size_t>(i)]) << i;
 }
 
 TEST(Shoe, SameSeedSameOrderWhateverCameBetween)
