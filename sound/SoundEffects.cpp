@@ -104,6 +104,8 @@ void playSound(int32_t kind, bool soundsOn)
             playFromMemory(kind, flickSound, L"VantrelWorks_Cardflick.wav");
             break;
         case SOUND_REFUSAL: {
+            // The system's own name "\Default.wav" in "\Windows\%s" doubles the separator, which the file
+            // system reads as one; the path is built with one.
             wchar_t path[64];
             std::swprintf(path, 64, L"\\Windows\\%ls", L"Default.wav");
             uint32_t now = os::GetTickCount();

@@ -27,6 +27,7 @@ bool readInstallFolder()
     os::LONG result =
         os::RegQueryValueExW(key, L"InstallDir", nullptr, &type, reinterpret_cast<os::BYTE*>(value), &size);
     os::RegCloseKey(key);
+    // A value that is not a string names no folder: it counts as missing, so the reinstall message shows.
     if (result != os::ERROR_SUCCESS || type != os::REG_SZ) return false;
     value[sizeof value / sizeof value[0] - 1] = 0;
     installFolder = value;
