@@ -72,22 +72,31 @@ TEST_F(SelectGameTest, ANegativeNumberTakesDigitsWithoutOverflow)
     EXPECT_EQ(gc().gameNumber, -999981);
 }
 
-TEST_F(SelectGameTest, TheEntryFieldShowsOnlyTheBlinkingCursorForZero)
+// Zero shows only the blinking cursor; another number stands at x = 116 with the cursor just after it.
+TEST_F(SelectGameTest, TheEntryFieldShowsTheNumberAndTheBlinkingCursor)
 {
-    gc().gameNumber = 0;
     constexpr Pixel kFieldFill = 0xDFFF;
-    for (bool shown : {false, true}) {
-        waitForCursor(shown);
-        Frame frame = drawn();
-        int32_t ink = 0;
-        for (int32_t y = 31; y <= 43; ++y) {
-            for (int32_t x = 110; x <= 167; ++x) ink += frame.at(x, y) != kFieldFill;
+    struct Case {
+        int32_t number;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, ""}, Case{5, "5"}, Case{123456, "123456"}}) {
+        gc().gameNumber = c.number;
+        for (bool shown : {false, true}) {
+            waitForCursor(shown);
+            Frame frame = drawn();
+            int32_t ink = 0;
+            for (int32_t y = 31; y <= 43; ++y) {
+                for (int32_t x = 110; x <= 167; ++x) ink += frame.at(x, y) != kFieldFill;
+            }
+            EXPECT_EQ(ink > 0, shown || c.number != 0) << c.number;
+            Frame expected;
+            for (int32_t i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) expected.surface.pixels[i] = kFieldFill;
+            drawText(boldFont(), expected.surface, 116, 32, c.text, ALIGN_LEFT);
+            drawText(boldFont(), expected.surface, 116 + textWidth(boldFont(), c.text), 32, shown ? "_" : "",
+                     ALIGN_LEFT);
+            EXPECT_TRUE(sameRegion(frame, expected, 110, 31, 167, 43)) << c.number << " " << shown;
         }
-        EXPECT_EQ(ink > 0, shown);
-        Frame expected;
-        for (int32_t i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) expected.surface.pixels[i] = kFieldFill;
-        drawText(boldFont(), expected.surface, 116, 32, shown ? "_" : "", ALIGN_LEFT);
-        EXPECT_TRUE(sameRegion(frame, expected, 110, 31, 167, 43)) << shown;
     }
 }
 

@@ -153,3 +153,56 @@ TEST(SplashAboutRun, SplashStaysTwoSecondsThenDealsTheStoredGameAndAboutRaisesAM
 }
 
 }  // namespace
+
+namespace {
+
+// The value stored in the device's hive for a settings value, or -1.
+long storedSetting(const HeadlessRun& run, const std::string& name)
+{
+    std::smatch match;
+    const std::string hive = readFile(run.device + "/registry.reg");
+    if (!std::regex_search(hive, match, std::regex("\"" + name + "\"=dword:([0-9a-fA-F]{8})"))) return -1;
+    return std::stol(match[1].str(), nullptr, 16);
+}
+
+// About takes Soft key 1 (saving the records) and Soft key 2; the hash key and the rest do nothing.
+TEST(SplashAboutRun, AboutDoneSavesTheRecordsCancelGoesToTheMenuAndOtherKeysDoNothing)
+{
+    HeadlessRun run;
+    ASSERT_EQ(run.run("wait 10\n").status, 0);
+    const long stored = storedSetting(run, "AnimationSpeed");
+    ASSERT_NE(stored, -1);
+    const RunResult result = run.run(
+        "wait 2100\nkey action\n"
+        "key soft2\nkey down\nkey down\nkey down\nkey down\nkey action\nkey down\nkey left\nkey soft1\n"
+        "state changed.json\n"
+        "key soft2\nkey up\nkey action\nwait 300\nstate about.json\n"
+        "key hash\nkey action\nkey 5\nkey star\nkey left\nkey up\nwait 300\nstate still.json\n"
+        "key soft2\nstate menu.json\n"
+        "key action\nwait 300\nkey soft1\nstate done.json\n");
+    ASSERT_EQ(result.status, 0) << result.errors;
+
+    const nlohmann::json changed = run.state("changed.json");
+    ASSERT_EQ(changed["screenState"], 4);
+    const long speed = changed["animationSpeed"];
+    ASSERT_NE(speed, stored) << "Left changed the speed";
+
+    const nlohmann::json about = run.state("about.json");
+    EXPECT_EQ(about["screenState"], 24);
+    const nlohmann::json still = run.state("still.json");
+    EXPECT_EQ(still["screenState"], 24) << "the hash key does not quit from About";
+    EXPECT_EQ(still["sounds"].size(), about["sounds"].size()) << "the other keys are silent";
+
+    const nlohmann::json menu = run.state("menu.json");
+    EXPECT_EQ(menu["screenState"], 20);
+    EXPECT_EQ(menu["menuCursor"], 7) << "the menu still stands on \"About\"";
+    EXPECT_EQ(menu["sounds"].size(), still["sounds"].size() + 1);
+    EXPECT_EQ(menu["sounds"].back()["kind"], 1);
+
+    const nlohmann::json done = run.state("done.json");
+    EXPECT_EQ(done["screenState"], 4) << "back to the game the menu was opened from";
+    EXPECT_EQ(done["sounds"].back()["kind"], 1);
+    EXPECT_EQ(storedSetting(run, "AnimationSpeed"), speed) << "Done saved the changed option";
+}
+
+}  // namespace
