@@ -1,4 +1,5 @@
 // The view resources of the board: the nine themes, the fonts' table colours, and loading the images.
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 
@@ -65,6 +66,10 @@ void FreecellGame::loadImages()
                     kBackHeight)) {
         reportError("Files missing - Reinstall application");
     }
+    // A sheet whose file is missing stays all key colour, so its blocks draw nothing rather than
+    // whatever the allocation held.
+    std::fill_n(imageSheet.pixels, static_cast<size_t>(imageSheet.width) * static_cast<size_t>(imageSheet.height),
+                SHEET_KEY);
     if (!loadBitmap(L"Freecell_Images.bmp", 256, 128, imageSheet.pixels, 256, 128)) {
         reportError("Files missing - Reinstall application");
     }
