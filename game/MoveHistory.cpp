@@ -1,5 +1,6 @@
 // The move history of the controller: recording moves with undo and redo, the automatic play of safe
 // cards to the home cells, and the win.
+#include <cstdint>
 #include <cstdio>
 
 #include "app/Application.h"
@@ -132,7 +133,8 @@ void GameController::checkWin()
     drawScreen(game, surface);
     pumpMessages();
     recordWin();
-    ++currentStreak;
+    // The stored streak is checked only for being negative; a damaged one stops at the largest count.
+    if (currentStreak < INT32_MAX) ++currentStreak;
     if (longestStreak < currentStreak) longestStreak = currentStreak;
     ++gamesPlayed;
     ++gamesWon;

@@ -1,6 +1,8 @@
 // The move history: recording, undo and redo, the automatic play with its safety rule, and the win.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "BoardBuilder.h"
 #include "game/Moves.h"
 #include "platform/os/clock.h"
@@ -183,6 +185,21 @@ TEST_F(History, TheLastCardHomeWinsTheGameOnce)
     EXPECT_EQ(columnCards(1), "KH");
     EXPECT_FALSE(add(new ColumnToHomeCellMove(theApplication, 1, 1))) << "no move after the win";
     EXPECT_EQ(gc().gamesWon, won + 1);
+}
+
+// A damaged registry may bring any streak; the win counts it up to the largest value and no further.
+TEST_F(History, AStreakAtTheLargestCountStaysThere)
+{
+    BoardBuilder().allHomeBut("KS").freeCell(0, "KS").apply();
+    gc().currentStreak = INT32_MAX;
+    gc().longestStreak = 5;
+    ASSERT_TRUE(add(new FreeCellToHomeCellMove(theApplication, 0, 0)));
+    ASSERT_EQ(gc().screenState, GameWon);
+    EXPECT_EQ(gc().currentStreak, INT32_MAX);
+    EXPECT_EQ(gc().longestStreak, INT32_MAX);
+    gc().currentStreak = 0;
+    gc().longestStreak = 0;
+    gc().wonGames.iSize = 0;
 }
 
 TEST_F(History, TheFiveHundredthWonGameIsCongratulated)
