@@ -136,6 +136,19 @@ TEST_F(MainLoop, ComingBackShowsTheLastFrameAtOnceWithTheTaskbarHidden)
     EXPECT_TRUE(std::equal(backBuffer, backBuffer + SCREEN_WIDTH * SCREEN_HEIGHT, shown));
 }
 
+TEST_F(MainLoop, ASecondStartBringsTheRunningCopyBackAndEndsBeforeMakingAnything)
+{
+    dealGame(4242);
+    dispatchKey(board(), KEY_BACK);
+    pumpMessages();
+    ASSERT_TRUE(isSuspended());
+    const Pixel* buffer = backBuffer;
+    EXPECT_FALSE(openShell());
+    EXPECT_FALSE(isSuspended());
+    EXPECT_EQ(backBuffer, buffer);
+    comeBack();
+}
+
 // The hash key, through the program itself: nothing on the splash and About screens; elsewhere the
 // records are saved, the farewell notice is shown and the program has ended 3000 ms later.
 TEST(MainLoopRun, HashQuitsExceptOnTheSplashAndAbout)
