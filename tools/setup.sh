@@ -6,7 +6,7 @@ packages=(
   g++ clang cmake ninja-build pkg-config
   libpng-dev libsdl2-dev
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
-  xvfb xdotool
+  xvfb xdotool x11-utils x11-apps openbox
 )
 
 missing=()

@@ -1,0 +1,217 @@
+// A private X display for end-to-end tests of the window: Xvfb on a display number it picks itself,
+// a window manager, and the X clients that find, activate, type into and photograph windows.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+
+namespace testing_support {
+
+struct RgbFrame {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb;  // 3 bytes a pixel, rows top to bottom
+};
+
+namespace xwd {
+
+inline uint32_t bigEndian(const std::string& bytes, size_t at)
+{
+    auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+inline int lowestBit(uint32_t mask)
+{
+    int shift = 0;
+    while (shift < 32 && (mask & (1u << shift)) == 0) ++shift;
+    return shift;
+}
+
+}  // namespace xwd
+
+// Reads xwd's window dump of a true-colour window with 8 bits a channel and 24 or 32 bits a pixel.
+inline bool parseXwd(const std::string& bytes, RgbFrame* frame)
+{
+    constexpr size_t kHeaderWords = 25;
+    if (bytes.size() < kHeaderWords * 4) return false;
+    auto field = [&](int index) { return xwd::bigEndian(bytes, static_cast<size_t>(index) * 4); };
+    const uint32_t headerSize = field(0), format = field(2), width = field(4), height = field(5);
+    const uint32_t byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12);
+    const uint32_t masks[3] = {field(14), field(15), field(16)};
+    const uint32_t colours = field(19);
+    constexpr uint32_t kZPixmap = 2;
+    if (format != kZPixmap || (bitsPerPixel != 32 && bitsPerPixel != 24) || width == 0 || height == 0) return false;
+    const size_t start = size_t(headerSize) + size_t(colours) * 12;
+    if (start + size_t(bytesPerLine) * height > bytes.size()) return false;
+    frame->width = static_cast<int>(width);
+    frame->height = static_cast<int>(height);
+    frame->rgb.assign(size_t(width) * height * 3, 0);
+    const uint32_t bytesPerPixel = bitsPerPixel / 8;
+    for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            const size_t at = start + size_t(y) * bytesPerLine + size_t(x) * bytesPerPixel;
+            uint32_t pixel = 0;
+            for (uint32_t i = 0; i < bytesPerPixel; ++i) {
+                uint32_t byte = static_cast<unsigned char>(bytes[at + i]);
+                pixel |= byteOrder == 0 ? byte << (8 * i) : byte << (8 * (bytesPerPixel - 1 - i));
+            }
+            for (int channel = 0; channel < 3; ++channel) {
+                frame->rgb[(size_t(y) * width + x) * 3 + channel] =
+                    static_cast<uint8_t>((pixel & masks[channel]) >> xwd::lowestBit(masks[channel]));
+            }
+        }
+    }
+    return true;
+}
+
+class XSession {
+public:
+    // Logs and the window manager's home go into the folder.
+    explicit XSession(std::string folder) : folder_(std::move(folder)) {}
+
+    // Xvfb tells the display number it took through a pipe once it accepts clients.
+    bool startServer(std::string* why)
+    {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) return fail(why, "no pipe");
+        bool started = server_.start({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                                      "-noreset"},
+                                     environmentWith({}, {}), folder_ + "/xvfb.log", fds[1]);
+        ::close(fds[1]);
+        std::string number;
+        auto deadline = Clock::now() + milliseconds(60000);
+        while (started && number.find('\n') == std::string::npos && Clock::now() < deadline) {
+            pollfd entry{fds[0], POLLIN, 0};
+            if (::poll(&entry, 1, 200) <= 0) {
+                if (!server_.running()) break;
+                continue;
+            }
+            char c = 0;
+            if (::read(fds[0], &c, 1) != 1) break;
+            number += c;
+        }
+        ::close(fds[0]);
+        if (!started) return fail(why, "Xvfb is not installed");
+        if (number.empty() || number.back() != '\n') return fail(why, "Xvfb did not start (see " + folder_ + "/xvfb.log)");
+        display_ = ":" + number.substr(0, number.size() - 1);
+        return true;
+    }
+
+    // Focus, activation and minimising are the window manager's work: without one there is none.
+    bool startWindowManager(std::string* why)
+    {
+        Environment environment = this->environment({"HOME=" + folder_, "XDG_CONFIG_HOME=" + folder_ + "/.config",
+                                                     "XDG_CACHE_HOME=" + folder_ + "/.cache"});
+        // A configuration of its own: the distribution's binds keys, Print Screen among them.
+        const std::string configuration = folder_ + "/openbox-rc.xml";
+        std::ofstream(configuration) << "<?xml version=\"1.0\"?>\n"
+                                        "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
+                                        "  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>\n"
+                                        "  <keyboard></keyboard>\n"
+                                        "  <mouse></mouse>\n"
+                                        "</openbox_config>\n";
+        if (!windowManager_.start({"openbox", "--sm-disable", "--config-file", configuration}, environment,
+                                  folder_ + "/openbox.log")) {
+            return fail(why, "openbox is not installed (tools/setup.sh installs it)");
+        }
+        bool ready = pollUntil(
+            [&] {
+                return client({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).output.find("window id") !=
+                       std::string::npos;
+            },
+            milliseconds(60000), milliseconds(200));
+        return ready ? true : fail(why, "openbox did not take over the display (see " + folder_ + "/openbox.log)");
+    }
+
+    const std::string& display() const { return display_; }
+
+    // The test's environment on this display, with the settings added.
+    Environment environment(const std::vector<std::string>& settings = {}) const
+    {
+        std::vector<std::string> all = settings;
+        all.push_back("DISPLAY=" + display_);
+        return environmentWith(all, {"WAYLAND_DISPLAY", "XAUTHORITY", "SDL_VIDEODRIVER"});
+    }
+
+    CommandResult client(const std::vector<std::string>& arguments, milliseconds limit = milliseconds(30000)) const
+    {
+        return runCommand(arguments, environment(), limit);
+    }
+
+    std::vector<std::string> windowsNamed(const std::string& pattern) const
+    {
+        std::istringstream lines(client({"xdotool", "search", "--name", pattern}).output);
+        std::vector<std::string> windows;
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty()) windows.push_back(line);
+        }
+        return windows;
+    }
+
+    std::string activeWindow() const
+    {
+        std::string output = client({"xdotool", "getactivewindow"}).output;
+        return output.substr(0, output.find('\n'));
+    }
+
+    // Raises and focuses the window through the window manager, as a click on it would.
+    bool activate(const std::string& window) const
+    {
+        client({"xdotool", "windowactivate", "--sync", window}, milliseconds(20000));
+        return pollUntil([&] { return activeWindow() == window; }, milliseconds(20000));
+    }
+
+    // Key events as the keyboard makes them, to the window that has the focus.
+    bool pressKeys(const std::vector<std::string>& keys) const
+    {
+        std::vector<std::string> arguments = {"xdotool", "key", "--delay", "60"};
+        arguments.insert(arguments.end(), keys.begin(), keys.end());
+        return client(arguments).status == 0;
+    }
+
+    bool typeText(const std::string& text) const
+    {
+        return client({"xdotool", "type", "--delay", "60", text}).status == 0;
+    }
+
+    // What the window shows, read back from the X server.
+    std::optional<RgbFrame> grab(const std::string& window) const
+    {
+        CommandResult dump = client({"xwd", "-id", window, "-silent"});
+        RgbFrame frame;
+        if (dump.status != 0 || !parseXwd(dump.output, &frame)) return std::nullopt;
+        return frame;
+    }
+
+    // The ICCCM state the window manager gives the window: "Normal", "Iconic", or empty.
+    std::string windowState(const std::string& window) const
+    {
+        std::string output = client({"xprop", "-id", window, "WM_STATE"}).output;
+        const std::string key = "window state: ";
+        size_t at = output.find(key);
+        if (at == std::string::npos) return std::string();
+        size_t start = at + key.size();
+        return output.substr(start, output.find('\n', start) - start);
+    }
+
+private:
+    static bool fail(std::string* why, const std::string& reason)
+    {
+        *why = reason;
+        return false;
+    }
+
+    std::string folder_;
+    std::string display_;
+    ChildProcess server_;         // declared first, so that it is stopped last
+    ChildProcess windowManager_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,467 @@
+// The game in a real window under Xvfb, played with real key events: the frames a headless run of the
+// same keys shows, Print Screen, quitting with the records saved, focus loss and return, Back, and a
+// second start on the same device folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "XSession.h"
+#include "game/RecordFile.h"
+#include "platform/headless/Png.h"
+
+namespace fs = std::filesystem;
+using namespace testing_support;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+constexpr int kScale = 2;
+constexpr int kWidth = 176;
+constexpr int kHeight = 220;
+constexpr int32_t kGameNumber = 1234;  // its first column ends in the ace of clubs
+// Long enough for a slow machine running other tests beside this one; polled, never slept out.
+constexpr milliseconds kPatience(90000);
+constexpr const char* kInstallFolder = "IPSM/Program Files/Vantrel Works/Tolvane";
+
+// One key of the game, by its name in a script and as the desktop keyboard sends it.
+struct Keystroke {
+    const char* script;
+    const char* keyboard;
+};
+
+constexpr Keystroke kMoves[] = {
+    {"3", "3"},            // the ace of clubs goes home; the cursor follows it
+    {"down", "Down"},      {"left", "Left"}, {"left", "Left"},
+    {"action", "Return"},  // picks up the four of diamonds
+    {"right", "Right"},
+    {"action", "space"},   // and puts it on the five of spades
+    {"left", "Left"},
+    {"1", "1"},            // the jack of diamonds to a free cell
+};
+
+using Frame565 = std::vector<uint16_t>;
+
+uint16_t pack565(const uint8_t* rgb) { return uint16_t((rgb[0] >> 3) << 11 | (rgb[1] >> 2) << 5 | (rgb[2] >> 3)); }
+
+// The display's pixels back from a picture of it enlarged scale times: every block must be one
+// colour. Compared as 5-6-5, the display's own format, whatever way the picture widened it.
+std::optional<Frame565> displayPixels(const RgbFrame& picture, int scale, std::string* why)
+{
+    if (picture.width != kWidth * scale || picture.height != kHeight * scale) {
+        *why = "the picture is " + std::to_string(picture.width) + " x " + std::to_string(picture.height);
+        return std::nullopt;
+    }
+    Frame565 pixels(size_t(kWidth) * kHeight);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            uint16_t pixel = pack565(&picture.rgb[(size_t(y) * picture.width + x) * 3]);
+            uint16_t& target = pixels[size_t(y / scale) * kWidth + size_t(x / scale)];
+            if (x % scale == 0 && y % scale == 0) {
+                target = pixel;
+            } else if (target != pixel) {
+                *why = "the enlargement is not whole at " + std::to_string(x) + ", " + std::to_string(y);
+                return std::nullopt;
+            }
+        }
+    }
+    return pixels;
+}
+
+std::optional<RgbFrame> readPng(const std::string& path)
+{
+    RgbFrame frame;
+    if (!headless::readPngRgb(path, &frame.rgb, &frame.width, &frame.height)) return std::nullopt;
+    return frame;
+}
+
+// Empty when the frames agree, else where they first differ and in how many pixels.
+std::string difference(const Frame565& expected, const Frame565& actual)
+{
+    size_t count = 0, first = 0;
+    for (size_t i = expected.size(); i-- > 0;) {
+        if (expected[i] != actual[i]) {
+            ++count;
+            first = i;
+        }
+    }
+    if (count == 0) return std::string();
+    return std::to_string(count) + " pixels differ, the first at " + std::to_string(first % kWidth) + ", " +
+           std::to_string(first / kWidth);
+}
+
+std::string readText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string lowered(std::string text)
+{
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The dword values of the game's key in a registry.reg hive.
+std::map<std::string, uint32_t> gameValues(const std::string& hive)
+{
+    std::map<std::string, uint32_t> values;
+    std::istringstream lines(hive);
+    bool inKey = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line[0] == '[') {
+            inKey = lowered(line) == "[hkey_local_machine\\software\\vantrel works\\tolvane]";
+            continue;
+        }
+        const std::string marker = "\"=dword:";
+        size_t at = line.find(marker);
+        if (!inKey || line.size() < 2 || line[0] != '"' || at == std::string::npos) continue;
+        values[line.substr(1, at - 1)] = static_cast<uint32_t>(std::stoul(line.substr(at + marker.size()), nullptr, 16));
+    }
+    return values;
+}
+
+::testing::AssertionResult holdsTheGameValues(const std::string& hivePath)
+{
+    static const char* const kNames[] = {"MajorVersion", "MinorVersion", "CardBack", "AnimationSpeed",
+                                         "SoundsOn", "AutoplayHomecells", "LongestStreak", "CurrentStreak",
+                                         "GamesPlayed", "GamesWon", "GameNum"};
+    std::map<std::string, uint32_t> values = gameValues(readText(hivePath));
+    for (const char* name : kNames) {
+        if (values.count(name) == 0) return ::testing::AssertionFailure() << hivePath << " has no " << name;
+    }
+    if (values["GameNum"] != uint32_t(kGameNumber)) {
+        return ::testing::AssertionFailure() << "GameNum is " << values["GameNum"];
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::optional<RecordFileContents> readRecords(const std::string& path)
+{
+    std::string bytes = readText(path);
+    if (bytes.empty()) return std::nullopt;
+    RecordFileContents contents = parseRecordFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    if (!contents.complete) return std::nullopt;
+    return contents;
+}
+
+bool contains(const std::vector<int32_t>& numbers, int32_t number)
+{
+    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+}
+
+class DesktopWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+#ifndef FREECELL_HAVE_SDL
+        GTEST_SKIP() << "this build has no desktop window (SDL2 was not found)";
+#endif
+        std::string pattern = (fs::temp_directory_path() / "freecell-desktop-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        for (const char* sub : {"home/.config", "home/Shots", "run"}) fs::create_directories(folder_ + "/" + sub);
+        fs::permissions(folder_ + "/run", fs::perms::owner_all, fs::perm_options::replace);
+        // Screenshots go where the desktop's user folders say.
+        std::ofstream(folder_ + "/home/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Shots\"\n";
+
+        session_ = std::make_unique<XSession>(folder_);
+        std::string why;
+        if (!session_->startServer(&why)) GTEST_SKIP() << "no X server for the window: " << why;
+        ASSERT_TRUE(session_->startWindowManager(&why)) << why;
+
+        // One fresh device, set to deal a known game, copied for each run.
+        ASSERT_EQ(runHeadless(folder_ + "/seed", "wait 100\n"), 0);
+        std::string hivePath = folder_ + "/seed/registry.reg";
+        std::string hive = readText(hivePath);
+        size_t at = hive.find("\"GameNum\"=dword:");
+        ASSERT_NE(at, std::string::npos) << hive;
+        char number[16];
+        std::snprintf(number, sizeof number, "%08x", static_cast<unsigned>(kGameNumber));
+        hive.replace(at + 16, 8, number);
+        std::ofstream(hivePath, std::ios::binary | std::ios::trunc) << hive;
+    }
+
+    void TearDown() override
+    {
+        programs_.clear();  // before the display they live on
+        session_.reset();
+        if (HasFailure() || std::getenv("FREECELL_KEEP_TEST_FILES") != nullptr) {
+            std::printf("The test's files (logs, frames) are kept in %s\n", folder_.c_str());
+            return;
+        }
+        std::error_code ec;
+        if (!folder_.empty()) fs::remove_all(folder_, ec);
+    }
+
+    std::string copyOfSeed(const std::string& name)
+    {
+        std::string device = folder_ + "/" + name;
+        fs::copy(folder_ + "/seed", device, fs::copy_options::recursive);
+        return device;
+    }
+
+    std::string installed(const std::string& device, const std::string& file) const
+    {
+        return device + "/" + kInstallFolder + "/" + file;
+    }
+
+    int runHeadless(const std::string& device, const std::string& script)
+    {
+        std::string scriptPath = folder_ + "/script-" + std::to_string(++scripts_) + ".txt";
+        std::ofstream(scriptPath) << script;
+        return runCommand({FREECELL_BINARY, "--headless", "--script", scriptPath, "--root", device},
+                          environmentWith({}, {}), milliseconds(120000))
+            .status;
+    }
+
+    // The headless frames of the given keys from the seed's deal: frame 0 is the dealt board, frame
+    // k what the board shows after key k.
+    std::vector<Frame565> referenceFrames(const std::vector<Keystroke>& keys, nlohmann::json* endState = nullptr)
+    {
+        std::string device = copyOfSeed("reference");
+        std::string script = "wait 12000\nshot " + folder_ + "/reference-0.png\n";
+        for (size_t k = 1; k <= keys.size(); ++k) {
+            script += std::string("key ") + keys[k - 1].script + "\nwait 1000\nshot " + folder_ + "/reference-" +
+                      std::to_string(k) + ".png\n";
+        }
+        script += "state " + folder_ + "/reference.json\n";
+        EXPECT_EQ(runHeadless(device, script), 0);
+        nlohmann::json state = nlohmann::json::parse(readText(folder_ + "/reference.json"), nullptr, false);
+        if (state.is_discarded()) state = nlohmann::json::object();
+        EXPECT_EQ(state["screenState"], 4) << "the reference run did not end in play";
+        if (endState != nullptr) *endState = state;
+        std::vector<Frame565> frames;
+        for (size_t k = 0; k <= keys.size(); ++k) {
+            std::string why;
+            std::optional<RgbFrame> png = readPng(folder_ + "/reference-" + std::to_string(k) + ".png");
+            std::optional<Frame565> pixels = png ? displayPixels(*png, 1, &why) : std::nullopt;
+            EXPECT_TRUE(pixels) << "reference frame " << k << ": " << why;
+            frames.push_back(pixels.value_or(Frame565(size_t(kWidth) * kHeight)));
+        }
+        return frames;
+    }
+
+    ChildProcess& startProgram(const std::vector<std::string>& arguments, const Environment& environment,
+                               const std::string& log)
+    {
+        programs_.push_back(std::make_unique<ChildProcess>());
+        EXPECT_TRUE(programs_.back()->start(arguments, environment, folder_ + "/" + log)) << arguments[0];
+        return *programs_.back();
+    }
+
+    ChildProcess& startGame(const std::string& device, const std::string& log)
+    {
+        std::string home = folder_ + "/home";
+        std::vector<std::string> settings = {
+            "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config", "XDG_DATA_HOME=" + home + "/.local/share",
+            "XDG_RUNTIME_DIR=" + folder_ + "/run", "SDL_AUDIODRIVER=dummy",
+            "LSAN_OPTIONS=suppressions=" FREECELL_TESTS_DIR "/lsan.supp:print_suppressions=0"};
+        if (kSanitized) {
+            // Mesa's driver is unloaded when SDL quits, and what it leaked can then no longer be told
+            // apart from the game's own leaks; SDL's software renderer does not load it.
+            settings.push_back("SDL_RENDER_DRIVER=software");
+            settings.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
+        }
+        return startProgram({FREECELL_BINARY, "--root", device, "--scale", std::to_string(kScale)},
+                            session_->environment(settings), log);
+    }
+
+    // The one window titled Freecell, once the game has opened it.
+    std::string windowOf(ChildProcess& game, const std::string& log)
+    {
+        std::vector<std::string> windows;
+        bool found = pollUntil(
+            [&] {
+                windows = session_->windowsNamed("^Freecell$");
+                return !windows.empty() || !game.running();
+            },
+            kPatience, milliseconds(200));
+        EXPECT_TRUE(found && windows.size() == 1)
+            << windows.size() << " windows; the game's output:\n" << readText(folder_ + "/" + log);
+        return windows.size() == 1 ? windows[0] : std::string();
+    }
+
+    // Waits until the window shows the frame; on a time-out the last picture is kept for a look.
+    ::testing::AssertionResult showsInTime(const std::string& window, const Frame565& expected,
+                                           const std::string& name, milliseconds limit = kPatience)
+    {
+        std::string why = "no picture of the window";
+        std::optional<RgbFrame> last;
+        bool shown = pollUntil(
+            [&] {
+                last = session_->grab(window);
+                if (!last) return false;
+                std::optional<Frame565> pixels = displayPixels(*last, kScale, &why);
+                if (pixels) why = difference(expected, *pixels);
+                return pixels && why.empty();
+            },
+            limit, milliseconds(250));
+        if (shown) return ::testing::AssertionSuccess();
+        if (last) {
+            std::string path = folder_ + "/window-" + name + ".png";
+            Frame565 raw(last->rgb.size() / 3);
+            for (size_t i = 0; i < raw.size(); ++i) raw[i] = pack565(&last->rgb[3 * i]);
+            headless::writePng565(path, raw.data(), last->width, last->height);
+            why += " (the window's picture: " + path + ")";
+        }
+        return ::testing::AssertionFailure() << "the window does not show " << name << ": " << why;
+    }
+
+    std::string folder_;
+    std::unique_ptr<XSession> session_;
+    std::vector<std::unique_ptr<ChildProcess>> programs_;
+    int scripts_ = 0;
+};
+
+TEST_F(DesktopWindow, KeysPlayAsInAHeadlessRunAndHashQuitsSavingTheRecords)
+{
+    const std::vector<Keystroke> keys(std::begin(kMoves), std::end(kMoves));
+    nlohmann::json end;
+    std::vector<Frame565> reference = referenceFrames(keys, &end);
+    // The keys make real moves: home, column to column, to a free cell.
+    ASSERT_EQ(end["homeCells"][0], nlohmann::json::parse(R"(["AC"])")) << end.dump();
+    ASSERT_EQ(end["columns"][3].back(), "4D") << end.dump();
+    ASSERT_EQ(end["freeCells"][0], "JD") << end.dump();
+
+    std::string device = copyOfSeed("desktop");
+    ChildProcess& game = startGame(device, "game.log");
+    std::string window = windowOf(game, "game.log");
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(session_->activate(window));
+    ASSERT_TRUE(showsInTime(window, reference[0], "the dealt board"));
+    for (size_t k = 1; k <= keys.size(); ++k) {
+        ASSERT_TRUE(session_->pressKeys({keys[k - 1].keyboard}));
+        ASSERT_TRUE(showsInTime(window, reference[k], "frame " + std::to_string(k) + " (after " +
+                                                          keys[k - 1].keyboard + ")"));
+    }
+
+    // Print Screen writes the display, enlarged like the window, into the pictures folder.
+    ASSERT_TRUE(session_->pressKeys({"Print"}));
+    std::optional<RgbFrame> screenshot;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            for (const auto& entry : fs::directory_iterator(folder_ + "/home/Shots")) {
+                screenshot = readPng(entry.path().string());
+                if (screenshot) return true;
+            }
+            return false;
+        },
+        kPatience))
+        << "no screenshot in " << folder_ << "/home/Shots";
+    std::string why;
+    std::optional<Frame565> shot = displayPixels(*screenshot, kScale, &why);
+    ASSERT_TRUE(shot) << why;
+    EXPECT_EQ(difference(reference.back(), *shot), "");
+
+    // The hash key quits, saving the records anew.
+    fs::remove(installed(device, "GamesWon.txt"));
+    fs::remove(device + "/registry.reg");
+    ASSERT_TRUE(session_->typeText("#"));
+    EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
+    EXPECT_TRUE(readRecords(installed(device, "GamesWon.txt")));
+    EXPECT_TRUE(holdsTheGameValues(device + "/registry.reg"));
+}
+
+TEST_F(DesktopWindow, FocusLostSavesTheRecordsAndFocusRegainedReloadsThemAndShowsTheBoard)
+{
+    std::vector<Frame565> reference = referenceFrames({});
+    std::string device = copyOfSeed("desktop");
+    ChildProcess& game = startGame(device, "game.log");
+    std::string window = windowOf(game, "game.log");
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(session_->activate(window));
+    ASSERT_TRUE(showsInTime(window, reference[0], "the dealt board"));
+
+    // Another window takes the focus: the records are saved and the game stays where it is.
+    const std::string records = installed(device, "GamesWon.txt");
+    fs::remove(records);
+    fs::remove(device + "/registry.reg");
+    startProgram({"xmessage", "-title", "Another window", "Another window"}, session_->environment(),
+                 "xmessage.log");
+    std::vector<std::string> others;
+    ASSERT_TRUE(pollUntil([&] { return !(others = session_->windowsNamed("^Another window$")).empty(); }, kPatience));
+    ASSERT_TRUE(session_->activate(others[0]));
+    ASSERT_TRUE(pollUntil([&] { return fs::exists(records) && fs::exists(device + "/registry.reg"); }, kPatience))
+        << "the records were not saved when the focus went";
+    EXPECT_EQ(session_->windowState(window), "Normal");
+    EXPECT_TRUE(holdsTheGameValues(device + "/registry.reg"));
+
+    // Records changed meanwhile are taken in when the focus comes back.
+    std::vector<uint8_t> changed = encodeRecordNumbers(std::vector<int32_t>{1, 1, 4321, 777}.data(), 4);
+    std::ofstream(records + ".new", std::ios::binary).write(reinterpret_cast<const char*>(changed.data()),
+                                                            static_cast<std::streamsize>(changed.size()));
+    fs::rename(records + ".new", records);
+    ASSERT_TRUE(session_->activate(window));
+    EXPECT_TRUE(showsInTime(window, reference[0], "the board on the focus's return"));
+
+    // The quit saves what the game holds: the records it took in are among them.
+    ASSERT_TRUE(session_->pressKeys({"F9"}));
+    ASSERT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
+    std::optional<RecordFileContents> saved = readRecords(records);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(contains(saved->won, 4321));
+    EXPECT_TRUE(contains(saved->lost, 777));
+}
+
+TEST_F(DesktopWindow, BackMinimisesSavingAndASecondStartBringsTheFirstBackAndEnds)
+{
+    std::vector<Frame565> reference = referenceFrames({});
+    std::string device = copyOfSeed("desktop");
+    ChildProcess& game = startGame(device, "game.log");
+    std::string window = windowOf(game, "game.log");
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(session_->activate(window));
+    ASSERT_TRUE(showsInTime(window, reference[0], "the dealt board"));
+
+    const std::string records = installed(device, "GamesWon.txt");
+    fs::remove(records);
+    fs::remove(device + "/registry.reg");
+    ASSERT_TRUE(session_->pressKeys({"Escape"}));
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            return session_->windowState(window) == "Iconic" && fs::exists(records) &&
+                   fs::exists(device + "/registry.reg");
+        },
+        kPatience))
+        << "Back did not minimise the window and save (state: " << session_->windowState(window) << ")";
+    EXPECT_TRUE(holdsTheGameValues(device + "/registry.reg"));
+
+    // The second copy hands over to the first and ends by itself.
+    ChildProcess& second = startGame(device, "second.log");
+    EXPECT_EQ(second.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/second.log");
+    EXPECT_TRUE(pollUntil(
+        [&] { return session_->windowState(window) == "Normal" && session_->activeWindow() == window; }, kPatience))
+        << "the first copy did not come to the front";
+    EXPECT_EQ(session_->windowsNamed("^Freecell$").size(), 1u);
+    EXPECT_TRUE(showsInTime(window, reference[0], "the board after coming back"));
+
+    ASSERT_TRUE(session_->typeText("#"));
+    EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
+}
+
+}  // namespace
