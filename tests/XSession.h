@@ -71,6 +71,36 @@ inline bool parseXwd(const std::string& bytes, RgbFrame* frame)
     return true;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizedBuild = true;
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+
+// What a windowed game started by a test needs besides its display: a home and a runtime folder of
+// its own (screenshots, the single-instance socket), silent audio, and under LeakSanitizer the
+// suppressions for system libraries.
+inline std::vector<std::string> windowedGameSettings(const std::string& home, const std::string& runtime)
+{
+    std::vector<std::string> settings = {
+        "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config", "XDG_DATA_HOME=" + home + "/.local/share",
+        "XDG_RUNTIME_DIR=" + runtime, "SDL_AUDIODRIVER=dummy",
+        "LSAN_OPTIONS=suppressions=" FREECELL_TESTS_DIR "/lsan.supp:print_suppressions=0"};
+    if (kSanitizedBuild) {
+        // Mesa's driver is unloaded when SDL quits, and what it leaked can then no longer be told
+        // apart from the game's own leaks; SDL's software renderer does not load it.
+        settings.push_back("SDL_RENDER_DRIVER=software");
+        settings.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
+    }
+    return settings;
+}
+
 class XSession {
 public:
     // Logs and the window manager's home go into the folder.

@@ -25,18 +25,6 @@ using namespace testing_support;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 constexpr int kScale = 2;
 constexpr int kWidth = 176;
 constexpr int kHeight = 220;
@@ -276,19 +264,8 @@ protected:
 
     ChildProcess& startGame(const std::string& device, const std::string& log)
     {
-        std::string home = folder_ + "/home";
-        std::vector<std::string> settings = {
-            "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config", "XDG_DATA_HOME=" + home + "/.local/share",
-            "XDG_RUNTIME_DIR=" + folder_ + "/run", "SDL_AUDIODRIVER=dummy",
-            "LSAN_OPTIONS=suppressions=" FREECELL_TESTS_DIR "/lsan.supp:print_suppressions=0"};
-        if (kSanitized) {
-            // Mesa's driver is unloaded when SDL quits, and what it leaked can then no longer be told
-            // apart from the game's own leaks; SDL's software renderer does not load it.
-            settings.push_back("SDL_RENDER_DRIVER=software");
-            settings.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
-        }
         return startProgram({FREECELL_BINARY, "--root", device, "--scale", std::to_string(kScale)},
-                            session_->environment(settings), log);
+                            session_->environment(windowedGameSettings(folder_ + "/home", folder_ + "/run")), log);
     }
 
     // The one window titled Freecell, once the game has opened it.
