@@ -1,4 +1,6 @@
-// The middle-pivot partition sort: recurses on the left part, loops on the right.
+// The middle-pivot partition sort. The two parts of a partition are sorted independently, so the
+// smaller one is sorted by recursion and the larger by the loop: the same result as always recursing
+// on the left, with a stack depth that stays logarithmic even for a long list in a bad order.
 #include "lib/quickSort.h"
 
 #include <utility>
@@ -24,8 +26,13 @@ void quickSort(int32_t* elements, int32_t first, int32_t last, SortComparator at
             }
         }
         swapElements(elements, first, boundary);
-        quickSort(elements, first, boundary - 1, atLeast);
-        first = boundary + 1;
+        if (boundary - first < last - boundary) {
+            quickSort(elements, first, boundary - 1, atLeast);
+            first = boundary + 1;
+        } else {
+            quickSort(elements, boundary + 1, last, atLeast);
+            last = boundary - 1;
+        }
     }
 }
 

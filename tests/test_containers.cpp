@@ -133,3 +133,56 @@ TEST(QuickSort, SortsLongListsWithDuplicates)
 }
 
 }  // namespace
+
+namespace {
+
+// The reference order: the sort exactly as described, always recursing on the left part.
+void leftRecursiveSort(std::vector<int32_t>& v, int32_t first, int32_t last, SortComparator atLeast)
+{
+    while (first < last) {
+        std::swap(v[first], v[first + (last - first) / 2]);
+        int32_t boundary = first;
+        for (int32_t i = first + 1; i <= last; ++i) {
+            if (!atLeast(v[i], v[first])) std::swap(v[++boundary], v[i]);
+        }
+        std::swap(v[first], v[boundary]);
+        leftRecursiveSort(v, first, boundary - 1, atLeast);
+        first = boundary + 1;
+    }
+}
+
+// Equal keys end up in the same places as with the plain left recursion, also for the order that
+// drives every partition to one side (which the smaller-part recursion keeps off the stack).
+TEST(QuickSort, SameOrderAsTheLeftRecursionWithAShallowStack)
+{
+    uint32_t state = 12345;
+    for (int round = 0; round < 50; ++round) {
+        std::vector<int32_t> values;
+        for (int i = 0; i < 300; ++i) {
+            state = state * 1103515245u + 12345u;
+            values.push_back(static_cast<int32_t>((state >> 8) % 40) << 9 | static_cast<int32_t>(state % 512));
+        }
+        std::vector<int32_t> expected = values;
+        leftRecursiveSort(expected, 0, static_cast<int32_t>(expected.size()) - 1, byGameNumber);
+        quickSort(values.data(), 0, static_cast<int32_t>(values.size()) - 1, byGameNumber);
+        ASSERT_EQ(values, expected);
+    }
+    // A list whose middle element is always the largest left: every partition leaves everything on the
+    // left, which the left recursion would descend once per element.
+    const int32_t n = 3000;
+    std::vector<int32_t> slot(n), worst(n);
+    for (int32_t i = 0; i < n; ++i) slot[i] = i;
+    for (int32_t first = 0, last = n - 1, next = n; first <= last; --last) {
+        int32_t middle = first + (last - first) / 2;
+        worst[slot[middle]] = (next--) << 9;
+        std::swap(slot[first], slot[middle]);
+        std::swap(slot[first], slot[last]);
+    }
+    std::vector<int32_t> expected = worst;
+    leftRecursiveSort(expected, 0, n - 1, byGameNumber);
+    quickSort(worst.data(), 0, n - 1, byGameNumber);
+    EXPECT_EQ(worst, expected);
+    EXPECT_TRUE(std::is_sorted(worst.begin(), worst.end()));
+}
+
+}  // namespace
