@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -45,7 +46,7 @@ constexpr const char* kUsage =
     "  --clock-start MS   the virtual clock's first tick count (default 100000)\n"
     "  --print-deal N     print the deal of game number N (0 to 999999) and exit\n"
     "  --version          print the version and exit\n"
-    "  --help             print this help and exit\n";
+    "  --help, -h         print this help and exit\n";
 
 [[noreturn]] void fail(const std::string& message)
 {
@@ -72,7 +73,9 @@ CommandLine parse(int argc, char** argv)
         std::string option = argv[i];
         auto value = [&]() -> std::string {
             if (i + 1 >= argc) fail(option + " needs a value");
-            return argv[++i];
+            std::string text = argv[++i];
+            if (text.empty()) fail("bad value '' for " + option);
+            return text;
         };
         if (option == "--help" || option == "-h") line.help = true;
         else if (option == "--version") line.version = true;
@@ -97,8 +100,9 @@ std::string readScript(const std::string& path)
         text << std::cin.rdbuf();
         return text.str();
     }
+    std::error_code ec;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!in || std::filesystem::is_directory(path, ec)) {
         std::fprintf(stderr, "freecell: cannot read the script %s\n", path.c_str());
         std::exit(2);
     }
@@ -120,7 +124,13 @@ std::string makeTemporaryDevice()
 void openDeviceOrExit(const std::string& root)
 {
     std::string error;
-    if (!os::openDevice(root, os::findDataFolder(), &error)) {
+    std::string data = os::findDataFolder();
+    // A fresh device without its files would never be set up again: refuse to make it.
+    if (data.empty() && os::isFreshDevice(root)) {
+        std::fprintf(stderr, "freecell: cannot find the program's data folder to set up the device %s\n", root.c_str());
+        os::ExitProcess(1);
+    }
+    if (!os::openDevice(root, data, &error)) {
         std::fprintf(stderr, "freecell: %s\n", error.c_str());
         os::ExitProcess(1);
     }
@@ -135,6 +145,7 @@ int runHeadless(const CommandLine& line)
         return 2;
     }
     auto* backend = new headless::HeadlessBackend(std::move(script), static_cast<os::DWORD>(line.clockStart));
+    backend->endWithScript();
     std::string root = line.root;
     if (root.empty()) {
         root = makeTemporaryDevice();

@@ -16,6 +16,9 @@ public:
     // The script runs as virtual time passes; an empty script runs nothing (for tests and tools).
     HeadlessBackend(std::vector<ScriptLine> script, os::DWORD clockStart);
 
+    // The program's scripted run: it ends with the script, at once when the script is empty.
+    void endWithScript() { running = true; }
+
     // The JSON text of the game's state, asked for by the state command.
     void setStateWriter(std::function<std::string()> writer) { stateWriter = std::move(writer); }
     // A folder removed when the process ends (the temporary device).

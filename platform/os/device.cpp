@@ -32,41 +32,52 @@ long long& writeBudget()
     return budget;
 }
 
-bool folderIsEmpty(const std::string& path)
-{
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return true;
-    return fs::is_directory(path, ec) && fs::directory_iterator(path, ec) == fs::directory_iterator();
-}
-
 bool copyFile(const fs::path& from, const fs::path& to)
 {
     std::vector<uint8_t> bytes;
     return readWholeFile(from.string(), &bytes) && writeFileAtomically(to.string(), bytes);
 }
 
+// The files a fresh device receives from the data folder, and whether each goes to the system folder.
+struct InstalledFile {
+    const char* name;
+    bool inSystemFolder;
+};
+constexpr InstalledFile kInstalledFiles[] = {
+    {"Default.wav", true},
+    {"Freecell_Images.bmp", false},
+    {"VantrelWorks_CardBacks_Small.bmp", false},
+    {"VantrelWorks_ButtonClick.wav", false},
+    {"VantrelWorks_Cardflick.wav", false},
+    {"VantrelWorks_GameWon.wav", false},
+};
+
 // A fresh device: the system folder with its default sound, the install folder with the data files,
-// and the installer's registry key.
+// and the installer's registry key. Without a data folder (tests) the folders stay empty. A data
+// folder that lacks a file is refused before anything is made, so that a later start can install.
 bool installDevice(const std::string& root, const std::string& dataFolder, std::string* error)
 {
     std::error_code ec;
+    for (const InstalledFile& file : kInstalledFiles) {
+        if (!dataFolder.empty() && !fs::is_regular_file(fs::path(dataFolder) / file.name, ec)) {
+            *error = std::string("cannot find ") + file.name + " in the data folder " + dataFolder;
+            return false;
+        }
+    }
     fs::path system = fs::path(root) / kSystemFolder;
     fs::path install = fs::path(root) / kInstallFolder;
-    fs::create_directories(system, ec);
-    fs::create_directories(install, ec);
-    if (ec) {
+    bool made = fs::create_directories(system, ec) || fs::is_directory(system, ec);
+    made = (fs::create_directories(install, ec) || fs::is_directory(install, ec)) && made;
+    if (!made) {
         *error = "cannot make the device folder " + root + ": " + ec.message();
         return false;
     }
-    if (!dataFolder.empty() && fs::is_directory(dataFolder, ec)) {
-        for (const auto& entry : fs::directory_iterator(dataFolder, ec)) {
-            if (!entry.is_regular_file()) continue;
-            std::string name = entry.path().filename().string();
-            fs::path target = (name == "Default.wav" ? system : install) / name;
-            if (!copyFile(entry.path(), target)) {
-                *error = "cannot install " + name + " into " + root;
-                return false;
-            }
+    for (const InstalledFile& file : kInstalledFiles) {
+        if (dataFolder.empty()) break;
+        fs::path target = (file.inSystemFolder ? system : install) / file.name;
+        if (!copyFile(fs::path(dataFolder) / file.name, target)) {
+            *error = std::string("cannot install ") + file.name + " into " + root;
+            return false;
         }
     }
     HKEY key = nullptr;
@@ -90,10 +101,17 @@ bool installDevice(const std::string& root, const std::string& dataFolder, std::
 
 void loadRegistryHive();
 
+bool isFreshDevice(const std::string& root)
+{
+    std::error_code ec;
+    if (!fs::exists(root, ec)) return true;
+    return fs::is_directory(root, ec) && fs::directory_iterator(root, ec) == fs::directory_iterator();
+}
+
 bool openDevice(const std::string& root, const std::string& dataFolder, std::string* error)
 {
     std::error_code ec;
-    bool fresh = folderIsEmpty(root);
+    bool fresh = isFreshDevice(root);
     fs::create_directories(root, ec);
     if (!fs::is_directory(root, ec)) {
         *error = "cannot use " + root + " as the device folder";
@@ -107,17 +125,26 @@ bool openDevice(const std::string& root, const std::string& dataFolder, std::str
 
 const std::string& deviceRoot() { return rootFolder(); }
 
+// Symbolic links below the device folder are refused wherever they point: the device holds none of
+// its own, and one planted there could lead reads and writes out of the folder. (The device folder
+// itself may be reached through links; only the parts of a phone path are checked.)
 std::optional<std::string> hostPath(const std::string& phonePath)
 {
     if (rootFolder().empty()) return std::nullopt;
     std::string path = rootFolder();
+    bool existing = true;  // every part so far exists, so the next one may be a link
     size_t start = 0;
     while (start <= phonePath.size()) {
         size_t end = phonePath.find_first_of("\\/", start);
         if (end == std::string::npos) end = phonePath.size();
         std::string part = phonePath.substr(start, end - start);
-        if (part == "..") return std::nullopt;
-        if (!part.empty() && part != ".") path += "/" + part;
+        if (part == ".." || part.find('\0') != std::string::npos) return std::nullopt;
+        if (!part.empty() && part != ".") {
+            path += "/" + part;
+            struct stat info {};
+            if (existing && ::lstat(path.c_str(), &info) != 0) existing = false;
+            else if (existing && S_ISLNK(info.st_mode)) return std::nullopt;
+        }
         start = end + 1;
     }
     return path;
@@ -182,7 +209,9 @@ bool mayWrite(size_t bytes, size_t* allowed)
 bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     std::string temporary = path + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh file, never one met there: a link left in its place would lead the write elsewhere.
+    ::unlink(temporary.c_str());
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     size_t allowed = 0;
     bool ok = mayWrite(bytes.size(), &allowed);
@@ -217,7 +246,7 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>* bytes)
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kLargestFile;
     bytes->clear();
     if (ok) bytes->resize(static_cast<size_t>(info.st_size));
     size_t done = 0;

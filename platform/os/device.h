@@ -16,8 +16,11 @@ constexpr const WCHAR* kInstallDirValue = L"\\IPSM\\Program Files\\Vantrel Works
 constexpr const WCHAR* kInstallerKey = L"SOFTWARE\\Apps\\Vantrel Works Tolvane";
 
 // Uses the folder as the device (made when missing). A missing or empty folder is set up as a fresh
-// device from the data folder first. Answers false with a reason when that cannot be done.
+// device from the data folder first (an empty data folder name leaves its folders without files).
+// Answers false with a reason when that cannot be done.
 bool openDevice(const std::string& root, const std::string& dataFolder, std::string* error);
+// Whether opening the folder would set up a fresh device (it is missing or empty).
+bool isFreshDevice(const std::string& root);
 const std::string& deviceRoot();
 
 // The host path of a phone path ("\Windows\Default.wav"), or nothing when the path would leave the
@@ -32,7 +35,11 @@ std::string findDataFolder();
 
 // Replaces a file with the bytes: temporary file, flush, rename. False leaves the old file.
 bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+// Reads a regular file of at most kLargestFile bytes.
 bool readWholeFile(const std::string& path, std::vector<uint8_t>* bytes);
+// No file of the phone comes near this; a larger one (a damaged or planted file) is refused rather
+// than read into memory.
+constexpr long long kLargestFile = 64LL * 1024 * 1024;
 
 // Testing aid: fail every file write after this many more bytes (negative: never).
 void failWritesAfter(long long bytes);

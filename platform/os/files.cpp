@@ -75,8 +75,8 @@ HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD, void*, DWORD creation
     file->writable = (access & GENERIC_WRITE) != 0;
     if (file->writable && !folderExists(*host)) return INVALID_HANDLE_VALUE;
     if (keepContent && !readWholeFile(*host, &file->content)) return INVALID_HANDLE_VALUE;
-    // A file made by opening it exists from then on, empty, as on the phone.
-    file->changed = file->writable && !exists;
+    // A file made (or emptied) by opening it is stored so when closed, even with nothing written.
+    file->changed = file->writable && !keepContent;
     return file.release();
 }
 
@@ -122,7 +122,11 @@ DWORD SetFilePointer(HANDLE handle, LONG distance, LONG* distanceHigh, DWORD met
     else if (method == FILE_END) base = static_cast<long long>(file->content.size());
     else if (method != FILE_BEGIN) return INVALID_SET_FILE_POINTER;
     long long offset = distance;
-    if (distanceHigh != nullptr) offset = (static_cast<long long>(*distanceHigh) << 32) | static_cast<uint32_t>(distance);
+    if (distanceHigh != nullptr) {
+        // Joined unsigned: shifting a negative high part would be undefined.
+        uint64_t joined = (static_cast<uint64_t>(static_cast<uint32_t>(*distanceHigh)) << 32) | static_cast<uint32_t>(distance);
+        offset = static_cast<long long>(joined);
+    }
     long long target = base + offset;
     if (target < 0 || target > 0xFFFFFFFFLL) return INVALID_SET_FILE_POINTER;
     file->position = static_cast<size_t>(target);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/os/registry.h"
 #include "platform/os/types.h"
@@ -166,7 +167,11 @@ std::string formatValue(const HiveValue& value)
             if (c == 0) break;
             text += c;
         }
-        if (wideBytes(text) == value.data) return out + quote(toUtf8(text));
+        // The quoted form holds one line of text that reads back as the same characters; anything
+        // else (a line break, a character UTF-8 cannot carry) keeps its exact bytes as hex.
+        std::string utf8 = toUtf8(text);
+        bool oneLine = std::none_of(text.begin(), text.end(), [](WCHAR c) { return c < 0x20 && c != '\t'; });
+        if (oneLine && wideBytes(text) == value.data && fromUtf8(utf8) == text) return out + quote(utf8);
     }
     char prefix[24];
     if (value.type == REG_BINARY) std::snprintf(prefix, sizeof prefix, "hex:");
@@ -188,6 +193,10 @@ Hive Hive::parse(const std::string& text)
 {
     Hive hive;
     HiveKey* current = nullptr;
+    // Indexes by lower-case name, so that a large (or hostile) file reads in linear time.
+    std::unordered_map<std::string, size_t> keyIndex;
+    std::unordered_map<std::string, size_t> valueIndex;  // key index, a line break, value name
+    size_t currentIndex = 0;
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
@@ -208,13 +217,18 @@ Hive Hive::parse(const std::string& text)
             if (!path.empty() && path[0] != '\\') continue;
             if (!path.empty()) path = path.substr(1);
             if (path.empty()) continue;
-            current = &hive.create(path);
+            auto known = keyIndex.emplace(lower(path), hive.keys.size());
+            if (known.second) hive.keys.push_back(HiveKey{path, {}});
+            currentIndex = known.first->second;
+            current = &hive.keys[currentIndex];
             continue;
         }
         HiveValue value;
         if (current == nullptr || !parseValue(line, &value)) continue;
-        if (HiveValue* existing = findValue(*current, value.name)) *existing = value;
-        else current->values.push_back(value);
+        // A line break cannot occur in a name read from one line.
+        auto known = valueIndex.emplace(std::to_string(currentIndex) + "\n" + lower(value.name), current->values.size());
+        if (known.second) current->values.push_back(std::move(value));
+        else current->values[known.first->second] = std::move(value);
     }
     return hive;
 }

@@ -3,6 +3,7 @@
 // closed.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/os/device.h"
@@ -27,12 +28,14 @@ Hive& hive()
     return *instance;
 }
 
-std::string hivePath() { return deviceRoot() + "/registry.reg"; }
+// Found like any file of the device, so that a link in its place is refused.
+std::optional<std::string> hivePath() { return hostPath(std::string("registry.reg")); }
 
 bool storeHive()
 {
+    std::optional<std::string> path = hivePath();
     std::string text = hive().serialize();
-    return writeFileAtomically(hivePath(), std::vector<uint8_t>(text.begin(), text.end()));
+    return path && writeFileAtomically(*path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 std::string joinPath(const RegistryKeyTag* parent, const WCHAR* subKey)
@@ -54,7 +57,8 @@ HKEY const HKEY_LOCAL_MACHINE = &rootKey;
 void loadRegistryHive()
 {
     std::vector<uint8_t> bytes;
-    hive() = readWholeFile(hivePath(), &bytes) ? Hive::parse(std::string(bytes.begin(), bytes.end())) : Hive();
+    std::optional<std::string> path = hivePath();
+    hive() = path && readWholeFile(*path, &bytes) ? Hive::parse(std::string(bytes.begin(), bytes.end())) : Hive();
 }
 
 LONG RegOpenKeyExW(HKEY root, const WCHAR* subKey, DWORD, DWORD, HKEY* result)
