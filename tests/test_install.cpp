@@ -126,7 +126,14 @@ TEST_F(InstalledCopy, OpensItsWindowWithTheInstalledIcon)
     ASSERT_TRUE(pollUntil([&] { return !(windows = session.windowsNamed("^Freecell$")).empty() || !game.running(); },
                           milliseconds(90000)));
     ASSERT_EQ(windows.size(), 1u) << readText(folder_ + "/game.log");
-    std::string icon = session.client({"xprop", "-id", windows[0], "_NET_WM_ICON"}).output;
+    // The icon is set just after the window is made.
+    std::string icon;
+    pollUntil(
+        [&] {
+            icon = session.client({"xprop", "-id", windows[0], "_NET_WM_ICON"}).output;
+            return icon.find("Icon (") != std::string::npos;
+        },
+        milliseconds(90000));
     EXPECT_NE(icon.find("Icon (48 x 48)"), std::string::npos) << "not the installed icon:\n" << icon.substr(0, 200);
     // A request to end (as at log-out) closes the game as its close button does.
     ::kill(game.pid(), SIGTERM);
