@@ -14,13 +14,19 @@
 #include "platform/os/backend.h"
 #include "platform/os/clock.h"
 #include "platform/os/shell.h"
+#include "platform/os/wide.h"
 #include "screens/MessageBox.h"
 #include "sound/SoundEffects.h"
 
 namespace {
 
+bool isUtf8(const std::string& text) { return os::toUtf8(os::fromUtf8(text)) == text; }
+
+// A JSON string. The game's own texts are bytes: where they are not UTF-8, each byte from 0x80 up is
+// written as the character of that number, so the file stays valid JSON.
 std::string quoted(const std::string& text)
 {
+    const bool utf8 = isUtf8(text);
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
@@ -30,7 +36,7 @@ std::string quoted(const std::string& text)
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (c < 0x20) {
+                if (c < 0x20 || (c >= 0x80 && !utf8)) {
                     char escape[8];
                     std::snprintf(escape, sizeof escape, "\\u%04x", c);
                     out += escape;
