@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ clang cmake ninja-build pkg-config
+  g++ clang libclang-rt-dev cmake ninja-build pkg-config
   libpng-dev libsdl2-dev
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xdotool x11-utils x11-apps openbox
