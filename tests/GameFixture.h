@@ -42,28 +42,7 @@ inline void runFrames(int count)
 // Posts one phone key as the platform delivers it (a digit as its character).
 inline void postKey(const std::string& name)
 {
-    struct Named {
-        const char* name;
-        os::WORD code;
-    };
-    static const Named keys[] = {
-        {"left", os::VK_LEFT},    {"right", os::VK_RIGHT},  {"up", os::VK_UP},       {"down", os::VK_DOWN},
-        {"action", os::VK_RETURN}, {"soft1", os::VK_TSOFT1}, {"soft2", os::VK_TSOFT2}, {"star", os::VK_TSTAR},
-        {"hash", os::VK_TPOUND},  {"back", os::VK_TBACK},   {"home", os::VK_THOME},   {"talk", os::VK_TTALK},
-        {"end", os::VK_TEND},     {"power", os::VK_OFF},
-    };
-    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
-        os::postInput(os::WM_CHAR, static_cast<os::WPARAM>(name[0]), 0);
-        return;
-    }
-    for (const Named& key : keys) {
-        if (name == key.name) {
-            os::postInput(os::WM_KEYDOWN, key.code, 0);
-            os::postInput(os::WM_KEYUP, key.code, 0);
-            return;
-        }
-    }
-    ADD_FAILURE() << "unknown key " << name;
+    if (!headless::pressKey(name)) ADD_FAILURE() << "unknown key " << name;
 }
 
 // Presses the keys at this moment and runs two frames, as the script's key command does.

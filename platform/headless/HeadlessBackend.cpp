@@ -153,7 +153,7 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
     }
 }
 
-void HeadlessBackend::pressKey(const std::string& name)
+bool pressKey(const std::string& name)
 {
     for (const KeyStroke& key : kKeys) {
         if (name != key.name) continue;
@@ -166,8 +166,9 @@ void HeadlessBackend::pressKey(const std::string& name)
             os::postInput(os::WM_CHAR, static_cast<os::WPARAM>(key.character), 0);
             os::postInput(os::WM_KEYUP, static_cast<os::WPARAM>(key.character), 0);
         }
-        return;
+        return true;
     }
+    return false;
 }
 
 void HeadlessBackend::sendEvent(const std::string& name)

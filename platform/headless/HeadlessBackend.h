@@ -11,6 +11,10 @@
 
 namespace headless {
 
+// Posts one phone key by its script name as the platform delivers it (a digit as a key press carrying
+// its character); false for an unknown name.
+bool pressKey(const std::string& name);
+
 class HeadlessBackend : public os::Backend {
 public:
     // The script runs as virtual time passes; an empty script runs nothing (for tests and tools).
@@ -45,7 +49,6 @@ private:
     bool runDueCommands();
     void advanceTo(os::DWORD target, bool stopOnInput);
     void runCommand(const ScriptLine& line);
-    void pressKey(const std::string& name);
     void sendEvent(const std::string& name);
     [[noreturn]] void endOfScript();
 
