@@ -10,34 +10,14 @@
 #include <iostream>
 
 #include "platform/headless/Png.h"
-#include "platform/os/keys.h"
+#include "platform/os/keytable.h"
 #include "platform/os/messages.h"
 
 namespace headless {
 
 namespace {
 
-struct KeyStroke {
-    const char* name;
-    os::WORD virtualKey;  // 0 for a key that arrives as a character
-    char character;
-};
-
-constexpr KeyStroke kKeys[] = {
-    {"left", os::VK_LEFT, 0},      {"right", os::VK_RIGHT, 0},   {"up", os::VK_UP, 0},
-    {"down", os::VK_DOWN, 0},      {"action", os::VK_RETURN, 0}, {"soft1", os::VK_TSOFT1, 0},
-    {"soft2", os::VK_TSOFT2, 0},   {"star", os::VK_TSTAR, 0},    {"hash", os::VK_TPOUND, 0},
-    {"back", os::VK_TBACK, 0},     {"home", os::VK_THOME, 0},    {"talk", os::VK_TTALK, 0},
-    {"end", os::VK_TEND, 0},       {"power", os::VK_OFF, 0},     {"0", 0, '0'},
-    {"1", 0, '1'}, {"2", 0, '2'}, {"3", 0, '3'}, {"4", 0, '4'}, {"5", 0, '5'},
-    {"6", 0, '6'}, {"7", 0, '7'}, {"8", 0, '8'}, {"9", 0, '9'},
-};
-
 bool reached(os::DWORD now, os::DWORD when) { return static_cast<int32_t>(now - when) >= 0; }
-
-}  // namespace
-
-namespace {
 
 os::GXDisplayProperties plainLayout()
 {
@@ -155,20 +135,10 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
 
 bool pressKey(const std::string& name)
 {
-    for (const KeyStroke& key : kKeys) {
-        if (name != key.name) continue;
-        if (key.virtualKey != 0) {
-            os::postInput(os::WM_KEYDOWN, key.virtualKey, 0);
-            os::postInput(os::WM_KEYUP, key.virtualKey, 0);
-        } else {
-            // A digit arrives as a key press carrying its character.
-            os::postInput(os::WM_KEYDOWN, static_cast<os::WPARAM>(key.character), 0);
-            os::postInput(os::WM_CHAR, static_cast<os::WPARAM>(key.character), 0);
-            os::postInput(os::WM_KEYUP, static_cast<os::WPARAM>(key.character), 0);
-        }
-        return true;
-    }
-    return false;
+    const os::PhoneKey* key = os::findPhoneKey(name);
+    if (key == nullptr) return false;
+    os::postPhoneKey(*key);
+    return true;
 }
 
 void HeadlessBackend::sendEvent(const std::string& name)

@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/os/keytable.h"
+
 namespace headless {
 
 namespace {
 
-constexpr const char* kKeyNames[] = {"left", "right", "up", "down", "action", "0", "1", "2", "3", "4", "5", "6",
-                                     "7", "8", "9", "soft1", "soft2", "star", "hash", "back", "home", "talk",
-                                     "end", "power"};
 constexpr const char* kEventNames[] = {"focus-lost", "focus-gained", "close", "low-memory", "launch"};
 
 std::vector<std::string> words(const std::string& line)
@@ -70,7 +69,7 @@ std::string parseLine(const std::vector<std::string>& w, ScriptLine* out)
 
 bool isKeyName(const std::string& name)
 {
-    return std::find(std::begin(kKeyNames), std::end(kKeyNames), name) != std::end(kKeyNames);
+    return os::findPhoneKey(name) != nullptr;
 }
 
 bool isEventName(const std::string& name)
