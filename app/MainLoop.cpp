@@ -5,6 +5,7 @@
 #include "app/GameController.h"
 #include "app/KeyCode.h"
 #include "app/KeyInput.h"
+#include "app/PointerInput.h"
 #include "game/FreecellGame.h"
 #include "game/PlayControls.h"
 #include "platform/Shell.h"
@@ -207,6 +208,7 @@ void runFrame()
     ++frames;
     os::NoteFrameBegin();
     pollKeys(board());
+    handlePointerInput(board());
     clearKeyPresses();
     pumpMessagesUntil(frameStart + kFrameTime);
     if (!isSuspended()) {

@@ -7,6 +7,7 @@
 #include "app/GameController.h"
 #include "app/KeyInput.h"
 #include "app/MainLoop.h"
+#include "app/PointerInput.h"
 #include "cards/Random.h"
 #include "gfx/Surface.h"
 #include "platform/os/clock.h"
@@ -118,7 +119,10 @@ os::LRESULT windowProcedure(os::HWND hwnd, os::UINT message, os::WPARAM wParam, 
             goToBackground();
             return 0;
         default:
-            if (message >= os::WM_MOUSEFIRST && message <= os::WM_MOUSELAST) return 0;
+            if (message >= os::WM_MOUSEFIRST && message <= os::WM_MOUSELAST) {
+                onPointerMessage(message, wParam, lParam);
+                return 0;
+            }
             return os::DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }

@@ -6,6 +6,10 @@
 class FreecellGame;
 class Surface;
 
+// The soft keys' label boxes fill the display's bottom rows, split by a line at the divider column.
+constexpr int32_t SOFT_KEY_TOP = 200;
+constexpr int32_t SOFT_KEY_DIVIDER = 88;
+
 void drawTitleBar(FreecellGame& game, Surface& surface, const char* text);
 // An empty label draws the box alone.
 void drawLeftSoftKey(FreecellGame& game, Surface& surface, const char* label);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/KeyInput.h"
+#include "app/PointerInput.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
@@ -55,7 +56,7 @@ bool closingKeyTaken()
     for (LatchedKey key : kClosingKeys) {
         if (takeKeyPress(key)) return true;
     }
-    return false;
+    return takePointerPress();
 }
 
 // Waits, without spinning, for a closing key or until more than the time-out has passed.
@@ -147,6 +148,7 @@ void showMessageBox(Surface& surface, const char* text, const char* title, int32
     messages().push_back(MessageRecord{start, title != nullptr ? title : "", text != nullptr ? text : ""});
     playSound(soundKind, soundsOn);
     clearKeyPresses();
+    dropPointerInput();
     waitForKeyOrTimeout(start, timeoutMs);
 }
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/sdl/PngFile.h"
+#include "platform/window/PngFile.h"
 
 namespace fs = std::filesystem;
 
@@ -119,7 +119,7 @@ bool saveScreenshot(const uint16_t* pixels, int width, int height, int scale, st
     }
     std::vector<uint8_t> rgb = scaledRgb(pixels, width, height, scale);
     std::string error;
-    if (!writePngRgb(path.string(), width * scale, height * scale, rgb, &error)) {
+    if (!window::writePngRgb(path.string(), width * scale, height * scale, rgb, &error)) {
         *pathOrError = error;
         return false;
     }
