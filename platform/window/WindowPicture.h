@@ -33,6 +33,10 @@ public:
     bool keyLit(int keyIndex) const;
     // Sets (or, given null, clears) one of the overlays over the display.
     void setOverlay(int layer, const os::DisplayOverlay* overlay);
+    const os::DisplayOverlay* overlay(int layer) const
+    {
+        return layer >= 0 && layer < os::OVERLAY_LAYER_COUNT && overlays_[layer] ? &*overlays_[layer] : nullptr;
+    }
 
     // Brings the picture up to date with the display memory (220 rows of 176 5-6-5 pixels) and answers
     // the part of the picture painted anew, empty when nothing changed.
