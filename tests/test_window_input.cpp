@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "MessageQueue.h"
 #include "platform/os/keys.h"
 #include "platform/os/keytable.h"
 #include "platform/window/HeldKeys.h"
@@ -16,35 +17,7 @@ using namespace testing_support;
 
 namespace {
 
-struct Message {
-    os::UINT message;
-    os::WPARAM wParam;
-    int x;
-    int y;
-    bool operator==(const Message& o) const { return message == o.message && wParam == o.wParam && x == o.x && y == o.y; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Message& m)
-{
-    return out << "{0x" << std::hex << m.message << std::dec << ", " << m.wParam << ", " << m.x << ", " << m.y << "}";
-}
-
-// What waits in the queue, taken off it before the game sees it (the display timer left out).
-std::vector<Message> takeMessages()
-{
-    std::vector<Message> out;
-    os::MSG msg;
-    while (os::PeekMessageW(&msg, nullptr, 0, 0, os::PM_REMOVE)) {
-        if (msg.message == os::WM_TIMER) continue;
-        out.push_back(Message{msg.message, msg.wParam, os::GET_X_LPARAM(msg.lParam), os::GET_Y_LPARAM(msg.lParam)});
-    }
-    return out;
-}
-
-Message keyDown(os::WORD code) { return Message{os::WM_KEYDOWN, code, 0, 0}; }
-Message keyUp(os::WORD code) { return Message{os::WM_KEYUP, code, 0, 0}; }
-Message character(os::WORD code) { return Message{os::WM_CHAR, code, 0, 0}; }
-Message stylus(os::UINT message, os::WPARAM buttons, int x, int y) { return Message{message, buttons, x, y}; }
+using Message = QueuedMessage;
 
 class WindowInputTest : public ::testing::Test {
 protected:

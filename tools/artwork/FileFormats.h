@@ -80,37 +80,40 @@ inline void putChunk(Bytes& out, const char* type, const Bytes& body) {
     putBE(out, crc32(out.data() + start, out.size() - start));
 }
 
-// A PNG whose image data is zlib with stored (uncompressed) deflate blocks: its bytes do not depend
-// on the zlib build of the machine, so the committed icon can be checked byte for byte.
-inline Bytes encodePng(const Image& img, bool withAlpha) {
-    Bytes raw;
-    for (int y = 0; y < img.height; ++y) {
-        raw.push_back(0);  // no filter
-        for (int x = 0; x < img.width; ++x) {
-            Color c = img.at(x, y);
-            raw.push_back(static_cast<uint8_t>(redOf(c)));
-            raw.push_back(static_cast<uint8_t>(greenOf(c)));
-            raw.push_back(static_cast<uint8_t>(blueOf(c)));
-            if (withAlpha) raw.push_back(static_cast<uint8_t>(alphaOf(c)));
-        }
-    }
-    Bytes z = {0x78, 0x01};
-    size_t pos = 0;
-    do {
-        size_t n = std::min<size_t>(65535, raw.size() - pos);
-        z.push_back(pos + n == raw.size() ? 1 : 0);
-        putLE(z, static_cast<uint32_t>(n), 2);
-        putLE(z, static_cast<uint32_t>(~n & 0xFFFF), 2);
-        z.insert(z.end(), raw.begin() + static_cast<long>(pos), raw.begin() + static_cast<long>(pos + n));
-        pos += n;
-    } while (pos < raw.size());
+inline uint32_t adler32(const Bytes& data) {
     uint32_t a = 1, b = 0;
-    for (uint8_t v : raw) {
+    for (uint8_t v : data) {
         a = (a + v) % 65521;
         b = (b + a) % 65521;
     }
-    putBE(z, (b << 16) | a);
+    return (b << 16) | a;
+}
 
+// The picture's rows as PNG scanlines: a filter byte, then red, green, blue (and alpha) a pixel.
+// Filtered by the row above (type 2) when asked, else unfiltered.
+inline Bytes pngScanlines(const Image& img, bool withAlpha, bool filterUp) {
+    const size_t rowBytes = static_cast<size_t>(img.width) * (withAlpha ? 4 : 3);
+    Bytes raw;
+    Bytes row, above(rowBytes, 0);
+    for (int y = 0; y < img.height; ++y) {
+        row.clear();
+        for (int x = 0; x < img.width; ++x) {
+            Color c = img.at(x, y);
+            row.push_back(static_cast<uint8_t>(redOf(c)));
+            row.push_back(static_cast<uint8_t>(greenOf(c)));
+            row.push_back(static_cast<uint8_t>(blueOf(c)));
+            if (withAlpha) row.push_back(static_cast<uint8_t>(alphaOf(c)));
+        }
+        const bool up = filterUp && y > 0;
+        raw.push_back(up ? 2 : 0);
+        for (size_t k = 0; k < rowBytes; ++k) raw.push_back(static_cast<uint8_t>(up ? row[k] - above[k] : row[k]));
+        above = row;
+    }
+    return raw;
+}
+
+// The PNG file around a zlib stream of the scanlines.
+inline Bytes pngFile(const Image& img, bool withAlpha, const Bytes& zlib) {
     Bytes out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     Bytes header;
     putBE(header, static_cast<uint32_t>(img.width));
@@ -121,9 +124,27 @@ inline Bytes encodePng(const Image& img, bool withAlpha) {
     header.push_back(0);
     header.push_back(0);
     putChunk(out, "IHDR", header);
-    putChunk(out, "IDAT", z);
+    putChunk(out, "IDAT", zlib);
     putChunk(out, "IEND", {});
     return out;
+}
+
+// A PNG whose image data is zlib with stored (uncompressed) deflate blocks: its bytes do not depend
+// on the zlib build of the machine, so the committed icon can be checked byte for byte.
+inline Bytes encodePng(const Image& img, bool withAlpha) {
+    Bytes raw = pngScanlines(img, withAlpha, false);
+    Bytes z = {0x78, 0x01};
+    size_t pos = 0;
+    do {
+        size_t n = std::min<size_t>(65535, raw.size() - pos);
+        z.push_back(pos + n == raw.size() ? 1 : 0);
+        putLE(z, static_cast<uint32_t>(n), 2);
+        putLE(z, static_cast<uint32_t>(~n & 0xFFFF), 2);
+        z.insert(z.end(), raw.begin() + static_cast<long>(pos), raw.begin() + static_cast<long>(pos + n));
+        pos += n;
+    } while (pos < raw.size());
+    putBE(z, adler32(raw));
+    return pngFile(img, withAlpha, z);
 }
 
 // A deflate stream of one block with the fixed codes, its matches found greedily (the longest of
@@ -225,46 +246,13 @@ inline Bytes deflateFixed(const Bytes& data, const int (&distances)[3]) {
 // for the large flat pictures of the phone, whose stored form would be needlessly big.
 inline Bytes encodePngCompressed(const Image& img, bool withAlpha) {
     const int bpp = withAlpha ? 4 : 3;
-    const size_t stride = static_cast<size_t>(img.width) * bpp + 1;
-    Bytes raw;
-    Bytes above(stride - 1, 0);
-    for (int y = 0; y < img.height; ++y) {
-        raw.push_back(y == 0 ? 0 : 2);  // none, then up
-        Bytes row;
-        for (int x = 0; x < img.width; ++x) {
-            Color c = img.at(x, y);
-            row.push_back(static_cast<uint8_t>(redOf(c)));
-            row.push_back(static_cast<uint8_t>(greenOf(c)));
-            row.push_back(static_cast<uint8_t>(blueOf(c)));
-            if (withAlpha) row.push_back(static_cast<uint8_t>(alphaOf(c)));
-        }
-        for (size_t k = 0; k < row.size(); ++k) raw.push_back(static_cast<uint8_t>(row[k] - above[k]));
-        above = row;
-    }
-    const int distances[3] = {1, bpp, static_cast<int>(stride)};
+    Bytes raw = pngScanlines(img, withAlpha, true);
+    const int distances[3] = {1, bpp, img.width * bpp + 1};
     Bytes z = {0x78, 0x01};
     Bytes deflated = deflateFixed(raw, distances);
     z.insert(z.end(), deflated.begin(), deflated.end());
-    uint32_t a = 1, b = 0;
-    for (uint8_t v : raw) {
-        a = (a + v) % 65521;
-        b = (b + a) % 65521;
-    }
-    putBE(z, (b << 16) | a);
-
-    Bytes out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    Bytes header;
-    putBE(header, static_cast<uint32_t>(img.width));
-    putBE(header, static_cast<uint32_t>(img.height));
-    header.push_back(8);
-    header.push_back(withAlpha ? 6 : 2);
-    header.push_back(0);
-    header.push_back(0);
-    header.push_back(0);
-    putChunk(out, "IHDR", header);
-    putChunk(out, "IDAT", z);
-    putChunk(out, "IEND", {});
-    return out;
+    putBE(z, adler32(raw));
+    return pngFile(img, withAlpha, z);
 }
 
 inline bool writeFile(const std::string& path, const Bytes& bytes) {
