@@ -79,6 +79,11 @@ public:
 
     void pollInput() override
     {
+        // The main loop asks many times within a millisecond; the desktop's events are read once in one.
+        const DWORD time = now();
+        if (polled_ && time == lastPoll_) return;
+        polled_ = true;
+        lastPoll_ = time;
         SDL_Event event;
         while (SDL_PollEvent(&event) == 1) handleEvent(event);
         afterInput();
@@ -426,6 +431,8 @@ private:
     window::WindowInput input_{picture_};
     Gamepads gamepads_;
     bool pictureChanged_ = false;
+    bool polled_ = false;
+    DWORD lastPoll_ = 0;
     SDL_Scancode lastKeyDown_ = SDL_SCANCODE_UNKNOWN;
     SdlAudio audio_;
     std::unique_ptr<SingleInstance> channel_;
