@@ -105,7 +105,9 @@ inline const Mask& symbolOf(const std::string& name) {
     static const Mask bar = maskFromRows({"##########", "##########"});
     static const Mask home = maskFromRows({"...#...", "..###..", ".#####.", "#######", ".##.##.", ".##.##.", ".#####."});
     static const Mask back = maskFromRows({"..#....", ".##....", "######.", ".##...#", "..#...#", "......#", "..####."});
-    static const Mask handset = maskFromRows({"##.....", "###....", ".##....", "..##...", "...##..", "....###", ".....##"});
+    // Talk's handset lifted, End's laid down.
+    static const Mask lifted = maskFromRows({"##......", "###.....", ".##.....", ".##.....", "..##..##", "...#####", "....###."});
+    static const Mask laid = maskFromRows({".######.", "########", "##....##", "#......#"});
     static const Mask power = maskFromRows({"...#...", ".#.#.#.", "#..#..#", "#..#..#", "#.....#", ".#...#.", "..###.."});
     static const Mask none;
     if (name == "up") return up;
@@ -116,7 +118,8 @@ inline const Mask& symbolOf(const std::string& name) {
     if (name == "soft1" || name == "soft2") return bar;
     if (name == "home") return home;
     if (name == "back") return back;
-    if (name == "talk" || name == "end") return handset;
+    if (name == "talk") return lifted;
+    if (name == "end") return laid;
     if (name == "power") return power;
     if (const Mask* figure = glyphOf(keyFigures(), name == "star" ? '*' : name == "hash" ? '#' : name[0]))
         return *figure;
@@ -173,15 +176,7 @@ inline Image makePhoneSkin(bool lit) {
     for (const window::SkinKey& k : window::SKIN_KEYS) {
         drawKeyCap(img, k.box, colors);
         KeyPrint p = keyPrint(k);
-        Mask symbol = symbolOf(k.name);
-        if (std::string(k.name) == "end") {
-            // The end key's handset lies the other way.
-            Mask flipped(symbol.width, symbol.height);
-            for (int y = 0; y < symbol.height; ++y)
-                for (int x = 0; x < symbol.width; ++x) flipped.set(symbol.width - 1 - x, y, symbol.at(x, y));
-            symbol = flipped;
-        }
-        stampMask(img, symbol, p.symbolX, p.symbolY, inkOf(k.name, colors));
+        stampMask(img, symbolOf(k.name), p.symbolX, p.symbolY, inkOf(k.name, colors));
     }
     return img;
 }
