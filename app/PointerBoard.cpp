@@ -164,10 +164,15 @@ void pressBoard(FreecellGame& game, DisplayPoint at)
     if (controller().screenState == Playing && selectionAt(game, place)) startCarrying(game, place, at);
 }
 
-void dragBoard(FreecellGame& /*game*/, DisplayPoint at)
+void dragBoard(FreecellGame& game, DisplayPoint at)
 {
     Carried& c = carried();
     if (!c.active) return;
+    // A key moved or let go of the card meanwhile: there is nothing left to carry.
+    if (controller().screenState != Playing || !selectionAt(game, c.from)) {
+        dropCarriedCard();
+        return;
+    }
     if (!c.shown && std::abs(at.x - c.pressedAt.x) < kDragDistance && std::abs(at.y - c.pressedAt.y) < kDragDistance) {
         return;
     }

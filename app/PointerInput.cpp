@@ -24,6 +24,8 @@ struct PointerState {
     std::deque<PointerEvent> waiting;
     bool pressed = false;  // a press went to the screen and its release has not come yet
     ScreenState pressedOn = Splash;
+    bool hovering = false;  // the last move the pointer made, for the cursor of a screen that changed under it
+    DisplayPoint hoveredAt{0, 0};
 };
 
 PointerState& pointer()
@@ -103,6 +105,8 @@ void onPointerMessage(os::UINT message, os::WPARAM wParam, os::LPARAM lParam)
     const DisplayPoint at{os::GET_X_LPARAM(lParam), os::GET_Y_LPARAM(lParam)};
     switch (message) {
         case os::WM_MOUSEMOVE:
+            pointer().hovering = true;
+            pointer().hoveredAt = at;
             showCursorFor(at);
             if ((wParam & os::MK_LBUTTON) != 0) queue(PointerKind::Drag, at);
             break;
@@ -127,14 +131,17 @@ void onPointerMessage(os::UINT message, os::WPARAM wParam, os::LPARAM lParam)
 
 void handlePointerInput(FreecellGame& game)
 {
+    PointerState& state = pointer();
+    // A key may have left the screen the button was pressed on, or changed what lies under the pointer.
+    if (state.pressed && state.pressedOn != controller().screenState) releasePress();
     // A handler may wait (an animation, a message box) and more events come meanwhile: each is
     // taken off before it is handled.
-    std::deque<PointerEvent>& waiting = pointer().waiting;
-    while (!waiting.empty()) {
-        PointerEvent event = waiting.front();
-        waiting.pop_front();
+    while (!state.waiting.empty()) {
+        PointerEvent event = state.waiting.front();
+        state.waiting.pop_front();
         handle(game, event);
     }
+    if (state.hovering) showCursorFor(state.hoveredAt);
 }
 
 void dropPointerInput()

@@ -155,6 +155,34 @@ TEST(PointerBoard, ARefusedOrAbandonedDropPutsTheCardBack)
     }
 }
 
+TEST(PointerBoard, AKeyThatMovesTheCarriedCardOrLeavesThePlayDropsIt)
+{
+    buildPosition();
+    pointerDown(columnPoint(3));  // the ace of diamonds
+    pointerMove(columnPoint(3, 150));
+    runFrames(2);
+    ASSERT_NE(carriedCard(), nullptr);
+    pressKeys({"3"});  // sent home by the key while carried
+    pointerMove(columnPoint(5, 150));
+    runFrames(2);
+    EXPECT_EQ(carriedCard(), nullptr);
+    pointerUp(columnPoint(5, 150));
+    runFrames(2);
+    EXPECT_EQ(homeCards(0), "AD");
+    EXPECT_EQ(columnCards(5), "");
+
+    pointerDown(columnPoint(1));
+    pointerMove(columnPoint(1, 150));
+    runFrames(2);
+    ASSERT_NE(carriedCard(), nullptr);
+    pressKeys({"soft2"});  // the menu opens under the still pointer
+    EXPECT_EQ(carriedCard(), nullptr);
+    pointerUp(Spot{60, 60});
+    runFrames(2);
+    EXPECT_EQ(controller().screenState, Menu) << "the release is no tap on the menu";
+    EXPECT_EQ(board().menuCursor, 0);
+}
+
 TEST(PointerBoard, ADoubleClickSendsACardHomeAsKeyThree)
 {
     buildPosition();

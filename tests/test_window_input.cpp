@@ -134,11 +134,11 @@ TEST_F(WindowInputTest, TheDisplayTakesStylusMessagesAtDisplayPointsAndTheStroke
                                   stylus(os::WM_MOUSEMOVE, os::MK_LBUTTON, 45, -98),
                                   stylus(os::WM_LBUTTONUP, 0, 45, -98),
                               }));
-    // Losing the focus in a stroke ends it where it was.
+    // Losing the focus in a stroke ends it off the display, dropping nothing.
     input.buttonDown(x, y, 9000);
     input.focusLost();
     EXPECT_EQ(takeMessages(), (std::vector<Message>{stylus(os::WM_LBUTTONDOWN, os::MK_LBUTTON, 40, 100),
-                                                    stylus(os::WM_LBUTTONUP, 0, 40, 100)}));
+                                                    stylus(os::WM_LBUTTONUP, 0, -1, -1)}));
 }
 
 TEST_F(WindowInputTest, TwoPressesCloseInTimeAndPlaceMakeADoubleClick)

@@ -108,7 +108,8 @@ void WindowInput::pointerLeft()
 
 void WindowInput::focusLost()
 {
-    if (capture_ == Capture::Display) postPointer(os::WM_LBUTTONUP, 0, lastDisplayX_, lastDisplayY_);
+    // A stroke cut short ends off the display, so that it drops nothing anywhere.
+    if (capture_ == Capture::Display) postPointer(os::WM_LBUTTONUP, 0, -1, -1);
     capture_ = Capture::None;
     capturedKey_ = -1;
     held_.releaseAll();

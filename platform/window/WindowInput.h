@@ -24,7 +24,8 @@ public:
     void pointerMoved(int x, int y);
     // Wheel steps: positive turned away from the user.
     void wheel(int x, int y, int steps);
-    // The pointer left the window, or the window lost the focus: nothing stays held by the pointer.
+    // The pointer left the window, or the window lost the focus: nothing stays held by the pointer (a
+    // stroke on the display ends outside it).
     void pointerLeft();
     void focusLost();
 
