@@ -6,10 +6,10 @@
 
 #include "app/KeyInput.h"
 #include "app/PointerInput.h"
+#include "app/Shell.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
-#include "platform/Shell.h"
 #include "platform/os/clock.h"
 #include "platform/os/messages.h"
 #include "screens/MessageBoxDrawing.h"
