@@ -554,6 +554,20 @@ TEST_F(DesktopPhone, MouseClicksOnTheDrawnKeysPlayAsTheKeysAndTheWindowIsTheHead
     ASSERT_TRUE(session_->drag(window, a.first, a.second, b.first, b.second));
     ASSERT_TRUE(showsPictureInTime(window, reference.back(), "the board after the drag"));
 
+    // F11: the whole screen, the picture at the largest whole scale that fits it (2 on this screen)
+    // in the middle of black; F11 again: the window as it was.
+    const int screenWidth = 1280, screenHeight = 1024;
+    RgbFrame full{screenWidth, screenHeight, std::vector<uint8_t>(size_t(screenWidth) * screenHeight * 3, 0)};
+    const int left = (screenWidth - layout.width) / 2, top = (screenHeight - layout.height) / 2;
+    for (int y = 0; y < layout.height; ++y) {
+        std::copy_n(&reference.back().rgb[size_t(y) * layout.width * 3], size_t(layout.width) * 3,
+                    &full.rgb[(size_t(top + y) * screenWidth + left) * 3]);
+    }
+    ASSERT_TRUE(session_->pressKeys({"F11"}));
+    ASSERT_TRUE(showsPictureInTime(window, full, "full screen"));
+    ASSERT_TRUE(session_->pressKeys({"F11"}));
+    ASSERT_TRUE(showsPictureInTime(window, reference.back(), "the window after full screen"));
+
     ASSERT_TRUE(session_->click(window, centre("hash").first, centre("hash").second));
     EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
 }
