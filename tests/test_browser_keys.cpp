@@ -52,6 +52,17 @@ TEST(BrowserKeys, EachKeyEventPlaysItsPhoneKey)
     }
 }
 
+TEST(BrowserKeys, DigitsByTheirCharacterOrTheirPlace)
+{
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const std::string name(1, digit);
+        const os::PhoneKey* expected = os::findPhoneKey(name);
+        EXPECT_EQ(phoneKeyForBrowserKey(name, "Digit" + name), expected) << digit;
+        EXPECT_EQ(phoneKeyForBrowserKey(name, "Numpad" + name), expected) << digit;
+        EXPECT_EQ(phoneKeyForBrowserKey("Unidentified", "Numpad" + name), expected) << digit;
+    }
+}
+
 TEST(BrowserKeys, EveryPhoneKeyCanBeTyped)
 {
     bool typed[32] = {};
@@ -60,6 +71,7 @@ TEST(BrowserKeys, EveryPhoneKeyCanBeTyped)
             typed[phoneKey - os::phoneKeys()] = true;
         }
     }
+    for (char digit = '0'; digit <= '9'; ++digit) typed[os::findPhoneKey(std::string(1, digit)) - os::phoneKeys()] = true;
     for (int i = 0; i < os::phoneKeyCount(); ++i) EXPECT_TRUE(typed[i]) << os::phoneKeys()[i].name;
 }
 
