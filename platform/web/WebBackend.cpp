@@ -32,6 +32,8 @@ constexpr int32_t kShortcutModifier = 1;  // Ctrl, Alt or Meta held
 }  // namespace
 
 extern "C" {
+// Suspends the program for the time; at once while the page is hidden or being left.
+void freecell_page_sleep(int milliseconds);
 // Suspends the program for at most the time, or until an event is queued.
 void freecell_page_wait(int milliseconds);
 // Takes the oldest queued event; 0 when there is none.
@@ -69,7 +71,7 @@ public:
     {
         // Sleep(0) gives up the rest of a time slice: the page has no other thread to give it to.
         if (milliseconds == 0 && ticksUntil(lastYield, now()) < int32_t(kLongestWithoutYield)) return;
-        emscripten_sleep(milliseconds);
+        freecell_page_sleep(static_cast<int>(milliseconds));
         lastYield = now();
     }
 

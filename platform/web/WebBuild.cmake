@@ -49,7 +49,7 @@ add_executable(freecell_page app/WebMain.cpp platform/web/WebBackend.cpp platfor
 target_link_libraries(freecell_page PRIVATE freecell_web_game)
 target_link_options(freecell_page PRIVATE -O2 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   # The game's loops block: the program is suspended while it sleeps, waits or shows a message box.
-  -sASYNCIFY=1 -sASYNCIFY_IMPORTS=freecell_page_wait,freecell_page_message_box
+  -sASYNCIFY=1 -sASYNCIFY_IMPORTS=freecell_page_sleep,freecell_page_wait,freecell_page_message_box
   -sEXPORTED_FUNCTIONS=_main,_freecell_state,_freecell_draw_board
   -lidbfs.js
   "SHELL:--js-library ${WEB_DIR}/library.js"

@@ -1,10 +1,17 @@
 // The browser backend's calls into the page (WebBackend.cpp): each hands over to FreecellPage in
-// page.js. The two that suspend the program are listed in the build's ASYNCIFY_IMPORTS.
+// page.js. The three that suspend the program are listed in the build's ASYNCIFY_IMPORTS.
 mergeInto(LibraryManager.library, {
   freecell_page_wait__sig: 'vi',
   freecell_page_wait: function (milliseconds) {
     return Asyncify.handleSleep(function (wakeUp) {
       FreecellPage.waitForEvent(milliseconds, wakeUp);
+    });
+  },
+
+  freecell_page_sleep__sig: 'vi',
+  freecell_page_sleep: function (milliseconds) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      FreecellPage.sleep(milliseconds, wakeUp);
     });
   },
 

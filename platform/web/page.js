@@ -15,6 +15,7 @@ var FreecellPage = (function () {
 
   var page = {
     queue: [],
+    hidden: false,       // the page is hidden or being left
     firstFrameAt: 0,     // performance.now() of the first frame shown
     running: false,      // the program has started
     away: false,
@@ -53,6 +54,28 @@ var FreecellPage = (function () {
     page.queue.push({ kind: kind, flags: flags, key: key || '', code: code || '' });
     wake();
   }
+
+  // The program's sleeps. A page being hidden or left does not sleep: what the game does on its way
+  // out (its save on the focus loss) must be done before the browser may end the page.
+  var sleeper = null;
+  var sleepTimer = 0;
+
+  function endSleep() {
+    if (sleeper === null) return;
+    var waiter = sleeper;
+    sleeper = null;
+    clearTimeout(sleepTimer);
+    waiter();
+  }
+
+  page.sleep = function (milliseconds, wakeUp) {
+    if (page.hidden) {
+      wakeUp();
+      return;
+    }
+    sleeper = wakeUp;
+    sleepTimer = setTimeout(endSleep, milliseconds);
+  };
 
   page.waitForEvent = function (milliseconds, wakeUp) {
     if (page.queue.length > 0) {
@@ -96,9 +119,32 @@ var FreecellPage = (function () {
     post(TAP, 0);
   }
 
-  function onFocusChange() {
-    var focused = document.visibilityState === 'visible' && document.hasFocus();
-    post(focused ? FOCUS_GAINED : FOCUS_LOST, 0);
+  // Another window or tab took the keys, or the page was hidden: the game's focus messages, as the
+  // desktop window's focus changes are.
+  function onBlur() { post(FOCUS_LOST, 0); }
+
+  function onFocus() {
+    if (document.visibilityState === 'visible') post(FOCUS_GAINED, 0);
+  }
+
+  // Hidden, or left for another page (pagehide comes first then): the game saves at once.
+  function onHidden() {
+    page.hidden = true;
+    endSleep();
+    post(FOCUS_LOST, 0);
+  }
+
+  function onVisibilityChange() {
+    if (document.visibilityState !== 'visible') {
+      onHidden();
+      return;
+    }
+    page.hidden = false;
+    if (document.hasFocus()) post(FOCUS_GAINED, 0);
+  }
+
+  function onPageShow() {
+    if (document.visibilityState === 'visible') page.hidden = false;
   }
 
   // --- the picture ----------------------------------------------------------------------------------
@@ -235,17 +281,122 @@ var FreecellPage = (function () {
     });
   }
 
-  // Loads the device folder from IndexedDB before the program starts. The program's file
-  // replacement syncs it back (fsync stores the whole folder in one transaction).
+  // The device folder lives in IndexedDB. IndexedDB only stores asynchronously, and a page that is
+  // reloaded or closed gets no time for that: so each flush of a file (the game's atomic replacement
+  // flushes the new file, then the folder after the rename) first writes the files changed since the
+  // last store into a journal in localStorage, which the browser keeps at once, and answers; the
+  // folder is then stored into IndexedDB (one transaction: all or nothing), and the journal dropped.
+  // A start lays the journal over what IndexedDB holds. Either way the files are as at a flush, so a
+  // reload in the middle of a save finds the previous complete file, or the new one.
+  var DEVICE = '/device';
+  var JOURNAL = 'tolvane-freecell-device-journal';
+  var storeToIndexedDB = null;   // IDBFS's own store
+  var storedUpTo = 0;            // files changed before this (Date.now()) are in IndexedDB
+  var journalWrittenAt = -1;
+  var storing = false;
+  var storeAgain = false;
+
+  function filesOf(folder, changedSince, into) {
+    FS.readdir(folder).forEach(function (name) {
+      if (name === '.' || name === '..') return;
+      var path = folder + '/' + name;
+      var info = FS.stat(path);
+      if (FS.isDir(info.mode)) filesOf(path, changedSince, into);
+      else if (FS.isFile(info.mode) && info.mtime.getTime() >= changedSince) into.push({ path: path, time: info.mtime.getTime() });
+    });
+    return into;
+  }
+
+  function toBase64(bytes) {
+    var text = '';
+    for (var at = 0; at < bytes.length; at += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+    }
+    return btoa(text);
+  }
+
+  function fromBase64(text) {
+    var binary = atob(text);
+    var bytes = new Uint8Array(binary.length);
+    for (var i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    return bytes;
+  }
+
+  function writeJournal() {
+    var files = filesOf(DEVICE, storedUpTo, []).map(function (file) {
+      return { path: file.path, time: file.time, bytes: toBase64(FS.readFile(file.path)) };
+    });
+    try {
+      localStorage.setItem(JOURNAL, JSON.stringify(files));
+      journalWrittenAt = Date.now();
+    } catch (error) {
+      // No room, or no storage at all: IndexedDB alone keeps the files.
+    }
+  }
+
+  function applyJournal() {
+    var files;
+    try {
+      files = JSON.parse(localStorage.getItem(JOURNAL) || '[]');
+    } catch (error) {
+      files = [];
+    }
+    files.forEach(function (file) {
+      var folder = file.path.substring(0, file.path.lastIndexOf('/'));
+      FS.mkdirTree(folder);
+      FS.writeFile(file.path, fromBase64(file.bytes));
+      FS.utime(file.path, file.time, file.time);
+    });
+    return files.length > 0;
+  }
+
+  function storeDevice(mount) {
+    if (storing) {
+      storeAgain = true;
+      return;
+    }
+    storing = true;
+    var started = Date.now();
+    storeToIndexedDB(mount, false, function (error) {
+      storing = false;
+      if (!error) {
+        storedUpTo = started;
+        if (journalWrittenAt < started) {
+          try { localStorage.removeItem(JOURNAL); } catch (ignored) { /* nothing to drop */ }
+        }
+      }
+      if (storeAgain) {
+        storeAgain = false;
+        storeDevice(mount);
+      }
+    });
+  }
+
+  // What a flush (fsync) of a file in the device folder does.
+  function flushDevice(mount, populate, done) {
+    if (populate) {
+      storeToIndexedDB(mount, populate, done);
+      return;
+    }
+    writeJournal();
+    storeDevice(mount);
+    done(null);
+  }
+
+  // Loads the device folder before the program starts.
   function mountDevice() {
     addRunDependency('device');
     whenDeviceIsOurs(function () {
-      FS.mkdir('/device');
-      FS.mount(IDBFS, {}, '/device');
+      FS.mkdir(DEVICE);
+      var mount = FS.mount(IDBFS, {}, DEVICE).mount;
+      storeToIndexedDB = IDBFS.syncfs;
+      IDBFS.syncfs = flushDevice;
       FS.syncfs(true, function (error) {
         if (error) {
           page.note('This browser keeps no files for this page: settings and records last only until it is closed.');
         }
+        if (applyJournal()) storeDevice(mount);
+        else storedUpTo = Date.now();
         removeRunDependency('device');
       });
     });
@@ -254,7 +405,14 @@ var FreecellPage = (function () {
   // --- start ----------------------------------------------------------------------------------------
 
   page.mountDevice = mountDevice;
-  page.focusChanged = onFocusChange;
+
+  // A page opened in the background, or without the keys, starts asleep as a window without the
+  // focus would.
+  page.startInFocusOrNot = function () {
+    if (document.visibilityState !== 'visible' || !document.hasFocus()) post(FOCUS_LOST, 0);
+  };
+
+  page.audioState = function () { return audio === null ? 'none' : audio.state; };
 
   page.state = function () {
     return JSON.parse(UTF8ToString(Module['_freecell_state']()));
@@ -266,10 +424,12 @@ var FreecellPage = (function () {
     }
     window.addEventListener('keydown', onKeyDown, true);
     window.addEventListener('keyup', onKeyUp, true);
-    window.addEventListener('focus', onFocusChange);
-    window.addEventListener('blur', onFocusChange);
+    window.addEventListener('focus', onFocus);
+    window.addEventListener('blur', onBlur);
     window.addEventListener('resize', fitCanvas);
-    document.addEventListener('visibilitychange', onFocusChange);
+    document.addEventListener('visibilitychange', onVisibilityChange);
+    window.addEventListener('pagehide', onHidden);
+    window.addEventListener('pageshow', onPageShow);
     element('stage').addEventListener('pointerdown', onPointerDown);
     element('message-box').addEventListener('close', onMessageBoxClosed);
     element('message-box').addEventListener('cancel', function (event) {
@@ -288,8 +448,7 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
 }]);
 Module['onRuntimeInitialized'] = function () {
   FreecellPage.running = true;
-  // A page opened in the background starts there.
-  if (document.visibilityState !== 'visible' || !document.hasFocus()) FreecellPage.focusChanged();
+  FreecellPage.startInFocusOrNot();
 };
 Module['onAbort'] = function (what) {
   FreecellPage.note('The game stopped: ' + what);
