@@ -30,7 +30,7 @@ export NODE_PATH=/usr/share/nodejs
 
 echo "== browser build (emscripten) into build-web/"
 if [ ! -f build-web/build.ninja ]; then
-  emcmake cmake -S . -B build-web -G Ninja -DFREECELL_WERROR=ON >/dev/null
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DFREECELL_WERROR=ON >/dev/null
 fi
 cmake --build build-web
 

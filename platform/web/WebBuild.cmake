@@ -4,34 +4,12 @@
 #   scripts as the native program and must give the same output.
 # Emscripten's ports (SDL2, libpng) download, so neither build uses them.
 
-if(NOT CMAKE_BUILD_TYPE OR CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
-  set(CMAKE_BUILD_TYPE Release)
-endif()
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
-
-file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS
-  app/*.cpp lib/*.cpp cards/*.cpp game/*.cpp gfx/*.cpp screens/*.cpp store/*.cpp sound/*.cpp
-  platform/*.cpp)
-list(FILTER WEB_GAME_SOURCES EXCLUDE REGEX "/platform/(main\\.cpp|sdl/|headless/|web/)")
-list(FILTER WEB_GAME_SOURCES EXCLUDE REGEX "/app/WebMain\\.cpp$")
-
-# The game and the emulated device, shared by both builds (Asyncify works on the linked program).
-add_library(freecell_web_game STATIC ${WEB_GAME_SOURCES})
-target_include_directories(freecell_web_game PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_compile_definitions(freecell_web_game PUBLIC
-  FREECELL_VERSION="${PROJECT_VERSION}"
-  FREECELL_BUILD_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-
-# The headless program for node.
-add_executable(freecell_node platform/main.cpp platform/headless/HeadlessBackend.cpp
-  platform/headless/Script.cpp platform/headless/PngStored.cpp)
-target_link_libraries(freecell_node PRIVATE freecell_web_game)
-target_link_options(freecell_node PRIVATE -O2 -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1
+# The headless program for node, on the machine's real files.
+target_link_options(freecell PRIVATE -O3 -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1
   -sALLOW_MEMORY_GROWTH=1
   # Node's fetch cannot load a file path: compile the module from the file at once.
   -sWASM_ASYNC_COMPILATION=0)
-set_target_properties(freecell_node PROPERTIES OUTPUT_NAME freecell
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/node)
+set_target_properties(freecell PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/node)
 
 # The page.
 set(WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
@@ -44,10 +22,9 @@ foreach(name ${WEB_PHONE_FILES})
   list(APPEND WEB_DATA_FILES ${CMAKE_CURRENT_SOURCE_DIR}/data/${name})
 endforeach()
 
-add_executable(freecell_page app/WebMain.cpp platform/web/WebBackend.cpp platform/web/BrowserKeys.cpp
-  platform/web/PagePicture.cpp)
-target_link_libraries(freecell_page PRIVATE freecell_web_game)
-target_link_options(freecell_page PRIVATE -O2 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+add_executable(freecell_page app/WebMain.cpp)
+target_link_libraries(freecell_page PRIVATE freecell_game freecell_web)
+target_link_options(freecell_page PRIVATE -O3 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   # The game's loops block: the program is suspended while it sleeps, waits or shows a message box.
   -sASYNCIFY=1 -sASYNCIFY_IMPORTS=freecell_page_sleep,freecell_page_wait,freecell_page_message_box
   -sEXPORTED_FUNCTIONS=_main,_freecell_state,_freecell_draw_board

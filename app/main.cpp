@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/Shell.h"
+#include "app/StateReport.h"
 #include "game/DealListing.h"
-#include "platform/Shell.h"
-#include "platform/StateReport.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/os/device.h"
 #include "platform/os/messages.h"
