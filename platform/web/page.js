@@ -350,6 +350,9 @@ var FreecellPage = (function () {
     return files.length > 0;
   }
 
+  var deviceMount = null;
+  var whenStored = [];
+
   function storeDevice(mount) {
     if (storing) {
       storeAgain = true;
@@ -359,6 +362,7 @@ var FreecellPage = (function () {
     var started = Date.now();
     storeToIndexedDB(mount, false, function (error) {
       storing = false;
+      if (!storeAgain) whenStored.splice(0).forEach(function (callback) { callback(error); });
       if (!error) {
         storedUpTo = started;
         if (journalWrittenAt < started) {
@@ -383,12 +387,18 @@ var FreecellPage = (function () {
     done(null);
   }
 
+  // Stores the device folder into IndexedDB now; the callback has the error, or null.
+  page.storeDevice = function (callback) {
+    whenStored.push(callback);
+    storeDevice(deviceMount);
+  };
+
   // Loads the device folder before the program starts.
   function mountDevice() {
     addRunDependency('device');
     whenDeviceIsOurs(function () {
       FS.mkdir(DEVICE);
-      var mount = FS.mount(IDBFS, {}, DEVICE).mount;
+      var mount = deviceMount = FS.mount(IDBFS, {}, DEVICE).mount;
       storeToIndexedDB = IDBFS.syncfs;
       IDBFS.syncfs = flushDevice;
       FS.syncfs(true, function (error) {

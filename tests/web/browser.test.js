@@ -254,7 +254,7 @@ test('a system message box is a dialog in the page, answered by OK; sound starts
     // The card pictures gone from the device: the game reports it at start and goes on.
     await page.evaluate(() => new Promise((resolve, reject) => {
       FS.unlink('/device/IPSM/Program Files/Vantrel Works/Tolvane/Freecell_Images.bmp');
-      FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+      FreecellPage.storeDevice((error) => (error ? reject(error) : resolve()));
     }));
     await page.reload({ waitUntil: 'load' });
     await page.waitForSelector('#message-box[open]', { timeout: 30000 });
