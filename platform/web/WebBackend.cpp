@@ -56,6 +56,8 @@ using os::DWORD;
 
 // The tick count starts where the headless clock does, never near zero.
 constexpr DWORD kClockBase = 100000;
+// The main loop's frame.
+constexpr DWORD kFrameMs = 30;
 // A frame that overruns its time never waits; the page still gets the main thread this often.
 constexpr DWORD kLongestWithoutYield = 50;
 
@@ -82,6 +84,11 @@ public:
         freecell_page_wait(wait);
         lastYield = now();
     }
+
+    // Each wake-up of the page costs far more than on the desktop (a timer task, the program's
+    // suspension undone and redone): the display timer waits up to a frame for the frame's own deadline,
+    // which halves the wake-ups of an idle game and shows a drawn frame at most one frame later.
+    DWORD timerSlack() override { return kFrameMs; }
 
     void pollInput() override
     {
