@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/os/rgb565.h"
+
 namespace window {
 
 namespace {
@@ -14,8 +16,9 @@ const uint32_t* colourTable()
     static const std::vector<uint32_t> table = [] {
         std::vector<uint32_t> t(65536);
         for (uint32_t p = 0; p < 65536; ++p) {
-            const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
-            t[p] = 0xFF000000u | (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2);
+            uint8_t rgb[3];
+            os::widen565(static_cast<uint16_t>(p), rgb);
+            t[p] = 0xFF000000u | uint32_t(rgb[0]) << 16 | uint32_t(rgb[1]) << 8 | rgb[2];
         }
         return t;
     }();
