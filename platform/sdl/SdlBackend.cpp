@@ -41,6 +41,8 @@ constexpr int kLargestDefaultScale = 4;
 constexpr DWORD kNoticeMs = 3000;
 // How long a wait may last while a second copy could be knocking on the channel.
 constexpr DWORD kChannelCheckMs = 50;
+// As long as one frame.
+constexpr DWORD kTimerSlackMs = 30;
 
 int32_t ticksUntil(DWORD from, DWORD to) { return static_cast<int32_t>(to - from); }
 
@@ -61,6 +63,10 @@ public:
     }
 
     void sleep(DWORD milliseconds) override { SDL_Delay(milliseconds); }
+
+    // The display timer may wait for the frame's own wake-up: one wake-up then serves both, and an idle
+    // window wakes half as often. Input still wakes the game at once.
+    DWORD timerSlack() override { return kTimerSlackMs; }
 
     void waitUntil(DWORD deadline) override
     {
