@@ -1,20 +1,19 @@
 // The main loop: frame pacing, the fixed poll order of the keys, the dispatcher and drawScreen.
 #include "app/MainLoop.h"
 
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/KeyCode.h"
-#include "app/KeyInput.h"
 #include "app/Shell.h"
+#include "app/StartUp.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
+#include "game/KeyCode.h"
 #include "game/PlayControls.h"
 #include "platform/os/clock.h"
 #include "platform/os/messages.h"
+#include "screens/KeyInput.h"
 #include "screens/MessageBox.h"
 #include "screens/Screens.h"
 #include "sound/SoundEffects.h"
-#include "store/InstallFolder.h"
-#include "store/Settings.h"
 
 namespace {
 
@@ -145,12 +144,6 @@ void routeToScreen(FreecellGame& game, int32_t key)
 
 uint32_t frameCount() { return frames; }
 
-void startNewGame(bool keepNumber)
-{
-    click();
-    controller().newGame(keepNumber);
-}
-
 void dispatchKey(FreecellGame& game, int32_t key)
 {
     GameController& gc = controller();
@@ -189,17 +182,6 @@ void drawScreen(FreecellGame& game, Surface& surface)
         case Help: drawHelp(game, surface); break;
         case ConfirmNewGame: drawConfirmNewGame(game, surface); break;
     }
-}
-
-void startUpGame()
-{
-    setDefaultInstallFolder();
-    openSettingsStore();
-    createApplication();
-    makePreloadedSounds();
-    Surface surface = screenSurface();
-    drawScreen(board(), surface);
-    pumpMessages();
 }
 
 void runFrame()

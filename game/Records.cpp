@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "app/Application.h"
-#include "app/GameController.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
 #include "game/LostEntry.h"
 #include "game/RecordFile.h"
 #include "game/Records.h"

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/Application.h"
-#include "app/Shell.h"
 #include "cards/Card.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "lib/MessagePump.h"
 #include "platform/os/clock.h"
 
 namespace {

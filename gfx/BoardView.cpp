@@ -1,9 +1,9 @@
 // The board of the play screens, and the deal: the cards fly one per frame from the deck to their columns.
 #include "gfx/BoardView.h"
 
-#include "app/Application.h"
-#include "app/GameController.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
 #include "gfx/Animation.h"
 #include "gfx/CardFace.h"
 #include "gfx/TableLayout.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cwchar>
 
-#include "app/Application.h"
 #include "cards/Random.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
 #include "gfx/Bitmap.h"
 #include "gfx/BitmapFont.h"

@@ -1,9 +1,9 @@
 // The confirmation before a chosen game number replaces the game in play.
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/KeyCode.h"
-#include "app/MainLoop.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
+#include "game/KeyCode.h"
+#include "game/PlayControls.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
 #include "screens/Chrome.h"

@@ -1,8 +1,8 @@
 // The game menu: eight rows, the hub through which every other screen is reached.
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/KeyCode.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
+#include "game/KeyCode.h"
 #include "game/PlayControls.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"

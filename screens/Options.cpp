@@ -1,11 +1,11 @@
 // The Options screen: sounds, animation speed, card theme with its preview, and automatic play.
 #include <cstdio>
 
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/KeyCode.h"
 #include "cards/Card.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
+#include "game/KeyCode.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
 #include "screens/Chrome.h"

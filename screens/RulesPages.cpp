@@ -1,9 +1,9 @@
 // The Rules and Help screens: built-in text in pages of 13 lines with a scroll bar, and on the first
 // two Help pages a keypad diagram of the hot keys and a drawing of the phone.
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/KeyCode.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
+#include "game/KeyCode.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
 #include "lib/GVector.h"

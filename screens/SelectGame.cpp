@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/KeyCode.h"
-#include "app/MainLoop.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
+#include "game/KeyCode.h"
 #include "game/LostEntry.h"
+#include "game/PlayControls.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
 #include "lib/quickSort.h"

@@ -1,10 +1,10 @@
 // The Statistics screen: games won and played, the winning streaks, and their reset.
 #include <cstdio>
 
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/KeyCode.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
+#include "game/KeyCode.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
 #include "screens/Chrome.h"

@@ -22,6 +22,13 @@ struct Layer {
 const std::vector<Layer>& layers()
 {
     static const std::vector<Layer> table = {
+        // The game code: each folder on those below it and the phone services.
+        {"lib", {"lib", "platform/os"}},
+        {"store", {"store", "cards", "lib", "platform/os"}},
+        {"sound", {"sound", "store", "lib", "platform/os"}},
+        {"game", {"game", "gfx", "sound", "store", "cards", "lib", "platform/os"}},
+        {"screens", {"screens", "game", "gfx", "sound", "store", "cards", "lib", "platform/os"}},
+        // The platform: the services, then the backends on them.
         {"platform/os", {"platform/os"}},
         {"platform/window", {"platform/window", "platform/os"}},
         {"platform/headless", {"platform/headless", "platform/window", "platform/os"}},

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardBuilder.h"
-#include "app/KeyCode.h"
+#include "game/KeyCode.h"
 #include "app/MainLoop.h"
 #include "platform/os/keys.h"
 

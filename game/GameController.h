@@ -3,12 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-#include "app/ScreenState.h"
+#include "game/Move.h"
+#include "game/ScreenState.h"
 #include "lib/GVector.h"
 
 class Application;
-class Move;
 
 class GameController {
 public:
@@ -20,8 +21,10 @@ public:
     // --- move history, automatic play, end of game ---
     // Empties the history and deals a new game.
     void newGame(bool keepNumber);
-    // Executes and records the move (owned from now on); false deletes it.
-    bool addMove(Move* move);
+    // Executes and records the move; a move that is not made is dropped.
+    bool addMove(std::unique_ptr<Move> move);
+    // The same for a move made with new, which the history owns from now on.
+    bool addMove(Move* move) { return addMove(std::unique_ptr<Move>(move)); }
     void undoMove();
     void redoMove();
     void checkWin();
@@ -47,7 +50,7 @@ public:
     int32_t gamesPlayedBackup = 0;
     bool soundsOn = true;
     bool soundsOnBackup = true;
-    GVector<Move*> history;
+    GVector<std::unique_ptr<Move>> history;
     int32_t historyPosition = -1;
     int32_t historyLength = 0;
     bool autoplay = true;
@@ -66,4 +69,6 @@ public:
 private:
     void runAutoplay();
     void deleteHistoryFrom(int32_t first);
+    // The move the rules name, on this board.
+    std::unique_ptr<Move> boardMove(const rules::PlayerMove& move);
 };
