@@ -5,10 +5,10 @@
 
 #include "app/MainLoop.h"
 #include "game/Application.h"
+#include "game/BoardView.h"
 #include "game/CardSlots.h"
 #include "game/FreecellGame.h"
 #include "game/GameController.h"
-#include "gfx/Animation.h"
 #include "lib/MessagePump.h"
 #include "screens/MessageBox.h"
 #include "sound/SoundEffects.h"

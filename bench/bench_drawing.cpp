@@ -12,7 +12,7 @@
 #include "game/Application.h"
 #include "game/FreecellGame.h"
 #include "game/GameController.h"
-#include "gfx/BoardView.h"
+#include "game/BoardView.h"
 #include "gfx/Primitives.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/os/backend.h"

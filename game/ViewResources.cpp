@@ -60,7 +60,7 @@ void FreecellGame::makeViewResources()
 
 void FreecellGame::loadImages()
 {
-    shoe = new PokerShoe(1);
+    shoe = new PokerShoe(1, boldFontRef);
     cardBackStrip = new Pixel[kStripWidth * kBackHeight]();
     if (!loadBitmap(L"VantrelWorks_CardBacks_Small.bmp", kStripWidth, kBackHeight, cardBackStrip, kStripWidth,
                     kBackHeight)) {
