@@ -149,10 +149,7 @@ void openOptions(FreecellGame& game)
 void drawOptions(FreecellGame& game, Surface& surface)
 {
     const GameController& gc = controller();
-    VWRectangle(surface, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BOX_SOLID, COLOR_WHITE, COLOR_WHITE);
-    drawTitleBar(game, surface, "Options");
-    drawLeftSoftKey(game, surface, "Done");
-    drawRightSoftKey(game, surface, "Cancel");
+    drawScreenFrame(game, surface, "Options", "Done", "Cancel");
 
     int32_t rowTop = game.listTop + 20;
     setValueText(game, gc.soundsOn ? "Sounds On" : "No Sound");

@@ -58,10 +58,7 @@ void openStatistics(FreecellGame& /*game*/)
 void drawStatistics(FreecellGame& game, Surface& surface)
 {
     const GameController& gc = controller();
-    VWRectangle(surface, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BOX_SOLID, COLOR_WHITE, COLOR_WHITE);
-    drawTitleBar(game, surface, "Statistics");
-    drawLeftSoftKey(game, surface, "Done");
-    drawRightSoftKey(game, surface, "Cancel");
+    drawScreenFrame(game, surface, "Statistics", "Done", "Cancel");
     for (BitmapFont* font : {&largeFont(), &boldFont(), &smallFont()}) {
         font->inkColor = COLOR_BLACK;
         font->transparent = true;
