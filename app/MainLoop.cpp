@@ -36,7 +36,7 @@ void quitOnHash()
 {
     ScreenState state = controller().screenState;
     if (state == Splash || state == About) return;
-    controller().saveRecords();
+    controller().saveRecordsOrTell();
     Surface surface = screenSurface();
     showNotice(surface, "Thank you for playing", "Freecell");
     pumpMessages();

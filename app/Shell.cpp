@@ -79,7 +79,7 @@ os::LRESULT windowProcedure(os::HWND hwnd, os::UINT message, os::WPARAM wParam, 
         case os::WM_KILLFOCUS:
         case os::WM_CANCELMODE:
             goToSleep();
-            if (theApplication != nullptr) controller().saveRecords();
+            if (theApplication != nullptr) controller().saveRecordsOrTell();
             os::KillTimer(hwnd, kDisplayTimer);
             if (showDesktopOnLeave) {
                 showDesktopOnLeave = false;
@@ -161,7 +161,7 @@ void clickAndSave()
 {
     if (theApplication == nullptr || theApplication->controller == nullptr) return;
     playSound(SOUND_CLICK, controller().soundsOn);
-    controller().saveRecords();
+    controller().saveRecordsOrTell();
 }
 
 }  // namespace

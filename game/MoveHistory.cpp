@@ -37,7 +37,7 @@ void GameController::newGame(bool keepNumber)
     historyLength = 0;
     if (screenState == Playing) {
         currentStreak = 0;
-        currentStreakBackup = 0;
+        statisticsBackup.currentStreak = 0;
     }
     application->game->clearBoard();
     application->game->deal(keepNumber);

@@ -115,7 +115,7 @@ void countAbandonedGame()
     gc.recordLoss(gc.gameNumber);
     ++gc.gamesPlayed;
     gc.currentStreak = 0;
-    gc.currentStreakBackup = 0;
+    gc.statisticsBackup.currentStreak = 0;
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ bool aboutKey(FreecellGame& /*game*/, int32_t key)
     GameController& gc = controller();
     if (key == KEY_SOFT1) {
         playSound(SOUND_CLICK, gc.soundsOn);
-        gc.saveRecords();
+        gc.saveRecordsOrTell();
         gc.screenState = gc.previousScreenState;
         return true;
     }

@@ -125,10 +125,7 @@ void changeOption(FreecellGame& game, int32_t step)
 void restoreBackups(FreecellGame& game)
 {
     GameController& gc = controller();
-    gc.soundsOn = gc.soundsOnBackup;
-    gc.animationSpeed = gc.animationSpeedBackup;
-    gc.autoplay = gc.autoplayBackup;
-    gc.cardBackChoice = gc.cardBackChoiceBackup;
+    gc.options() = gc.optionsBackup;
     game.currentTheme = gc.cardBackChoice;
 }
 
@@ -137,11 +134,8 @@ void restoreBackups(FreecellGame& game)
 void openOptions(FreecellGame& game)
 {
     GameController& gc = controller();
-    gc.soundsOnBackup = gc.soundsOn;
-    gc.animationSpeedBackup = gc.animationSpeed;
-    gc.autoplayBackup = gc.autoplay;
     gc.setCardBackChoice(game.currentTheme);
-    gc.cardBackChoiceBackup = gc.cardBackChoice;
+    gc.optionsBackup = gc.options();
     gc.screenState = Options;
     game.optionsCursor = 0;
 }

@@ -37,10 +37,7 @@ void resetCounters(GameController& gc)
 
 void restoreCounters(GameController& gc)
 {
-    gc.gamesWon = gc.gamesWonBackup;
-    gc.gamesPlayed = gc.gamesPlayedBackup;
-    gc.longestStreak = gc.longestStreakBackup;
-    gc.currentStreak = gc.currentStreakBackup;
+    gc.statistics() = gc.statisticsBackup;
 }
 
 }  // namespace
@@ -48,10 +45,7 @@ void restoreCounters(GameController& gc)
 void openStatistics(FreecellGame& /*game*/)
 {
     GameController& gc = controller();
-    gc.gamesWonBackup = gc.gamesWon;
-    gc.gamesPlayedBackup = gc.gamesPlayed;
-    gc.longestStreakBackup = gc.longestStreak;
-    gc.currentStreakBackup = gc.currentStreak;
+    gc.statisticsBackup = gc.statistics();
     gc.screenState = Statistics;
 }
 
