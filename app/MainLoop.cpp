@@ -81,11 +81,6 @@ void dispatchKey(FreecellGame& game, int32_t key)
     }
 }
 
-void drawScreen(FreecellGame& game, Surface& surface)
-{
-    if (const Screen* screen = screenFor(controller().screenState)) screen->draw(game, surface);
-}
-
 void runFrame()
 {
     os::DWORD frameStart = os::GetTickCount();
@@ -100,6 +95,12 @@ void runFrame()
         pumpMessages();
     }
     os::Sleep(0);  // yield the rest of the time slice
+}
+
+int WinMain()
+{
+    if (openShell()) runMainLoop();
+    return 0;
 }
 
 void runMainLoop()

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "app/MainLoop.h"
 #include "game/Application.h"
 #include "game/BoardView.h"
 #include "game/CardSlots.h"
@@ -11,6 +10,7 @@
 #include "game/GameController.h"
 #include "lib/MessagePump.h"
 #include "screens/MessageBox.h"
+#include "screens/ScreenTable.h"
 #include "sound/SoundEffects.h"
 
 namespace {

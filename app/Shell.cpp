@@ -1,7 +1,7 @@
-// The phone shell: WinMain's start-up, the window procedure, the background and the shut-down.
+// The phone shell: the start-up of the window and display, the window procedure, the background and
+// the shut-down.
 #include "app/Shell.h"
 
-#include "app/MainLoop.h"
 #include "cards/Random.h"
 #include "game/Application.h"
 #include "game/GameController.h"
@@ -217,10 +217,4 @@ bool openShell()
     readDisplayProperties();
     crt::srand(os::GetTickCount());
     return true;
-}
-
-int WinMain()
-{
-    if (openShell()) runMainLoop();
-    return 0;
 }

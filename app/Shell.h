@@ -7,8 +7,6 @@
 #include "lib/MessagePump.h"
 #include "platform/os/types.h"
 
-// Runs the start-up steps and then the main loop; never returns when the game starts.
-int WinMain();
 // The start-up steps up to the main loop: one copy only, the back buffer, the window, the display and
 // the keys, the seeded generator. False when the program is to end silently.
 bool openShell();

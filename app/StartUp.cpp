@@ -4,13 +4,15 @@
 
 #include <new>
 
-#include "app/MainLoop.h"
 #include "app/PhoneFeedback.h"
 #include "app/Shell.h"
 #include "game/Application.h"
+#include "game/FreecellGame.h"
+#include "game/GameController.h"
 #include "gfx/Surface.h"
 #include "platform/os/msgbox.h"
 #include "screens/MessageBox.h"
+#include "screens/ScreenTable.h"
 #include "sound/SoundEffects.h"
 #include "store/InstallFolder.h"
 #include "store/Settings.h"
@@ -50,6 +52,17 @@ void openSettingsStore()
     }
 
     if (!readInstallFolder()) showProblemAndQuit(L"Configuration Error. Please reinstall application!");
+}
+
+Application* createApplication(MoveFeedback& feedback)
+{
+    theApplication = new Application();
+    theApplication->shownMoves = &feedback;
+    theApplication->game = new FreecellGame(theApplication);
+    theApplication->controller = new GameController(theApplication);
+    theApplication->game->loadImages();
+    theApplication->controller->screenState = Splash;
+    return theApplication;
 }
 
 void startUpGame()

@@ -22,9 +22,5 @@ public:
 
 extern Application* theApplication;
 
-// Builds the Application: the board first, then the controller (which takes the settings over), then
-// the board's images and shoe; the screen state becomes Splash. The moves show through the feedback.
-Application* createApplication(MoveFeedback& feedback);
-
 inline GameController& controller() { return *theApplication->controller; }
 inline FreecellGame& board() { return *theApplication->game; }

@@ -85,3 +85,8 @@ const Screen* screenFor(ScreenState state)
     }
     return nullptr;
 }
+
+void drawScreen(FreecellGame& game, Surface& surface)
+{
+    if (const Screen* screen = screenFor(controller().screenState)) screen->draw(game, surface);
+}

@@ -21,3 +21,5 @@ struct Screen {
 
 // The screen of the state, or null for a state no screen has.
 const Screen* screenFor(ScreenState state);
+// Draws the current screen (advancing the splash timer and the deal).
+void drawScreen(FreecellGame& game, Surface& surface);
