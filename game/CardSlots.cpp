@@ -5,6 +5,7 @@
 #include "game/FreecellGame.h"
 #include "game/MoveFeedback.h"
 
+using rules::Place;
 using rules::PlaceKind;
 
 Card* cardAt(FreecellGame& game, Place place)
