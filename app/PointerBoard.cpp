@@ -3,9 +3,9 @@
 // the pointer meanwhile; a double-click sends a card home as key 3 does. The banner opens the menu.
 #include <cstdlib>
 
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/KeyCode.h"
+#include "game/Application.h"
+#include "game/GameController.h"
+#include "game/KeyCode.h"
 #include "app/PointerScreens.h"
 #include "cards/Card.h"
 #include "game/FreecellGame.h"

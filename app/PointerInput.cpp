@@ -2,28 +2,19 @@
 // at the frame's start like the keys, a press and its release kept together on the screen they began.
 #include "app/PointerInput.h"
 
-#include <deque>
-
-#include "app/Application.h"
-#include "app/GameController.h"
 #include "app/PointerScreens.h"
+#include "game/Application.h"
+#include "game/GameController.h"
 #include "platform/os/messages.h"
 #include "platform/os/pointer.h"
+#include "screens/PointerQueue.h"
 
 namespace {
 
-enum class PointerKind { Press, Drag, Release, DoubleClick, Wheel };
-
-struct PointerEvent {
-    PointerKind kind;
-    DisplayPoint at;
-    int32_t steps;
-};
-
 struct PointerState {
-    std::deque<PointerEvent> waiting;
     bool pressed = false;  // a press went to the screen and its release has not come yet
     ScreenState pressedOn = Splash;
+    uint32_t interruptions = 0;  // the queue's count when the press came
     bool hovering = false;  // the last move the pointer made, for the cursor of a screen that changed under it
     DisplayPoint hoveredAt{0, 0};
 };
@@ -44,16 +35,7 @@ void showCursorFor(DisplayPoint at)
     os::SetCursor(os::LoadCursorW(nullptr, hand ? os::IDC_HAND : os::IDC_ARROW));
 }
 
-// Several moves waiting in a row count as the last.
-void queue(PointerKind kind, DisplayPoint at, int32_t steps = 0)
-{
-    std::deque<PointerEvent>& waiting = pointer().waiting;
-    if (kind == PointerKind::Drag && !waiting.empty() && waiting.back().kind == PointerKind::Drag) {
-        waiting.back().at = at;
-        return;
-    }
-    waiting.push_back(PointerEvent{kind, at, steps});
-}
+void queue(PointerKind kind, DisplayPoint at, int32_t steps = 0) { queuePointerEvent(PointerEvent{kind, at.x, at.y, steps}); }
 
 void releasePress()
 {
@@ -61,17 +43,29 @@ void releasePress()
     dropCarriedCard();
 }
 
+// A message box that took the pointer, or a key that left the screen, ends the stroke.
+void endStrokeIfInterrupted()
+{
+    PointerState& state = pointer();
+    if (state.pressed && (state.pressedOn != controller().screenState || state.interruptions != pointerInterruptions())) {
+        releasePress();
+    }
+}
+
 void handle(FreecellGame& game, const PointerEvent& event)
 {
     PointerState& state = pointer();
+    endStrokeIfInterrupted();
     const ScreenState screen = controller().screenState;
     const PointerHandlers& handlers = pointerHandlersFor(screen);
     const bool sameScreen = state.pressed && state.pressedOn == screen;
+    const DisplayPoint at{event.x, event.y};
     switch (event.kind) {
         case PointerKind::Press:
             state.pressed = true;
             state.pressedOn = screen;
-            handlers.press(game, event.at);
+            state.interruptions = pointerInterruptions();
+            handlers.press(game, at);
             break;
         case PointerKind::DoubleClick:
             // The second click belongs to what the first clicked: a screen that the first opened
@@ -81,21 +75,22 @@ void handle(FreecellGame& game, const PointerEvent& event)
                 break;
             }
             state.pressed = true;
-            handlers.doubleClick(game, event.at);
+            state.interruptions = pointerInterruptions();
+            handlers.doubleClick(game, at);
             break;
         case PointerKind::Drag:
-            if (sameScreen) handlers.drag(game, event.at);
+            if (sameScreen) handlers.drag(game, at);
             break;
         case PointerKind::Release:
-            if (sameScreen) handlers.release(game, event.at);
+            if (sameScreen) handlers.release(game, at);
             releasePress();
             break;
         case PointerKind::Wheel:
-            handlers.wheel(game, event.at, event.steps);
+            handlers.wheel(game, at, event.steps);
             break;
     }
-    // A screen left while the button was held drops what it carried.
-    if (state.pressed && state.pressedOn != controller().screenState) releasePress();
+    // A screen left (or a message box shown) while the button was held drops what it carried.
+    endStrokeIfInterrupted();
 }
 
 }  // namespace
@@ -133,33 +128,10 @@ void handlePointerInput(FreecellGame& game)
 {
     PointerState& state = pointer();
     // A key may have left the screen the button was pressed on, or changed what lies under the pointer.
-    if (state.pressed && state.pressedOn != controller().screenState) releasePress();
+    endStrokeIfInterrupted();
     // A handler may wait (an animation, a message box) and more events come meanwhile: each is
     // taken off before it is handled.
-    while (!state.waiting.empty()) {
-        PointerEvent event = state.waiting.front();
-        state.waiting.pop_front();
-        handle(game, event);
-    }
+    PointerEvent event{};
+    while (takePointerEvent(&event)) handle(game, event);
     if (state.hovering) showCursorFor(state.hoveredAt);
-}
-
-void dropPointerInput()
-{
-    pointer().waiting.clear();
-    releasePress();
-}
-
-bool takePointerPress()
-{
-    std::deque<PointerEvent>& waiting = pointer().waiting;
-    while (!waiting.empty()) {
-        PointerKind kind = waiting.front().kind;
-        waiting.pop_front();
-        if (kind == PointerKind::Press || kind == PointerKind::DoubleClick) {
-            releasePress();
-            return true;
-        }
-    }
-    return false;
 }

@@ -1,5 +1,5 @@
-// The stylus messages the window procedure receives, kept in order until the main loop hands them to
-// the current screen, which turns them into what the keys would do.
+// The stylus messages the window procedure receives, queued until the main loop hands them to the
+// current screen, which turns them into what the keys would do.
 #pragma once
 
 #include "platform/os/types.h"
@@ -11,7 +11,3 @@ class FreecellGame;
 void onPointerMessage(os::UINT message, os::WPARAM wParam, os::LPARAM lParam);
 // At the start of a frame, after the keys: every pointer event waiting, in the order it came.
 void handlePointerInput(FreecellGame& game);
-// A message box drops what the pointer did before it showed (as it clears the keys)...
-void dropPointerInput();
-// ...and a press of the button closes it: answers whether one has come, and takes it.
-bool takePointerPress();

@@ -3,9 +3,9 @@
 // pages and scrolls lists. Each handler does what the keys would, through the dispatcher.
 #include "app/PointerScreens.h"
 
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/KeyCode.h"
+#include "game/Application.h"
+#include "game/GameController.h"
+#include "game/KeyCode.h"
 #include "app/MainLoop.h"
 #include "game/FreecellGame.h"
 #include "game/LostEntry.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/ScreenState.h"
+#include "game/ScreenState.h"
 
 class FreecellGame;
 

@@ -14,7 +14,7 @@
 #include "PointerSupport.h"
 #include "Solver.h"
 #include "game/DealListing.h"
-#include "platform/headless/Png.h"
+#include "platform/os/png.h"
 #include "platform/window/SkinArt.h"
 #include "platform/window/WindowLayout.h"
 
@@ -188,8 +188,8 @@ TEST(PointerEndToEnd, TheWindowsPictureIsTheDisplaysShotInsideTheDrawnPhone)
     ASSERT_EQ(result.status, 0) << result.errors;
     std::vector<uint8_t> display, phone;
     int dw = 0, dh = 0, pw = 0, ph = 0;
-    ASSERT_TRUE(headless::readPngRgb(run.path("display.png"), &display, &dw, &dh));
-    ASSERT_TRUE(headless::readPngRgb(run.path("phone.png"), &phone, &pw, &ph));
+    ASSERT_TRUE(os::readPngRgb(run.path("display.png"), &display, &dw, &dh));
+    ASSERT_TRUE(os::readPngRgb(run.path("phone.png"), &phone, &pw, &ph));
     const window::WindowLayout layout = printedLayout(3);
     ASSERT_EQ(pw, layout.width);
     ASSERT_EQ(ph, layout.height);
@@ -220,8 +220,8 @@ TEST(PointerEndToEnd, TheWindowsPictureIsTheDisplaysShotInsideTheDrawnPhone)
     result = bare.run("wait 4000\nshot display.png\nshot-window window.png\n", "--scale 2 --skin none");
     ASSERT_EQ(result.status, 0) << result.errors;
     std::vector<uint8_t> small, big;
-    ASSERT_TRUE(headless::readPngRgb(bare.path("display.png"), &small, &dw, &dh));
-    ASSERT_TRUE(headless::readPngRgb(bare.path("window.png"), &big, &pw, &ph));
+    ASSERT_TRUE(os::readPngRgb(bare.path("display.png"), &small, &dw, &dh));
+    ASSERT_TRUE(os::readPngRgb(bare.path("window.png"), &big, &pw, &ph));
     ASSERT_EQ(pw, 352);
     ASSERT_EQ(ph, 440);
     for (int y = 0; y < ph; ++y) {

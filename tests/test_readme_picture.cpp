@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "HeadlessRun.h"
-#include "platform/headless/Png.h"
+#include "platform/os/png.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ TEST(ReadmePicture, TheCommittedPictureIsWhatItsScriptMakes)
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::vector<uint8_t> made, committed;
     int mw = 0, mh = 0, cw = 0, ch = 0;
-    ASSERT_TRUE(headless::readPngRgb(run.path("freecell-window.png"), &made, &mw, &mh));
-    ASSERT_TRUE(headless::readPngRgb(kDocs + "/freecell-window.png", &committed, &cw, &ch));
+    ASSERT_TRUE(os::readPngRgb(run.path("freecell-window.png"), &made, &mw, &mh));
+    ASSERT_TRUE(os::readPngRgb(kDocs + "/freecell-window.png", &committed, &cw, &ch));
     EXPECT_TRUE(mw == cw && mh == ch && made == committed)
         << "docs/freecell-window.png is stale: make it anew in docs/ with "
            "../build/freecell --headless --script freecell-window.script --scale 2, and commit it";

@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "ChildProcess.h"
-#include "platform/headless/Png.h"
+#include "platform/os/png.h"
+#include "platform/os/display.h"
 #include "platform/os/keytable.h"
 #include "platform/window/SkinArt.h"
 #include "platform/window/SkinLayout.h"
@@ -209,7 +210,7 @@ TEST(WindowPicture, TheDisplayShowsAsItsShotDoesAndOverlaysOnlyTheirOpaquePixels
         for (int x = 0; x < 176; ++x) {
             const bool covered = x >= 170 && y >= 100 && y < 110 && !(x == 170 && y == 100);
             uint8_t rgb[3];
-            headless::widen565(covered ? 0x07E0 : display[size_t(y) * 176 + x], rgb);
+            os::widen565(covered ? 0x07E0 : display[size_t(y) * 176 + x], rgb);
             const uint32_t expected = 0xFF000000u | uint32_t(rgb[0]) << 16 | uint32_t(rgb[1]) << 8 | rgb[2];
             const size_t at = size_t(layout.display.y + 2 * y + 1) * layout.width + layout.display.x + 2 * x + 1;
             ASSERT_EQ(pixels[at], expected) << x << "," << y;

@@ -9,10 +9,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/headless/Png.h"
-#include "platform/window/PngFile.h"
 #include "platform/os/keytable.h"
 #include "platform/os/messages.h"
+#include "platform/os/png.h"
 
 namespace headless {
 
@@ -133,7 +132,7 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
             sendEvent(line.names[0]);
             break;
         case Command::Shot:
-            if (!writePng565(line.file, display.data(), 176, 220)) {
+            if (!os::writePng565(line.file, display.data(), 176, 220)) {
                 std::fprintf(stderr, "freecell: cannot write %s\n", line.file.c_str());
             }
             break;
@@ -216,7 +215,7 @@ void HeadlessBackend::writeWindowShot(const std::string& file)
 {
     picture.update(display.data());
     std::string error;
-    if (!window::writePngRgb(file, picture.width(), picture.height(), picture.rgb(), &error)) {
+    if (!os::writePngRgb(file, picture.width(), picture.height(), picture.rgb(), false, &error)) {
         std::fprintf(stderr, "freecell: cannot write %s\n", file.c_str());
     }
 }

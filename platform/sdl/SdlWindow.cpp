@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/window/PngFile.h"
+#include "platform/os/png.h"
 
 namespace desktop {
 
@@ -57,10 +57,12 @@ void SdlWindow::close()
 
 void SdlWindow::setIcon(const std::string& path)
 {
-    window::ArgbPicture icon;
-    if (path.empty() || !window::readPngArgb(path, &icon)) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
-                                                              icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    std::vector<uint8_t> icon;
+    int width = 0;
+    int height = 0;
+    if (path.empty() || !os::readPngRgba(path, &icon, &width, &height)) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) return;
     SDL_SetWindowIcon(window_, surface);  // copies the pixels
     SDL_FreeSurface(surface);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/os/rgb565.h"
+#include "platform/os/display.h"
 
 namespace window {
 

@@ -1,6 +1,7 @@
-// Our own PNG codec, which the builds without libpng read and write the window's pictures with, held
-// against libpng: the phone's art (fixed codes, rows filtered by the one above), the README's picture
-// (libpng's own: dynamic codes and every filter), stored pictures read back, and broken files refused.
+// Our own PNG reader, with which the builds without libpng read pictures (the drawn phone's art in
+// the node build), held against libpng: the phone's art (fixed codes, rows filtered by the one
+// above), the README's picture (libpng's own: dynamic codes and every filter), stored pictures, and
+// broken files refused.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "TemporaryFolder.h"
-#include "platform/window/PngCodec.h"
-#include "platform/window/PngFile.h"
+#include "platform/os/png.h"
+#include "platform/os/png_decode.h"
+#include "platform/os/png_encoders.h"
 #include "platform/window/SkinLayout.h"
 
 namespace {
@@ -21,42 +22,43 @@ std::vector<uint8_t> bytesOf(const std::string& path)
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-TEST(PngCodec, ReadsWhatLibpngReads)
+TEST(PngDecode, ReadsWhatLibpngReads)
 {
     const std::string data = FREECELL_SOURCE_DIR "/data/";
     for (const std::string& path : {data + window::SKIN_BODY_FILE, data + window::SKIN_LIT_FILE,
                                     data + window::SKIN_LEGENDS_FILE, data + "freecell-icon.png",
                                     std::string(FREECELL_SOURCE_DIR "/docs/freecell-window.png")}) {
         SCOPED_TRACE(path);
-        window::ArgbPicture byLibpng, byOurs;
-        ASSERT_TRUE(window::readPngArgb(path, &byLibpng));
+        std::vector<uint8_t> byLibpng, byOurs;
+        int width = 0, height = 0, ourWidth = 0, ourHeight = 0;
+        ASSERT_TRUE(os::readPngRgba(path, &byLibpng, &width, &height));
         std::string error;
-        ASSERT_TRUE(window::decodePng(bytesOf(path), &byOurs, &error)) << error;
-        EXPECT_EQ(byOurs.width, byLibpng.width);
-        EXPECT_EQ(byOurs.height, byLibpng.height);
-        EXPECT_TRUE(byOurs.pixels == byLibpng.pixels);
+        ASSERT_TRUE(os::decodePng(bytesOf(path), &byOurs, &ourWidth, &ourHeight, &error)) << error;
+        EXPECT_EQ(ourWidth, width);
+        EXPECT_EQ(ourHeight, height);
+        EXPECT_TRUE(byOurs == byLibpng);
     }
 }
 
-TEST(PngCodec, StoredPicturesReadBackTheSame)
+TEST(PngDecode, ReadsStoredPictures)
 {
     const int width = 300, height = 250;  // more than one stored block
     std::vector<uint8_t> rgb(size_t(width) * height * 3);
     for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<uint8_t>(i * 37 + i / 1000);
-    const std::vector<uint8_t> file = window::encodePngStored(width, height, rgb);
-    testing_support::TemporaryFolder folder("freecell_png");
-    const std::string path = folder.path() + "/stored.png";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    window::ArgbPicture byLibpng, byOurs;
-    ASSERT_TRUE(window::readPngArgb(path, &byLibpng));
+    std::vector<uint8_t> file;
+    ASSERT_TRUE(os::encodeStoredPng(width, height, rgb, true, &file));
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
     std::string error;
-    ASSERT_TRUE(window::decodePng(file, &byOurs, &error)) << error;
-    ASSERT_EQ(byLibpng.width, width);
-    EXPECT_TRUE(byOurs.pixels == byLibpng.pixels);
-    EXPECT_EQ(byLibpng.pixels[1], 0xFF000000u | uint32_t(rgb[3]) << 16 | uint32_t(rgb[4]) << 8 | rgb[5]);
+    ASSERT_TRUE(os::decodePng(file, &rgba, &w, &h, &error)) << error;
+    ASSERT_EQ(w, width);
+    ASSERT_EQ(h, height);
+    for (size_t i = 0; i < size_t(width) * height; ++i) {
+        ASSERT_TRUE(std::equal(&rgb[i * 3], &rgb[i * 3] + 3, &rgba[i * 4]) && rgba[i * 4 + 3] == 255) << "pixel " << i;
+    }
 }
 
-TEST(PngCodec, BrokenFilesAreRefusedWithAReason)
+TEST(PngDecode, BrokenFilesAreRefusedWithAReason)
 {
     const std::vector<uint8_t> good = bytesOf(FREECELL_SOURCE_DIR "/data/" + std::string(window::SKIN_LEGENDS_FILE));
     ASSERT_GT(good.size(), 100u);
@@ -71,9 +73,10 @@ TEST(PngCodec, BrokenFilesAreRefusedWithAReason)
     cases.push_back({"another signature", signature});
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
-        window::ArgbPicture picture;
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
         std::string error;
-        EXPECT_FALSE(window::decodePng(bytes, &picture, &error));
+        EXPECT_FALSE(os::decodePng(bytes, &rgba, &w, &h, &error));
         EXPECT_FALSE(error.empty());
     }
 }

@@ -1,50 +1,17 @@
-// Our own PNG codec: inflate after RFC 1951 (canonical Huffman codes decoded bit by bit), the zlib
+// Our own PNG reader: inflate after RFC 1951 (canonical Huffman codes decoded bit by bit), the zlib
 // frame with its Adler-32, the five row filters, and the chunks with their CRC.
-#include "platform/window/PngCodec.h"
+#include "platform/os/png_decode.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdlib>
 
-namespace window {
+#include "platform/os/png_chunks.h"
+
+namespace os {
 
 namespace {
-
-// --- checksums -------------------------------------------------------------------------------------
-
-uint32_t crc32(const uint8_t* data, size_t size)
-{
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> made{};
-        for (uint32_t n = 0; n < 256; ++n) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            made[n] = c;
-        }
-        return made;
-    }();
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
-
-uint32_t adler32(const std::vector<uint8_t>& data)
-{
-    uint32_t a = 1, b = 0;
-    for (uint8_t byte : data) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    return (b << 16) | a;
-}
-
-uint32_t bigEndian(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
-
-void putBigEndian(std::vector<uint8_t>& out, uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
-}
 
 // --- inflate -------------------------------------------------------------------------------------
 
@@ -283,25 +250,16 @@ bool fail(std::string* error, const std::string& why)
     return false;
 }
 
-void putChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data)
-{
-    putBigEndian(out, static_cast<uint32_t>(data.size()));
-    const size_t typeAt = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    putBigEndian(out, crc32(out.data() + typeAt, 4 + data.size()));
-}
-
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 // The largest picture read: far more than the window's art, small enough to hold.
 constexpr uint64_t kMaxPixels = uint64_t(1) << 26;
 
 }  // namespace
 
-bool decodePng(const std::vector<uint8_t>& file, ArgbPicture* picture, std::string* error)
+bool decodePng(const std::vector<uint8_t>& file, std::vector<uint8_t>* rgba, int* width, int* height, std::string* error)
 {
     if (file.size() < 8 || !std::equal(file.begin(), file.begin() + 8, kSignature)) return fail(error, "not a PNG file");
-    uint32_t width = 0, height = 0;
+    uint32_t w = 0, h = 0;
     int bpp = 0;
     std::vector<uint8_t> compressed;
     bool ended = false;
@@ -315,14 +273,14 @@ bool decodePng(const std::vector<uint8_t>& file, ArgbPicture* picture, std::stri
         const std::string name(reinterpret_cast<const char*>(type), 4);
         if (name == "IHDR") {
             if (length != 13) return fail(error, "a broken header");
-            width = bigEndian(body);
-            height = bigEndian(body + 4);
+            w = bigEndian(body);
+            h = bigEndian(body + 4);
             const uint8_t depth = body[8], colour = body[9];
             if (depth != 8 || (colour != 2 && colour != 6) || body[10] != 0 || body[11] != 0 || body[12] != 0) {
                 return fail(error, "only 8-bit RGB and RGBA pictures without interlacing are read");
             }
             bpp = colour == 6 ? 4 : 3;
-            if (width == 0 || height == 0 || uint64_t(width) * height > kMaxPixels) return fail(error, "no picture of a size to hold");
+            if (w == 0 || h == 0 || uint64_t(w) * h > kMaxPixels) return fail(error, "no picture of a size to hold");
         } else if (name == "IDAT") {
             compressed.insert(compressed.end(), body, body + length);
         } else if (name == "IEND") {
@@ -335,61 +293,29 @@ bool decodePng(const std::vector<uint8_t>& file, ArgbPicture* picture, std::stri
         (compressed[1] & 0x20) != 0) {
         return fail(error, "the pixels are not a zlib stream");
     }
-    const size_t rowBytes = size_t(width) * bpp + 1;
+    const size_t rowBytes = size_t(w) * bpp + 1;
     std::vector<uint8_t> raw;
-    raw.reserve(rowBytes * height);
-    if (!inflate(compressed.data() + 2, compressed.size() - 6, &raw, rowBytes * height) || raw.size() != rowBytes * height) {
+    raw.reserve(rowBytes * h);
+    if (!inflate(compressed.data() + 2, compressed.size() - 6, &raw, rowBytes * h) || raw.size() != rowBytes * h) {
         return fail(error, "the pixels are damaged");
     }
     if (adler32(raw) != bigEndian(&compressed[compressed.size() - 4])) return fail(error, "the pixels are damaged");
-    if (!unfilter(raw, static_cast<int>(width), static_cast<int>(height), bpp)) return fail(error, "a row has an unknown filter");
-    picture->width = static_cast<int>(width);
-    picture->height = static_cast<int>(height);
-    picture->pixels.resize(size_t(width) * height);
-    for (uint32_t y = 0; y < height; ++y) {
+    if (!unfilter(raw, static_cast<int>(w), static_cast<int>(h), bpp)) return fail(error, "a row has an unknown filter");
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
+    rgba->resize(size_t(w) * h * 4);
+    for (uint32_t y = 0; y < h; ++y) {
         const uint8_t* line = &raw[size_t(y) * rowBytes + 1];
-        for (uint32_t x = 0; x < width; ++x) {
+        for (uint32_t x = 0; x < w; ++x) {
             const uint8_t* p = line + size_t(x) * bpp;
-            const uint32_t alpha = bpp == 4 ? p[3] : 255u;
-            picture->pixels[size_t(y) * width + x] = alpha << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+            uint8_t* out = &(*rgba)[(size_t(y) * w + x) * 4];
+            out[0] = p[0];
+            out[1] = p[1];
+            out[2] = p[2];
+            out[3] = bpp == 4 ? p[3] : 255;
         }
     }
     return true;
 }
 
-std::vector<uint8_t> encodePngStored(int width, int height, const std::vector<uint8_t>& rgb)
-{
-    constexpr size_t kBlockBytes = 65535;
-    const size_t rowBytes = size_t(width) * 3;
-    std::vector<uint8_t> raw;
-    raw.reserve((rowBytes + 1) * size_t(height));
-    for (int y = 0; y < height; ++y) {
-        raw.push_back(0);  // no filter
-        raw.insert(raw.end(), rgb.begin() + static_cast<ptrdiff_t>(size_t(y) * rowBytes),
-                   rgb.begin() + static_cast<ptrdiff_t>(size_t(y + 1) * rowBytes));
-    }
-    std::vector<uint8_t> zlib = {0x78, 0x01};
-    size_t done = 0;
-    do {
-        const size_t size = std::min(kBlockBytes, raw.size() - done);
-        zlib.push_back(done + size == raw.size() ? 1 : 0);
-        zlib.push_back(static_cast<uint8_t>(size & 0xFF));
-        zlib.push_back(static_cast<uint8_t>(size >> 8));
-        zlib.push_back(static_cast<uint8_t>(~size & 0xFF));
-        zlib.push_back(static_cast<uint8_t>((~size >> 8) & 0xFF));
-        zlib.insert(zlib.end(), raw.begin() + static_cast<ptrdiff_t>(done), raw.begin() + static_cast<ptrdiff_t>(done + size));
-        done += size;
-    } while (done < raw.size());
-    putBigEndian(zlib, adler32(raw));
-    std::vector<uint8_t> header;
-    putBigEndian(header, static_cast<uint32_t>(width));
-    putBigEndian(header, static_cast<uint32_t>(height));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB, deflate, no filtering, no interlace
-    std::vector<uint8_t> file(std::begin(kSignature), std::end(kSignature));
-    putChunk(file, "IHDR", header);
-    putChunk(file, "IDAT", zlib);
-    putChunk(file, "IEND", {});
-    return file;
-}
-
-}  // namespace window
+}  // namespace os
