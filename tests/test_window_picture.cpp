@@ -313,12 +313,52 @@ TEST(WindowPicture, PaintingOnlyWhatChangedGivesWhatPaintingEverythingGives)
         painted = picture.update(display.data());
         const std::vector<uint32_t> after(picture.pixels(), picture.pixels() + size_t(picture.width()) * picture.height());
         ASSERT_EQ(after, freshPicture(state, display));
+        const std::vector<Rect>& areas = picture.paintedAreas();
+        Rect all;
+        for (size_t a = 0; a < areas.size(); ++a) {
+            all = window::unite(all, areas[a]);
+            for (size_t b = a + 1; b < areas.size(); ++b) ASSERT_TRUE(window::intersect(areas[a], areas[b]).empty());
+        }
+        ASSERT_EQ(all, painted) << "the parts make up the painted part";
         for (size_t i = 0; i < after.size(); ++i) {
             if (after[i] == before[i]) continue;
             const int x = static_cast<int>(i % picture.width()), y = static_cast<int>(i / picture.width());
-            ASSERT_TRUE(painted.contains(x, y)) << "a changed pixel outside the painted part at " << x << "," << y;
+            ASSERT_TRUE(std::any_of(areas.begin(), areas.end(), [&](const Rect& r) { return r.contains(x, y); }))
+                << "a changed pixel outside the painted parts at " << x << "," << y;
         }
     }
+}
+
+TEST(WindowPicture, ChangesFarApartArePaintedAsSmallPartsNotThePictureBetweenThem)
+{
+    WindowPicture picture;
+    picture.setArt(committedArt());
+    picture.configure(4, Skin::Phone);
+    std::vector<uint16_t> display = pattern(5);
+    picture.update(display.data());
+    // A card's corner at the top left, one at the bottom right, and a key lit below the display.
+    for (int y = 10; y < 20; ++y) {
+        for (int x = 5; x < 25; ++x) display[size_t(y) * 176 + x] ^= 0x1111;
+        for (int x = 150; x < 170; ++x) display[size_t(y + 190) * 176 + x] ^= 0x1111;
+    }
+    picture.setKeyLit(keyIndex("9"), true);
+    const Rect painted = picture.update(display.data());
+    const std::vector<Rect>& areas = picture.paintedAreas();
+    ASSERT_EQ(areas.size(), 3u);
+    long sum = 0;
+    for (const Rect& r : areas) sum += long(r.width) * r.height;
+    const window::WindowLayout& layout = picture.layout();
+    EXPECT_EQ(areas[0], (Rect{layout.display.x + 4 * 5, layout.display.y + 4 * 10, 4 * 20, 4 * 10}));
+    EXPECT_EQ(areas[2], layout.keys[size_t(keyIndex("9"))].box);
+    EXPECT_LT(sum * 20, long(painted.width) * painted.height);
+
+    // Rows changed all over the display come as one part.
+    for (int y = 0; y < 220; y += 2) {
+        display[size_t(y) * 176] ^= 0x0F0F;
+        display[size_t(y) * 176 + 175] ^= 0x0F0F;
+    }
+    EXPECT_EQ(picture.update(display.data()), (Rect{layout.display.x, layout.display.y, 4 * 176, 4 * 219}));
+    EXPECT_EQ(picture.paintedAreas().size(), 1u);
 }
 
 TEST(WindowPicture, WithoutItsArtThePhoneIsTheBareDisplay)

@@ -1,5 +1,6 @@
-// Painting the window picture: the scaled skin kept ready, the display's changed rows enlarged
-// through a colour table, overlays laid over them, lit keys copied from the lit skin.
+// Painting the window picture: the phone enlarged when the picture is new, the display's changed rows
+// enlarged through a colour table, overlays laid over them, lit and dark keys copied from their boxes
+// kept ready.
 #include "platform/window/WindowPicture.h"
 
 #include <algorithm>
@@ -38,29 +39,57 @@ uint32_t over(uint32_t ground, uint32_t ink)
     return 0xFF000000u | channel(16) | channel(8) | channel(0);
 }
 
-// The picture of scale 1 with the legends over it, each pixel made a scale x scale block.
-std::vector<uint32_t> enlarge(const ArgbPicture& picture, const ArgbPicture* legends, int scale)
+// The part `box` (window pixels at the scale) of the picture of scale 1 with the legends over it, each
+// pixel made a scale x scale block, into `out`, a row every `pitch` pixels.
+void enlargeInto(const ArgbPicture& picture, const ArgbPicture* legends, int scale, const Rect& box, uint32_t* out,
+                 size_t pitch)
 {
-    const int w = picture.width * scale;
-    std::vector<uint32_t> out(size_t(w) * picture.height * scale);
-    for (int y = 0; y < picture.height; ++y) {
-        uint32_t* row = &out[size_t(y) * scale * w];
-        for (int x = 0; x < picture.width; ++x) {
-            const size_t at = size_t(y) * picture.width + x;
+    for (int y = box.y; y < box.bottom(); ++y) {
+        uint32_t* row = out + size_t(y - box.y) * pitch;
+        if (y > box.y && y / scale == (y - 1) / scale) {
+            std::memcpy(row, row - pitch, size_t(box.width) * sizeof(uint32_t));
+            continue;
+        }
+        const size_t line = size_t(y / scale) * picture.width;
+        for (int x = box.x; x < box.right();) {
+            const size_t at = line + size_t(x / scale);
+            const int end = std::min(box.right(), (x / scale + 1) * scale);
             uint32_t colour = picture.pixels[at] | 0xFF000000u;
             if (legends != nullptr) colour = over(colour, legends->pixels[at]);
-            std::fill(row + x * scale, row + (x + 1) * scale, colour);
+            std::fill(row + (x - box.x), row + (end - box.x), colour);
+            x = end;
         }
-        for (int k = 1; k < scale; ++k) std::memcpy(row + size_t(k) * w, row, size_t(w) * sizeof(uint32_t));
     }
-    return out;
 }
 
-void copyArea(std::vector<uint32_t>& target, const std::vector<uint32_t>& source, int width, const Rect& area)
+long areaOf(const Rect& r) { return long(r.width) * r.height; }
+
+// Joins parts that overlap, or lie so close that one part costs hardly more than the two; many parts
+// (a frame that changed all over) become one.
+void joinAreas(std::vector<Rect>* areas)
 {
-    for (int y = area.y; y < area.bottom(); ++y) {
-        const size_t at = size_t(y) * width + area.x;
-        std::memcpy(&target[at], &source[at], size_t(area.width) * sizeof(uint32_t));
+    constexpr size_t kMostAreas = 16;
+    constexpr long kFreeJoin = 64;  // display pixels a join may add to the parts
+    if (areas->size() > kMostAreas) {
+        Rect all;
+        for (const Rect& r : *areas) all = unite(all, r);
+        areas->assign(1, all);
+        return;
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < areas->size() && !joined; ++i) {
+            for (size_t j = i + 1; j < areas->size(); ++j) {
+                const Rect& a = (*areas)[i];
+                const Rect& b = (*areas)[j];
+                const Rect both = unite(a, b);
+                if (intersect(a, b).empty() && areaOf(both) > areaOf(a) + areaOf(b) + kFreeJoin) continue;
+                (*areas)[i] = both;
+                areas->erase(areas->begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+                break;
+            }
+        }
     }
 }
 
@@ -82,25 +111,40 @@ void WindowPicture::configure(int scale, Skin skin)
 {
     layout_ = windowLayout(scale, art_ != nullptr ? skin : Skin::None);
     pixels_.assign(size_t(layout_.width) * layout_.height, 0xFF000000u);
-    prepareSkin();
+    prepareKeys();
     repaintAll_ = true;
 }
 
-void WindowPicture::prepareSkin()
+bool WindowPicture::showsPhone() const { return layout_.skin == Skin::Phone && art_ != nullptr; }
+
+void WindowPicture::prepareKeys()
 {
-    skin_.clear();
-    skinLit_.clear();
-    if (layout_.skin != Skin::Phone || art_ == nullptr) return;
+    keysDark_.clear();
+    keysLit_.clear();
+    if (!showsPhone()) return;
     const ArgbPicture* legends = legendsShown_ ? &art_->legends : nullptr;
-    skin_ = enlarge(art_->body, legends, layout_.scale);
-    skinLit_ = enlarge(art_->lit, legends, layout_.scale);
+    for (const KeyArea& key : layout_.keys) {
+        const size_t size = size_t(key.box.width) * key.box.height;
+        keysDark_.emplace_back(size);
+        keysLit_.emplace_back(size);
+        enlargeInto(art_->body, legends, layout_.scale, key.box, keysDark_.back().data(), size_t(key.box.width));
+        enlargeInto(art_->lit, legends, layout_.scale, key.box, keysLit_.back().data(), size_t(key.box.width));
+    }
+}
+
+// The whole phone, every key dark.
+void WindowPicture::paintSkin()
+{
+    if (!showsPhone()) return;
+    enlargeInto(art_->body, legendsShown_ ? &art_->legends : nullptr, layout_.scale,
+                Rect{0, 0, layout_.width, layout_.height}, pixels_.data(), size_t(layout_.width));
 }
 
 void WindowPicture::setLegendsShown(bool shown)
 {
     if (shown == legendsShown_) return;
     legendsShown_ = shown;
-    prepareSkin();
+    prepareKeys();
     repaintAll_ = true;
 }
 
@@ -131,20 +175,24 @@ Rect WindowPicture::overlayArea(int layer) const
     return intersect(Rect{o->x, o->y, o->width, o->height}, kDisplayArea);
 }
 
-// The rows that differ from what was painted, from the first to the last differing column.
-Rect WindowPicture::changedDisplayRows(const uint16_t* display) const
+// The runs of rows that differ from what was painted, each from its first to its last differing column.
+void WindowPicture::addChangedDisplayRows(const uint16_t* display, std::vector<Rect>* areas) const
 {
-    Rect changed;
+    Rect run;
     for (int y = 0; y < DISPLAY_HEIGHT; ++y) {
         const uint16_t* now = display + size_t(y) * DISPLAY_WIDTH;
         const uint16_t* was = shown_.data() + size_t(y) * DISPLAY_WIDTH;
-        if (std::memcmp(now, was, DISPLAY_WIDTH * sizeof(uint16_t)) == 0) continue;
+        if (std::memcmp(now, was, DISPLAY_WIDTH * sizeof(uint16_t)) == 0) {
+            if (!run.empty()) areas->push_back(run);
+            run = Rect{};
+            continue;
+        }
         int first = 0, last = DISPLAY_WIDTH - 1;
         while (now[first] == was[first]) ++first;
         while (now[last] == was[last]) --last;
-        changed = unite(changed, Rect{first, y, last - first + 1, 1});
+        run = unite(run, Rect{first, y, last - first + 1, 1});
     }
-    return changed;
+    if (!run.empty()) areas->push_back(run);
 }
 
 void WindowPicture::paintDisplay(const uint16_t* display, const Rect& area)
@@ -173,48 +221,55 @@ void WindowPicture::paintDisplay(const uint16_t* display, const Rect& area)
     }
 }
 
-void WindowPicture::paintKey(const KeyArea& key, bool lit)
+void WindowPicture::paintKey(size_t place, bool lit)
 {
-    copyArea(pixels_, lit ? skinLit_ : skin_, layout_.width, key.box);
+    const Rect& box = layout_.keys[place].box;
+    const uint32_t* from = (lit ? keysLit_ : keysDark_)[place].data();
+    for (int y = 0; y < box.height; ++y) {
+        std::memcpy(&pixels_[size_t(box.y + y) * layout_.width + box.x], from + size_t(y) * box.width,
+                    size_t(box.width) * sizeof(uint32_t));
+    }
 }
 
 Rect WindowPicture::update(const uint16_t* display)
 {
-    Rect displayArea;
-    Rect painted;
+    std::vector<Rect> displayAreas;  // in display pixels
     if (repaintAll_) {
-        if (!skin_.empty()) pixels_ = skin_;
+        paintSkin();
         litShown_.reset();
-        displayArea = kDisplayArea;
-        painted = Rect{0, 0, layout_.width, layout_.height};
+        displayAreas.push_back(kDisplayArea);
     } else {
-        displayArea = changedDisplayRows(display);
+        addChangedDisplayRows(display, &displayAreas);
     }
     for (int layer = 0; layer < os::OVERLAY_LAYER_COUNT; ++layer) {
         if (!overlayChanged_[layer] && !repaintAll_) continue;
-        displayArea = unite(displayArea, unite(overlayShown_[layer], overlayArea(layer)));
+        for (const Rect& r : {overlayShown_[layer], overlayArea(layer)}) {
+            if (!r.empty()) displayAreas.push_back(r);
+        }
         overlayShown_[layer] = overlayArea(layer);
         overlayChanged_[layer] = false;
     }
-    if (!displayArea.empty()) {
-        paintDisplay(display, displayArea);
-        std::memcpy(shown_.data(), display, shown_.size() * sizeof(uint16_t));
-        const Rect& d = layout_.display;
-        const int s = layout_.scale;
-        painted = unite(painted, Rect{d.x + displayArea.x * s, d.y + displayArea.y * s, displayArea.width * s,
-                                      displayArea.height * s});
+    joinAreas(&displayAreas);
+    painted_.clear();
+    const Rect& d = layout_.display;
+    const int s = layout_.scale;
+    for (const Rect& area : displayAreas) {
+        paintDisplay(display, area);
+        painted_.push_back(Rect{d.x + area.x * s, d.y + area.y * s, area.width * s, area.height * s});
     }
-    if (!skin_.empty()) {
-        for (const KeyArea& key : layout_.keys) {
-            const size_t i = size_t(key.index);
-            if (lit_[i] == litShown_[i]) continue;
-            paintKey(key, lit_[i]);
-            litShown_[i] = lit_[i];
-            painted = unite(painted, key.box);
-        }
+    if (!displayAreas.empty()) std::memcpy(shown_.data(), display, shown_.size() * sizeof(uint16_t));
+    for (size_t k = 0; k < keysDark_.size(); ++k) {
+        const size_t i = size_t(layout_.keys[k].index);
+        if (lit_[i] == litShown_[i]) continue;
+        paintKey(k, lit_[i]);
+        litShown_[i] = lit_[i];
+        painted_.push_back(layout_.keys[k].box);
     }
+    if (repaintAll_) painted_.assign(1, Rect{0, 0, layout_.width, layout_.height});
     repaintAll_ = false;
-    return painted;
+    Rect all;
+    for (const Rect& r : painted_) all = unite(all, r);
+    return all;
 }
 
 std::vector<uint8_t> WindowPicture::rgb() const

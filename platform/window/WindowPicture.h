@@ -1,6 +1,7 @@
 // The window's picture: the display memory enlarged by a whole scale, inside the drawn phone (or
 // bare), with the overlays the game hands over drawn over the display and the keys lit while held.
-// Only what changed since the last update is painted again.
+// Only what changed since the last update is painted again, and the parts painted are told apart so
+// that a window sends only those.
 #pragma once
 
 #include <bitset>
@@ -41,6 +42,9 @@ public:
     // Brings the picture up to date with the display memory (220 rows of 176 5-6-5 pixels) and answers
     // the part of the picture painted anew, empty when nothing changed.
     Rect update(const uint16_t* display);
+    // The parts the last update painted, apart and not overlapping: a key lit at the phone's foot and
+    // a card at the display's top are two small parts, not the picture between them.
+    const std::vector<Rect>& paintedAreas() const { return painted_; }
 
     int width() const { return layout_.width; }
     int height() const { return layout_.height; }
@@ -52,18 +56,23 @@ public:
 private:
     static constexpr int kMaxKeys = 64;
 
-    void prepareSkin();
-    Rect changedDisplayRows(const uint16_t* display) const;
+    bool showsPhone() const;
+    void prepareKeys();
+    void paintSkin();
+    void addChangedDisplayRows(const uint16_t* display, std::vector<Rect>* areas) const;
     void paintDisplay(const uint16_t* display, const Rect& area);
-    void paintKey(const KeyArea& key, bool lit);
+    void paintKey(size_t place, bool lit);
     Rect overlayArea(int layer) const;
 
     std::shared_ptr<const SkinArt> art_;
     WindowLayout layout_;
     bool legendsShown_ = true;
     std::vector<uint32_t> pixels_;
-    std::vector<uint32_t> skin_;     // the phone at the scale, legends in when shown
-    std::vector<uint32_t> skinLit_;  // the same with every key lit
+    // Each key's box of the phone at the scale (legends in when shown), dark and lit, in the layout's
+    // order: what a key's change paints, without a second picture of the whole phone in memory.
+    std::vector<std::vector<uint32_t>> keysDark_;
+    std::vector<std::vector<uint32_t>> keysLit_;
+    std::vector<Rect> painted_;
     std::vector<uint16_t> shown_;    // the display as last painted
     bool repaintAll_ = true;
     std::bitset<kMaxKeys> lit_;
