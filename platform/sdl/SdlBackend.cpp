@@ -46,6 +46,16 @@ constexpr DWORD kTimerSlackMs = 30;
 
 int32_t ticksUntil(DWORD from, DWORD to) { return static_cast<int32_t>(to - from); }
 
+// The window's surface unless FREECELL_OUTPUT asks for a renderer.
+Output chosenOutput()
+{
+    const char* asked = std::getenv(kOutputVariable);
+    if (asked == nullptr || asked[0] == '\0') return Output::Surface;
+    if (std::optional<Output> output = parseOutput(asked)) return *output;
+    std::fprintf(stderr, "freecell: %s=%s is neither surface nor renderer; using the surface\n", kOutputVariable, asked);
+    return Output::Surface;
+}
+
 class SdlBackend final : public os::Backend {
 public:
     explicit SdlBackend(const DesktopOptions& options)
@@ -191,9 +201,8 @@ private:
         const window::WindowLayout smallest = window::windowLayout(1, picture_.layout().skin);
         std::string folder = os::findDataFolder();
         std::string error;
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         if (!window_.open(picture_.width(), picture_.height(), smallest.width, smallest.height,
-                          folder.empty() ? folder : folder + "/freecell-icon.png", &error)) {
+                          folder.empty() ? folder : folder + "/freecell-icon.png", chosenOutput(), &error)) {
             std::fprintf(stderr, "freecell: %s\n", error.c_str());
             exitProcess(1);
         }
@@ -211,8 +220,7 @@ private:
     {
         pictureChanged_ = false;
         if (!window_.isOpen()) return;
-        window::Rect changed = picture_.update(display_.data());
-        if (!changed.empty()) window_.show(picture_, changed);
+        if (!picture_.update(display_.data()).empty()) window_.show(picture_, picture_.paintedAreas());
     }
 
     // A resized or full-screen window shows the picture at the largest whole scale that fits it.
@@ -226,7 +234,7 @@ private:
             picture_.configure(scale, picture_.layout().skin);
             refresh();
         } else {
-            window_.redraw();
+            window_.showWhole(picture_);
         }
     }
 
@@ -403,7 +411,7 @@ private:
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
-            window_.redraw();
+            window_.reshow();
             break;
         default:
             break;

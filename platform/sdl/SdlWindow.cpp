@@ -1,7 +1,9 @@
-// The window, its renderer, the streaming texture of the window picture, and the cursor.
+// The window, the way its picture is sent (the window's surface, or a renderer and a streaming
+// texture), and the cursor.
 #include "platform/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/os/png.h"
 
@@ -14,10 +16,17 @@ int fittingScale(int usableWidth, int usableHeight, int pictureWidth, int pictur
     return std::clamp(std::min(across, down), 1, std::max(1, limit));
 }
 
+std::optional<Output> parseOutput(const std::string& word)
+{
+    if (word == "surface") return Output::Surface;
+    if (word == "renderer") return Output::Renderer;
+    return std::nullopt;
+}
+
 SdlWindow::~SdlWindow() { close(); }
 
 bool SdlWindow::open(int width, int height, int minimumWidth, int minimumHeight, const std::string& iconPath,
-                     std::string* error)
+                     Output output, std::string* error)
 {
     window_ = SDL_CreateWindow("Freecell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
@@ -26,10 +35,14 @@ bool SdlWindow::open(int width, int height, int minimumWidth, int minimumHeight,
         return false;
     }
     SDL_SetWindowMinimumSize(window_, minimumWidth, minimumHeight);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ == nullptr) {
-        *error = std::string("cannot draw into the window: ") + SDL_GetError();
+    bool ready = false;
+    if (output == Output::Surface) {
+        // Without this SDL would keep the surface in a renderer's texture, loading a graphics driver
+        // (on a machine without a GPU, a software rasteriser with a thread per core) to show it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        ready = SDL_GetWindowSurface(window_) != nullptr;
+    }
+    if (!ready && !openRenderer(error)) {
         close();
         return false;
     }
@@ -39,11 +52,20 @@ bool SdlWindow::open(int width, int height, int minimumWidth, int minimumHeight,
     return true;
 }
 
+bool SdlWindow::openRenderer(std::string* error)
+{
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) *error = std::string("cannot draw into the window: ") + SDL_GetError();
+    return renderer_ != nullptr;
+}
+
 void SdlWindow::close()
 {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);  // and its surface
     if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
     if (hand_ != nullptr) SDL_FreeCursor(hand_);
     texture_ = nullptr;
@@ -51,8 +73,8 @@ void SdlWindow::close()
     window_ = nullptr;
     arrow_ = nullptr;
     hand_ = nullptr;
-    textureWidth_ = 0;
-    textureHeight_ = 0;
+    pictureWidth_ = 0;
+    pictureHeight_ = 0;
 }
 
 void SdlWindow::setIcon(const std::string& path)
@@ -70,16 +92,17 @@ void SdlWindow::setIcon(const std::string& path)
 
 void SdlWindow::outputSize(int* width, int* height) const
 {
-    *width = textureWidth_;
-    *height = textureHeight_;
+    *width = pictureWidth_;
+    *height = pictureHeight_;
     if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, width, height);
+    else if (window_ != nullptr) SDL_GetWindowSize(window_, width, height);
 }
 
 SDL_Rect SdlWindow::pictureRect() const
 {
     int width = 0, height = 0;
     outputSize(&width, &height);
-    return SDL_Rect{(width - textureWidth_) / 2, (height - textureHeight_) / 2, textureWidth_, textureHeight_};
+    return SDL_Rect{(width - pictureWidth_) / 2, (height - pictureHeight_) / 2, pictureWidth_, pictureHeight_};
 }
 
 void SdlWindow::toPicture(int x, int y, int* pictureX, int* pictureY) const
@@ -93,28 +116,90 @@ void SdlWindow::toPicture(int x, int y, int* pictureX, int* pictureY) const
     *pictureY = (windowHeight > 0 ? y * outputHeight / windowHeight : y) - at.y;
 }
 
-void SdlWindow::show(const window::WindowPicture& picture, const window::Rect& changed)
+void SdlWindow::show(const window::WindowPicture& picture, const std::vector<window::Rect>& parts)
 {
-    if (renderer_ == nullptr) return;
-    window::Rect area = changed;
-    if (texture_ == nullptr || textureWidth_ != picture.width() || textureHeight_ != picture.height()) {
-        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, picture.width(),
-                                     picture.height());
-        textureWidth_ = picture.width();
-        textureHeight_ = picture.height();
-        area = window::Rect{0, 0, picture.width(), picture.height()};
+    if (window_ == nullptr) return;
+    if (picture.width() != pictureWidth_ || picture.height() != pictureHeight_) {
+        showWhole(picture);
+        return;
     }
-    if (texture_ == nullptr || area.empty()) return;
-    const SDL_Rect rect{area.x, area.y, area.width, area.height};
-    SDL_UpdateTexture(texture_, &rect, picture.pixels() + size_t(area.y) * picture.width() + area.x,
-                      picture.width() * 4);
-    redraw();
+    if (renderer_ != nullptr) sendToRenderer(picture, parts);
+    else sendToSurface(picture, parts);
 }
 
-void SdlWindow::redraw()
+void SdlWindow::showWhole(const window::WindowPicture& picture)
 {
-    if (renderer_ == nullptr) return;
+    if (window_ == nullptr) return;
+    const bool sameSize = picture.width() == pictureWidth_ && picture.height() == pictureHeight_;
+    pictureWidth_ = picture.width();
+    pictureHeight_ = picture.height();
+    const std::vector<window::Rect> whole{window::Rect{0, 0, picture.width(), picture.height()}};
+    if (renderer_ != nullptr) {
+        if (texture_ != nullptr && !sameSize) {
+            SDL_DestroyTexture(texture_);
+            texture_ = nullptr;
+        }
+        if (texture_ == nullptr) {
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         pictureWidth_, pictureHeight_);
+        }
+        sendToRenderer(picture, whole);
+        return;
+    }
+    // A window resized has a new surface, its pixels unset: black first, where the picture does not reach.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    sendToSurface(picture, whole);
+    SDL_UpdateWindowSurface(window_);
+}
+
+void SdlWindow::sendToSurface(const window::WindowPicture& picture, const std::vector<window::Rect>& parts)
+{
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr || SDL_LockSurface(surface) != 0) return;
+    const SDL_Rect at = pictureRect();
+    const SDL_Rect bounds{0, 0, surface->w, surface->h};
+    // The window system's usual formats are the picture's own, but for the unused top byte.
+    const Uint32 format = surface->format->format;
+    const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    sent_.clear();
+    for (const window::Rect& part : parts) {
+        const SDL_Rect wanted{at.x + part.x, at.y + part.y, part.width, part.height};
+        SDL_Rect r;
+        if (!SDL_IntersectRect(&wanted, &bounds, &r)) continue;
+        const uint32_t* from = picture.pixels() + size_t(r.y - at.y) * picture.width() + (r.x - at.x);
+        auto* to = static_cast<uint8_t*>(surface->pixels) + size_t(r.y) * surface->pitch +
+                   size_t(r.x) * surface->format->BytesPerPixel;
+        if (sameLayout) {
+            for (int y = 0; y < r.h; ++y) {
+                std::memcpy(to + size_t(y) * surface->pitch, from + size_t(y) * picture.width(),
+                            size_t(r.w) * sizeof(uint32_t));
+            }
+        } else {
+            SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_ARGB8888, from, picture.width() * 4, format, to,
+                              surface->pitch);
+        }
+        sent_.push_back(r);
+    }
+    SDL_UnlockSurface(surface);
+    if (!sent_.empty()) SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
+}
+
+void SdlWindow::sendToRenderer(const window::WindowPicture& picture, const std::vector<window::Rect>& parts)
+{
+    if (texture_ == nullptr) return;
+    for (const window::Rect& part : parts) {
+        if (part.empty()) continue;
+        const SDL_Rect rect{part.x, part.y, part.width, part.height};
+        SDL_UpdateTexture(texture_, &rect, picture.pixels() + size_t(part.y) * picture.width() + part.x,
+                          picture.width() * 4);
+    }
+    present();
+}
+
+void SdlWindow::present()
+{
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (texture_ != nullptr) {
@@ -122,6 +207,12 @@ void SdlWindow::redraw()
         SDL_RenderCopy(renderer_, texture_, nullptr, &at);
     }
     SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::reshow()
+{
+    if (renderer_ != nullptr) present();
+    else if (window_ != nullptr && pictureWidth_ > 0) SDL_UpdateWindowSurface(window_);
 }
 
 void SdlWindow::setTitle(const std::string& title)

@@ -1,11 +1,14 @@
 // The desktop window that shows the window picture, one window pixel a picture pixel, centred on
-// black when the window is larger (resized, or full screen).
+// black when the window is larger (resized, or full screen); sent through the window's own surface or
+// through an SDL renderer.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/window/Geometry.h"
 #include "platform/window/WindowPicture.h"
@@ -19,6 +22,15 @@ constexpr int kFrameAllowance = 48;
 // the area (with the window's frame when framed); at least 1.
 int fittingScale(int usableWidth, int usableHeight, int pictureWidth, int pictureHeight, int limit, bool framed);
 
+// How the picture reaches the screen. The window's surface copies only the changed parts to the
+// window system and needs neither a graphics driver nor its threads; a renderer draws the picture as
+// a texture (OpenGL where there is one). Surface is the default; a renderer serves where the window
+// system gives no surface.
+enum class Output { Surface, Renderer };
+constexpr const char* kOutputVariable = "FREECELL_OUTPUT";
+// "surface" or "renderer"; nothing for another word.
+std::optional<Output> parseOutput(const std::string& word);
+
 class SdlWindow {
 public:
     SdlWindow() = default;
@@ -26,18 +38,22 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Opens the window at the size with the icon, if the file can be read; false with a reason.
-    bool open(int width, int height, int minimumWidth, int minimumHeight, const std::string& iconPath,
+    // Opens the window at the size with the icon, if the file can be read, sending through the output
+    // asked for (or the renderer, when the surface cannot be had); false with a reason.
+    bool open(int width, int height, int minimumWidth, int minimumHeight, const std::string& iconPath, Output output,
               std::string* error);
     void close();
     bool isOpen() const { return window_ != nullptr; }
     SDL_Window* handle() const { return window_; }
     uint32_t id() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
+    Output output() const { return renderer_ != nullptr ? Output::Renderer : Output::Surface; }
 
-    // Shows the picture, taking only the changed part of it anew (all of it after a change of size).
-    void show(const window::WindowPicture& picture, const window::Rect& changed);
-    // Shows the last picture again (after the window was uncovered or resized).
-    void redraw();
+    // Shows the picture, sending only the parts given anew (all of it after a change of size).
+    void show(const window::WindowPicture& picture, const std::vector<window::Rect>& parts);
+    // Shows the whole picture again, centred anew (after the window was resized).
+    void showWhole(const window::WindowPicture& picture);
+    // Shows what was last sent again (after the window was uncovered).
+    void reshow();
     // The size the window draws at, in pixels.
     void outputSize(int* width, int* height) const;
     // The picture point under a point of the window's own (event) coordinates.
@@ -53,15 +69,21 @@ public:
 private:
     void setIcon(const std::string& path);
     SDL_Rect pictureRect() const;
+    bool openRenderer(std::string* error);
+    void sendToSurface(const window::WindowPicture& picture, const std::vector<window::Rect>& parts);
+    void sendToRenderer(const window::WindowPicture& picture, const std::vector<window::Rect>& parts);
+    void present();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the window's, valid until the window's size changes
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     bool handShown_ = false;
-    int textureWidth_ = 0;
-    int textureHeight_ = 0;
+    int pictureWidth_ = 0;
+    int pictureHeight_ = 0;
+    std::vector<SDL_Rect> sent_;
 };
 
 }  // namespace desktop
