@@ -270,8 +270,10 @@ protected:
     // The bare display by default, as these tests compare the window with the display's frames.
     ChildProcess& startGame(const std::string& device, const std::string& log, const std::string& skin = "none")
     {
+        std::vector<std::string> settings = windowedGameSettings(folder_ + "/home", folder_ + "/run");
+        settings.insert(settings.end(), extraSettings_.begin(), extraSettings_.end());
         return startProgram({FREECELL_BINARY, "--root", device, "--scale", std::to_string(kScale), "--skin", skin},
-                            session_->environment(windowedGameSettings(folder_ + "/home", folder_ + "/run")), log);
+                            session_->environment(settings), log);
     }
 
     // The one window titled Freecell, once the game has opened it.
@@ -316,6 +318,7 @@ protected:
     }
 
     std::string folder_;
+    std::vector<std::string> extraSettings_;  // for the game's environment
     std::unique_ptr<XSession> session_;
     std::vector<std::unique_ptr<ChildProcess>> programs_;
     int scripts_ = 0;
@@ -447,9 +450,16 @@ TEST_F(DesktopWindow, BackMinimisesSavingAndASecondStartBringsTheFirstBackAndEnd
     EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
 }
 
-// The window with the drawn phone, on a screen with room for it at the tests' scale.
-class DesktopPhone : public DesktopWindow {
+// The window with the drawn phone, on a screen with room for it at the tests' scale, sent through the
+// window's surface and through a renderer.
+class DesktopPhone : public DesktopWindow, public ::testing::WithParamInterface<const char*> {
 protected:
+    void SetUp() override
+    {
+        extraSettings_ = {std::string("FREECELL_OUTPUT=") + GetParam()};
+        DesktopWindow::SetUp();
+    }
+
     std::string screenSize() const override { return "1280x1024x24"; }
 
     // The headless window pictures of the clicks (window points) on the seed's deal: picture 0 the
@@ -519,7 +529,7 @@ protected:
     }
 };
 
-TEST_F(DesktopPhone, MouseClicksOnTheDrawnKeysPlayAsTheKeysAndTheWindowIsTheHeadlessPicture)
+TEST_P(DesktopPhone, MouseClicksOnTheDrawnKeysPlayAsTheKeysAndTheWindowIsTheHeadlessPicture)
 {
     const window::WindowLayout layout = window::windowLayout(kScale, window::Skin::Phone);
     auto centre = [&](const char* name) {
@@ -571,5 +581,8 @@ TEST_F(DesktopPhone, MouseClicksOnTheDrawnKeysPlayAsTheKeysAndTheWindowIsTheHead
     ASSERT_TRUE(session_->click(window, centre("hash").first, centre("hash").second));
     EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, DesktopPhone, ::testing::Values("surface", "renderer"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

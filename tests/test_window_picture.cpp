@@ -361,6 +361,57 @@ TEST(WindowPicture, ChangesFarApartArePaintedAsSmallPartsNotThePictureBetweenThe
     EXPECT_EQ(picture.paintedAreas().size(), 1u);
 }
 
+TEST(WindowPicture, PaintedIntoAnotherMemoryItIsTheSamePictureAndTouchesNothingAround)
+{
+    PictureState state;
+    state.scale = 2;
+    state.lit = {keyIndex("up")};
+    std::vector<uint16_t> display = pattern(11);
+    WindowPicture picture;
+    picture.setArt(committedArt());
+    picture.configure(2, Skin::Phone);
+    picture.update(display.data());
+    // A window's surface: wider and taller than the picture, which sits at a corner inside it.
+    const size_t pitch = size_t(picture.width()) + 7;
+    const int left = 3, top = 2;
+    constexpr uint32_t kUntouched = 0x12345678u;
+    std::vector<uint32_t> surface(pitch * size_t(picture.height() + 5), kUntouched);
+    picture.paintInto(&surface[top * pitch + left], pitch);
+    picture.setKeyLit(keyIndex("up"), true);
+    auto check = [&] {
+        const std::vector<uint32_t> expected = freshPicture(state, display);
+        size_t wrong = 0, touched = 0;
+        for (size_t i = 0; i < surface.size(); ++i) {
+            const int x = static_cast<int>(i % pitch) - left, y = static_cast<int>(i / pitch) - top;
+            if (x >= 0 && y >= 0 && x < picture.width() && y < picture.height()) {
+                wrong += surface[i] != expected[size_t(y) * picture.width() + x];
+            } else {
+                touched += surface[i] != kUntouched;
+            }
+        }
+        EXPECT_EQ(wrong, 0u);
+        EXPECT_EQ(touched, 0u);
+    };
+    const Rect whole{0, 0, picture.width(), picture.height()};
+    EXPECT_EQ(picture.update(display.data()), whole) << "painted whole at first";
+    check();
+    display[size_t(100) * 176 + 50] ^= 0x7777;
+    EXPECT_EQ(picture.update(display.data()).width, 2) << "then only what changes";
+    check();
+    EXPECT_EQ(picture.pixels(), &surface[top * pitch + left]);
+    EXPECT_EQ(picture.pitch(), pitch);
+    std::vector<uint8_t> rgb = picture.rgb();
+    ASSERT_EQ(rgb.size(), size_t(picture.width()) * picture.height() * 3);
+    EXPECT_EQ(rgb[0], static_cast<uint8_t>(surface[top * pitch + left] >> 16));
+
+    // Back in its own memory, painted whole again.
+    picture.paintInto(nullptr, 0);
+    EXPECT_EQ(picture.pitch(), size_t(picture.width()));
+    picture.update(display.data());
+    EXPECT_EQ(std::vector<uint32_t>(picture.pixels(), picture.pixels() + size_t(picture.width()) * picture.height()),
+              freshPicture(state, display));
+}
+
 TEST(WindowPicture, WithoutItsArtThePhoneIsTheBareDisplay)
 {
     WindowPicture picture;

@@ -206,6 +206,7 @@ private:
             std::fprintf(stderr, "freecell: %s\n", error.c_str());
             exitProcess(1);
         }
+        window_.attach(picture_);
         refresh();
         audio_.open();
         SDL_StartTextInput();
@@ -230,12 +231,9 @@ private:
         window_.outputSize(&width, &height);
         const window::WindowLayout one = window::windowLayout(1, picture_.layout().skin);
         const int scale = fittingScale(width, height, one.width, one.height, window::MAXIMUM_SCALE, false);
-        if (scale != picture_.layout().scale) {
-            picture_.configure(scale, picture_.layout().skin);
-            refresh();
-        } else {
-            window_.showWhole(picture_);
-        }
+        if (scale != picture_.layout().scale) picture_.configure(scale, picture_.layout().skin);
+        window_.attach(picture_);
+        refresh();
     }
 
     // The keys held, the repeats due and the cursor, after input has been taken.

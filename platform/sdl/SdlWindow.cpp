@@ -71,6 +71,7 @@ void SdlWindow::close()
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
+    surface_ = nullptr;
     arrow_ = nullptr;
     hand_ = nullptr;
     pictureWidth_ = 0;
@@ -116,24 +117,14 @@ void SdlWindow::toPicture(int x, int y, int* pictureX, int* pictureY) const
     *pictureY = (windowHeight > 0 ? y * outputHeight / windowHeight : y) - at.y;
 }
 
-void SdlWindow::show(const window::WindowPicture& picture, const std::vector<window::Rect>& parts)
-{
-    if (window_ == nullptr) return;
-    if (picture.width() != pictureWidth_ || picture.height() != pictureHeight_) {
-        showWhole(picture);
-        return;
-    }
-    if (renderer_ != nullptr) sendToRenderer(picture, parts);
-    else sendToSurface(picture, parts);
-}
-
-void SdlWindow::showWhole(const window::WindowPicture& picture)
+void SdlWindow::attach(window::WindowPicture& picture)
 {
     if (window_ == nullptr) return;
     const bool sameSize = picture.width() == pictureWidth_ && picture.height() == pictureHeight_;
     pictureWidth_ = picture.width();
     pictureHeight_ = picture.height();
-    const std::vector<window::Rect> whole{window::Rect{0, 0, picture.width(), picture.height()}};
+    wholeDue_ = true;
+    surface_ = nullptr;
     if (renderer_ != nullptr) {
         if (texture_ != nullptr && !sameSize) {
             SDL_DestroyTexture(texture_);
@@ -143,47 +134,71 @@ void SdlWindow::showWhole(const window::WindowPicture& picture)
             texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                          pictureWidth_, pictureHeight_);
         }
-        sendToRenderer(picture, whole);
+        picture.paintInto(nullptr, 0);
         return;
     }
-    // A window resized has a new surface, its pixels unset: black first, where the picture does not reach.
+    // A resized window's surface is new (the old one is freed here), its pixels unset: black first,
+    // where the picture does not reach.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (surface == nullptr) return;
+    if (surface == nullptr) {
+        picture.paintInto(nullptr, 0);
+        return;
+    }
+    surface_ = surface;
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    sendToSurface(picture, whole);
-    SDL_UpdateWindowSurface(window_);
+    // The window system's usual formats are the picture's own, but for the unused top byte: then the
+    // surface itself is the picture, and nothing is copied.
+    const Uint32 format = surface->format->format;
+    const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    const SDL_Rect at{(surface->w - pictureWidth_) / 2, (surface->h - pictureHeight_) / 2, pictureWidth_, pictureHeight_};
+    surfaceOrigin_ = SDL_Point{at.x, at.y};
+    const bool inside = surface->w >= pictureWidth_ && surface->h >= pictureHeight_;
+    paintsSurface_ = sameLayout && inside && !SDL_MUSTLOCK(surface);
+    if (paintsSurface_) {
+        auto* first = static_cast<uint8_t*>(surface->pixels) + size_t(at.y) * surface->pitch + size_t(at.x) * 4;
+        picture.paintInto(reinterpret_cast<uint32_t*>(first), size_t(surface->pitch) / 4);
+    } else {
+        picture.paintInto(nullptr, 0);
+    }
+}
+
+void SdlWindow::show(const window::WindowPicture& picture, const std::vector<window::Rect>& parts)
+{
+    if (window_ == nullptr) return;
+    const std::vector<window::Rect> whole{window::Rect{0, 0, pictureWidth_, pictureHeight_}};
+    const std::vector<window::Rect>& sent = wholeDue_ ? whole : parts;
+    if (renderer_ != nullptr) {
+        sendToRenderer(picture, sent);
+    } else if (surface_ != nullptr) {
+        sendToSurface(picture, sent);
+    }
+    wholeDue_ = false;
 }
 
 void SdlWindow::sendToSurface(const window::WindowPicture& picture, const std::vector<window::Rect>& parts)
 {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (surface == nullptr || SDL_LockSurface(surface) != 0) return;
-    const SDL_Rect at = pictureRect();
-    const SDL_Rect bounds{0, 0, surface->w, surface->h};
-    // The window system's usual formats are the picture's own, but for the unused top byte.
-    const Uint32 format = surface->format->format;
-    const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-    sent_.clear();
+    const SDL_Point at = surfaceOrigin_;
+    const SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+    sentRects_.clear();
+    if (!paintsSurface_ && SDL_LockSurface(surface_) != 0) return;
     for (const window::Rect& part : parts) {
         const SDL_Rect wanted{at.x + part.x, at.y + part.y, part.width, part.height};
         SDL_Rect r;
         if (!SDL_IntersectRect(&wanted, &bounds, &r)) continue;
-        const uint32_t* from = picture.pixels() + size_t(r.y - at.y) * picture.width() + (r.x - at.x);
-        auto* to = static_cast<uint8_t*>(surface->pixels) + size_t(r.y) * surface->pitch +
-                   size_t(r.x) * surface->format->BytesPerPixel;
-        if (sameLayout) {
-            for (int y = 0; y < r.h; ++y) {
-                std::memcpy(to + size_t(y) * surface->pitch, from + size_t(y) * picture.width(),
-                            size_t(r.w) * sizeof(uint32_t));
-            }
-        } else {
-            SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_ARGB8888, from, picture.width() * 4, format, to,
-                              surface->pitch);
-        }
-        sent_.push_back(r);
+        sentRects_.push_back(r);
+        if (paintsSurface_) continue;  // already there
+        const uint32_t* from = picture.pixels() + size_t(r.y - at.y) * picture.pitch() + (r.x - at.x);
+        auto* to = static_cast<uint8_t*>(surface_->pixels) + size_t(r.y) * surface_->pitch +
+                   size_t(r.x) * surface_->format->BytesPerPixel;
+        SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_ARGB8888, from, static_cast<int>(picture.pitch() * 4),
+                          surface_->format->format, to, surface_->pitch);
     }
-    SDL_UnlockSurface(surface);
-    if (!sent_.empty()) SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
+    if (!paintsSurface_) SDL_UnlockSurface(surface_);
+    if (wholeDue_) {
+        SDL_UpdateWindowSurface(window_);  // the black around the picture too
+    } else if (!sentRects_.empty()) {
+        SDL_UpdateWindowSurfaceRects(window_, sentRects_.data(), static_cast<int>(sentRects_.size()));
+    }
 }
 
 void SdlWindow::sendToRenderer(const window::WindowPicture& picture, const std::vector<window::Rect>& parts)
@@ -192,8 +207,8 @@ void SdlWindow::sendToRenderer(const window::WindowPicture& picture, const std::
     for (const window::Rect& part : parts) {
         if (part.empty()) continue;
         const SDL_Rect rect{part.x, part.y, part.width, part.height};
-        SDL_UpdateTexture(texture_, &rect, picture.pixels() + size_t(part.y) * picture.width() + part.x,
-                          picture.width() * 4);
+        SDL_UpdateTexture(texture_, &rect, picture.pixels() + size_t(part.y) * picture.pitch() + part.x,
+                          static_cast<int>(picture.pitch() * 4));
     }
     present();
 }
@@ -212,7 +227,7 @@ void SdlWindow::present()
 void SdlWindow::reshow()
 {
     if (renderer_ != nullptr) present();
-    else if (window_ != nullptr && pictureWidth_ > 0) SDL_UpdateWindowSurface(window_);
+    else if (surface_ != nullptr) SDL_UpdateWindowSurface(window_);
 }
 
 void SdlWindow::setTitle(const std::string& title)

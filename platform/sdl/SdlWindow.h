@@ -48,10 +48,13 @@ public:
     uint32_t id() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
     Output output() const { return renderer_ != nullptr ? Output::Renderer : Output::Surface; }
 
-    // Shows the picture, sending only the parts given anew (all of it after a change of size).
+    // Readies the window for the picture at its size, centred (on opening, and after the window or the
+    // picture was resized): the window's surface, black where the picture does not reach, becomes the
+    // picture's memory where its format allows. The picture is painted whole at its next update; until
+    // the next attach or close it may paint into the window's memory.
+    void attach(window::WindowPicture& picture);
+    // Shows the updated picture, sending only the parts given (all of it first after an attach).
     void show(const window::WindowPicture& picture, const std::vector<window::Rect>& parts);
-    // Shows the whole picture again, centred anew (after the window was resized).
-    void showWhole(const window::WindowPicture& picture);
     // Shows what was last sent again (after the window was uncovered).
     void reshow();
     // The size the window draws at, in pixels.
@@ -77,13 +80,16 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // the window's, valid until the window's size changes
+    SDL_Surface* surface_ = nullptr;  // the window's, as of the last attach
+    SDL_Point surfaceOrigin_{0, 0};   // where the picture's corner is in it
+    bool paintsSurface_ = false;      // the picture paints straight into it
+    bool wholeDue_ = false;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     bool handShown_ = false;
     int pictureWidth_ = 0;
     int pictureHeight_ = 0;
-    std::vector<SDL_Rect> sent_;
+    std::vector<SDL_Rect> sentRects_;
 };
 
 }  // namespace desktop

@@ -1,6 +1,6 @@
-// Painting the window picture: the phone enlarged when the picture is new, the display's changed rows
-// enlarged through a colour table, overlays laid over them, lit and dark keys copied from their boxes
-// kept ready.
+// Painting the window picture: the phone enlarged from its art when the picture is new and a key's
+// box when it lights or darkens, the display's changed rows enlarged through a colour table, overlays
+// laid over them.
 #include "platform/window/WindowPicture.h"
 
 #include <algorithm>
@@ -110,41 +110,36 @@ void WindowPicture::setArt(std::shared_ptr<const SkinArt> art)
 void WindowPicture::configure(int scale, Skin skin)
 {
     layout_ = windowLayout(scale, art_ != nullptr ? skin : Skin::None);
-    pixels_.assign(size_t(layout_.width) * layout_.height, 0xFF000000u);
-    prepareKeys();
+    paintInto(nullptr, 0);
+}
+
+void WindowPicture::paintInto(uint32_t* pixels, size_t pitch)
+{
+    if (pixels != nullptr) {
+        std::vector<uint32_t>().swap(pixels_);
+        target_ = pixels;
+        pitch_ = pitch;
+    } else {
+        pixels_.assign(size_t(layout_.width) * layout_.height, 0xFF000000u);
+        target_ = pixels_.data();
+        pitch_ = size_t(layout_.width);
+    }
     repaintAll_ = true;
 }
 
 bool WindowPicture::showsPhone() const { return layout_.skin == Skin::Phone && art_ != nullptr; }
 
-void WindowPicture::prepareKeys()
+// A part of the phone enlarged from the art, with the keys in it dark or lit.
+void WindowPicture::paintSkin(const Rect& area, bool lit)
 {
-    keysDark_.clear();
-    keysLit_.clear();
-    if (!showsPhone()) return;
-    const ArgbPicture* legends = legendsShown_ ? &art_->legends : nullptr;
-    for (const KeyArea& key : layout_.keys) {
-        const size_t size = size_t(key.box.width) * key.box.height;
-        keysDark_.emplace_back(size);
-        keysLit_.emplace_back(size);
-        enlargeInto(art_->body, legends, layout_.scale, key.box, keysDark_.back().data(), size_t(key.box.width));
-        enlargeInto(art_->lit, legends, layout_.scale, key.box, keysLit_.back().data(), size_t(key.box.width));
-    }
-}
-
-// The whole phone, every key dark.
-void WindowPicture::paintSkin()
-{
-    if (!showsPhone()) return;
-    enlargeInto(art_->body, legendsShown_ ? &art_->legends : nullptr, layout_.scale,
-                Rect{0, 0, layout_.width, layout_.height}, pixels_.data(), size_t(layout_.width));
+    enlargeInto(lit ? art_->lit : art_->body, legendsShown_ ? &art_->legends : nullptr, layout_.scale, area,
+                row(area.y) + area.x, pitch_);
 }
 
 void WindowPicture::setLegendsShown(bool shown)
 {
     if (shown == legendsShown_) return;
     legendsShown_ = shown;
-    prepareKeys();
     repaintAll_ = true;
 }
 
@@ -199,35 +194,24 @@ void WindowPicture::paintDisplay(const uint16_t* display, const Rect& area)
 {
     const uint32_t* table = colourTable();
     const int s = layout_.scale;
-    const int w = layout_.width;
-    uint16_t row[DISPLAY_WIDTH];
+    uint16_t line[DISPLAY_WIDTH];
     for (int y = area.y; y < area.bottom(); ++y) {
-        std::memcpy(row + area.x, display + size_t(y) * DISPLAY_WIDTH + area.x, size_t(area.width) * sizeof(uint16_t));
+        std::memcpy(line + area.x, display + size_t(y) * DISPLAY_WIDTH + area.x, size_t(area.width) * sizeof(uint16_t));
         for (const std::optional<os::DisplayOverlay>& o : overlays_) {
             if (!o || y < o->y || y >= o->y + o->height) continue;
             const int from = std::max(area.x, o->x), to = std::min(area.right(), o->x + o->width);
-            const size_t line = size_t(y - o->y) * o->width;
+            const size_t at = size_t(y - o->y) * o->width;
             for (int x = from; x < to; ++x) {
-                if (o->opaque[line + (x - o->x)] != 0) row[x] = o->pixels[line + (x - o->x)];
+                if (o->opaque[at + (x - o->x)] != 0) line[x] = o->pixels[at + (x - o->x)];
             }
         }
-        uint32_t* out = &pixels_[size_t(layout_.display.y + y * s) * w + layout_.display.x + area.x * s];
+        uint32_t* out = row(layout_.display.y + y * s) + layout_.display.x + area.x * s;
         uint32_t* o = out;
         for (int x = area.x; x < area.right(); ++x) {
-            const uint32_t colour = table[row[x]];
+            const uint32_t colour = table[line[x]];
             for (int k = 0; k < s; ++k) *o++ = colour;
         }
-        for (int k = 1; k < s; ++k) std::memcpy(out + size_t(k) * w, out, size_t(area.width) * s * sizeof(uint32_t));
-    }
-}
-
-void WindowPicture::paintKey(size_t place, bool lit)
-{
-    const Rect& box = layout_.keys[place].box;
-    const uint32_t* from = (lit ? keysLit_ : keysDark_)[place].data();
-    for (int y = 0; y < box.height; ++y) {
-        std::memcpy(&pixels_[size_t(box.y + y) * layout_.width + box.x], from + size_t(y) * box.width,
-                    size_t(box.width) * sizeof(uint32_t));
+        for (int k = 1; k < s; ++k) std::memcpy(out + size_t(k) * pitch_, out, size_t(area.width) * s * sizeof(uint32_t));
     }
 }
 
@@ -235,7 +219,7 @@ Rect WindowPicture::update(const uint16_t* display)
 {
     std::vector<Rect> displayAreas;  // in display pixels
     if (repaintAll_) {
-        paintSkin();
+        if (showsPhone()) paintSkin(Rect{0, 0, layout_.width, layout_.height}, false);
         litShown_.reset();
         displayAreas.push_back(kDisplayArea);
     } else {
@@ -258,12 +242,12 @@ Rect WindowPicture::update(const uint16_t* display)
         painted_.push_back(Rect{d.x + area.x * s, d.y + area.y * s, area.width * s, area.height * s});
     }
     if (!displayAreas.empty()) std::memcpy(shown_.data(), display, shown_.size() * sizeof(uint16_t));
-    for (size_t k = 0; k < keysDark_.size(); ++k) {
-        const size_t i = size_t(layout_.keys[k].index);
-        if (lit_[i] == litShown_[i]) continue;
-        paintKey(k, lit_[i]);
+    for (const KeyArea& key : layout_.keys) {
+        const size_t i = size_t(key.index);
+        if (lit_[i] == litShown_[i] || !showsPhone()) continue;
+        paintSkin(key.box, lit_[i]);
         litShown_[i] = lit_[i];
-        painted_.push_back(layout_.keys[k].box);
+        painted_.push_back(key.box);
     }
     if (repaintAll_) painted_.assign(1, Rect{0, 0, layout_.width, layout_.height});
     repaintAll_ = false;
@@ -274,11 +258,15 @@ Rect WindowPicture::update(const uint16_t* display)
 
 std::vector<uint8_t> WindowPicture::rgb() const
 {
-    std::vector<uint8_t> out(pixels_.size() * 3);
-    for (size_t i = 0; i < pixels_.size(); ++i) {
-        out[i * 3] = static_cast<uint8_t>(pixels_[i] >> 16);
-        out[i * 3 + 1] = static_cast<uint8_t>(pixels_[i] >> 8);
-        out[i * 3 + 2] = static_cast<uint8_t>(pixels_[i]);
+    std::vector<uint8_t> out(size_t(width()) * height() * 3);
+    uint8_t* o = out.data();
+    for (int y = 0; y < height(); ++y) {
+        const uint32_t* line = target_ + size_t(y) * pitch_;
+        for (int x = 0; x < width(); ++x, o += 3) {
+            o[0] = static_cast<uint8_t>(line[x] >> 16);
+            o[1] = static_cast<uint8_t>(line[x] >> 8);
+            o[2] = static_cast<uint8_t>(line[x]);
+        }
     }
     return out;
 }

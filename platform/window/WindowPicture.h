@@ -48,8 +48,14 @@ public:
 
     int width() const { return layout_.width; }
     int height() const { return layout_.height; }
-    // 0xFFRRGGBB, width() a row; valid after the first update.
-    const uint32_t* pixels() const { return pixels_.data(); }
+    // 0xFFRRGGBB, a row every pitch() pixels; valid after the first update.
+    const uint32_t* pixels() const { return target_; }
+    size_t pitch() const { return pitch_; }
+    // Paints into the caller's memory from now on (height() rows of width() pixels, a row every
+    // `pitch` pixels, kept until the next call or configure), so that a window's own surface can be
+    // the picture; given null, into the picture's own again. Everything is painted anew at the next
+    // update.
+    void paintInto(uint32_t* pixels, size_t pitch);
     // The picture as 3 bytes a pixel: red, green, blue.
     std::vector<uint8_t> rgb() const;
 
@@ -57,21 +63,18 @@ private:
     static constexpr int kMaxKeys = 64;
 
     bool showsPhone() const;
-    void prepareKeys();
-    void paintSkin();
+    void paintSkin(const Rect& area, bool lit);
+    uint32_t* row(int y) { return target_ + size_t(y) * pitch_; }
     void addChangedDisplayRows(const uint16_t* display, std::vector<Rect>* areas) const;
     void paintDisplay(const uint16_t* display, const Rect& area);
-    void paintKey(size_t place, bool lit);
     Rect overlayArea(int layer) const;
 
     std::shared_ptr<const SkinArt> art_;
     WindowLayout layout_;
     bool legendsShown_ = true;
-    std::vector<uint32_t> pixels_;
-    // Each key's box of the phone at the scale (legends in when shown), dark and lit, in the layout's
-    // order: what a key's change paints, without a second picture of the whole phone in memory.
-    std::vector<std::vector<uint32_t>> keysDark_;
-    std::vector<std::vector<uint32_t>> keysLit_;
+    std::vector<uint32_t> pixels_;  // the picture's own memory, unless it paints into another's
+    uint32_t* target_ = nullptr;
+    size_t pitch_ = 0;
     std::vector<Rect> painted_;
     std::vector<uint16_t> shown_;    // the display as last painted
     bool repaintAll_ = true;
