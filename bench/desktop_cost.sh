@@ -7,8 +7,11 @@
 # Usage: bench/desktop_cost.sh [PROGRAM [ARGS...]]   (default: build/freecell --scale 4)
 # RUNS (default 3) runs of each program; SCREEN (default 2400x1800) the display's size, large enough
 # for the drawn phone at scale 4; SETTLE (default 12) seconds for the deal to settle; IDLE (10) and
-# HOLD (5) seconds of the idle and held-key measurements. Needs Xvfb, openbox, xdotool and xwd
-# (tools/setup.sh); the peers need dbus-run-session.
+# HOLD (5) seconds of the idle and held-key measurements; PEERS (default "sol kpat", empty for none)
+# the peers to measure where installed. Each program starts once unmeasured in a home of its own (its
+# first start's set-up done), then RUNS times measured there. bench/window_watch.py starts each and
+# times its window to the millisecond; processor time is the scheduler's count over all threads.
+# Needs Xvfb, openbox, xdotool and python3 (tools/setup.sh); KPatience needs dbus-run-session.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,8 +21,9 @@ screen=${SCREEN:-2400x1800}
 settle=${SETTLE:-12}
 idle=${IDLE:-10}
 hold=${HOLD:-5}
+peers=${PEERS-sol kpat}
 [ -x "${game_command[0]}" ] || { echo "desktop_cost: no program at ${game_command[0]} (build it first)" >&2; exit 1; }
-for tool in Xvfb openbox xdotool xwd python3; do
+for tool in Xvfb openbox xdotool python3; do
   command -v "$tool" >/dev/null || { echo "desktop_cost: $tool is missing (tools/setup.sh installs it)" >&2; exit 1; }
 done
 
@@ -63,30 +67,17 @@ HOME="$scratch/wm" openbox >"$scratch/openbox.log" 2>&1 &
 manager=$!
 sleep 1
 
-# Whether a window dump shows more than one colour: the program has drawn its first frame.
-cat >"$scratch/drawn.py" <<'PY'
-import struct, sys
-data = sys.stdin.buffer.read()
-if len(data) < 100:
-    sys.exit(1)
-header = struct.unpack(">25I", data[:100])
-size, colours = header[0], header[19]
-pixels = data[size + colours * 12:]
-sys.exit(0 if len(pixels) >= 8 and pixels.count(pixels[:4]) * 4 != len(pixels) else 1)
-PY
-
-# The program's visible top-level window, or nothing yet.
-window_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | tail -n 1; }
-ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
-hertz=$(getconf CLK_TCK)
+# The processor time of all the process's threads, in nanoseconds: the scheduler's own count, exact
+# where the clock ticks of /proc/PID/stat (10 ms each) would round a small share to 0 or 0.1 %.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { printf "%d\n", t }'; }
 # The share of one core the process takes while the command runs.
 core_share() {
   local pid=$1; shift
   local t0 s0 t1 s1
-  t0=$(ticks "$pid"); s0=$(now)
+  t0=$(cpu_ns "$pid"); s0=$(now)
   "$@"
-  t1=$(ticks "$pid"); s1=$(now)
-  awk -v t=$(( t1 - t0 )) -v hz="$hertz" -v a="$s0" -v b="$s1" 'BEGIN { printf "%.2f", 100 * t / hz / (b - a) }'
+  t1=$(cpu_ns "$pid"); s1=$(now)
+  awk -v a="$t0" -v b="$t1" -v from="$s0" -v to="$s1" 'BEGIN { printf "%.3f", (b - a) / 1e7 / (to - from) }'
 }
 hold_right() { xdotool keydown Right; sleep "$hold"; xdotool keyup Right; }
 circle_mouse() {
@@ -104,28 +95,16 @@ circle_mouse() {
 }
 kib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
-# One run of one program: prints "mapped first idle held mouse rss pss threads".
+# One run of one program in its home: prints "mapped first idle held mouse rss pss threads". The
+# watcher starts it, so that its own start-up counts for nothing.
 measure() {
-  local name=$1; shift
-  local home="$scratch/home-$name-$RANDOM"
-  mkdir -p "$home/run"
-  chmod 700 "$home/run"
-  local start id mapped first
+  local name=$1 home=$2; shift 2
+  local line mapped first id pid start
   start=$(now)
-  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run" \
-    setsid "$@" >"$scratch/$name.log" 2>&1 &
-  program=$!
-  local pid=$program
-  # The peers run under dbus-run-session: measure the game itself, not the bus.
-  if [ "$name" != game ]; then
-    await "[ -n \"\$(pgrep -g $program -x ${name})\" ]" 30 || { echo "desktop_cost: $name did not start" >&2; return 1; }
-    pid=$(pgrep -g "$program" -x "$name" | head -n 1)
-  fi
-  await "[ -n \"\$(window_of $pid)\" ]" 60 || { echo "desktop_cost: $name opened no window" >&2; return 1; }
-  mapped=$(elapsed "$start" "$(now)")
-  id=$(window_of "$pid")
-  await "xwd -id $id -silent 2>/dev/null | python3 $scratch/drawn.py" 60 || { echo "desktop_cost: $name drew nothing" >&2; return 1; }
-  first=$(elapsed "$start" "$(now)")
+  line=$(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run" \
+    python3 bench/window_watch.py 60 "$scratch/$name.log" "$@") || { echo "desktop_cost: $name showed no window" >&2; return 1; }
+  read -r mapped first id pid program <<<"$line"
+  # Settled, 5 s after the start.
   sleep "$(awk -v s="$start" -v n="$(now)" 'BEGIN { d = 5 - (n - s); print (d > 0 ? d : 0) }')"
   local rss pss threads
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
@@ -144,23 +123,48 @@ measure() {
   echo "$mapped $first $idle_share $held_share $mouse_share $(kib "$rss") $(kib "$pss") $threads"
 }
 
+# A home of its own for a program, with what its first start writes there made by a start that is
+# not measured (the device folder set up, the settings written): the runs measure an everyday start.
+make_home() {
+  local name=$1 home="$scratch/home-$1"; shift
+  mkdir -p "$home/run"
+  chmod 700 "$home/run"
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run" \
+    python3 bench/window_watch.py 60 "$scratch/$name-first.log" "$@" >"$scratch/$name-first" ||
+    { echo "desktop_cost: $name showed no window" >&2; return 1; }
+  read -r _ _ _ _ program <"$scratch/$name-first"
+  sleep 3
+  stop_program
+  echo "$home"
+}
+
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 declare -A figures
 names=(game)
-if command -v sol >/dev/null || [ -x /usr/games/sol ]; then names+=(sol); fi
-if command -v kpat >/dev/null || [ -x /usr/games/kpat ]; then
-  command -v dbus-run-session >/dev/null && names+=(kpat) || echo "desktop_cost: kpat needs dbus-run-session; left out" >&2
-fi
 export PATH="$PATH:/usr/games"
+for peer in $peers; do
+  case $peer in
+    sol|kpat) ;;
+    *) echo "desktop_cost: no peer called $peer (sol, kpat)" >&2; exit 1 ;;
+  esac
+  if ! command -v "$peer" >/dev/null; then echo "desktop_cost: $peer is not installed; left out" >&2; continue; fi
+  if [ "$peer" = kpat ] && ! command -v dbus-run-session >/dev/null; then
+    echo "desktop_cost: kpat needs dbus-run-session; left out" >&2
+    continue
+  fi
+  names+=("$peer")
+done
 
 for name in "${names[@]}"; do
+  case $name in
+    game) command=("${game_command[@]}" --root "$scratch/device") ;;
+    sol) command=(sol --variation freecell) ;;
+    kpat) command=(dbus-run-session -- kpat --gametype freecell) ;;
+  esac
+  home=$(make_home "$name" "${command[@]}")
   for (( r = 0; r < runs; r++ )); do
-    case $name in
-      game) line=$(measure game "${game_command[@]}" --root "$scratch/device-$r") ;;
-      sol) line=$(measure sol sol --variation freecell) ;;
-      kpat) line=$(measure kpat dbus-run-session -- kpat --gametype freecell) ;;
-    esac
+    line=$(measure "$name" "$home" "${command[@]}")
     echo "  $name run $((r + 1)): $line" >&2
     figures[$name]+="$line"$'\n'
   done
@@ -183,4 +187,5 @@ for (( f = 0; f < ${#labels[@]}; f++ )); do
   done
   echo "$row |"
 done
-echo "(medians of $runs runs on a ${screen} Xvfb with openbox; the machine has $(nproc) cores)"
+echo "(medians of $runs everyday starts each, on a ${screen} Xvfb with openbox; the machine has $(nproc) cores," \
+  "load average $(cut -d ' ' -f 1-3 /proc/loadavg))"

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ clang libclang-rt-dev cmake ninja-build pkg-config
-  libpng-dev libsdl2-dev
+  libpng-dev libsdl2-dev libx11-dev python3
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xdotool x11-utils x11-apps openbox
   emscripten chromium

@@ -45,10 +45,18 @@ std::vector<int16_t> convertClip(const os::SoundClip& clip, int rate)
 
 SdlAudio::~SdlAudio() { close(); }
 
-void SdlAudio::open()
+void SdlAudio::open(uint32_t now)
 {
-    if (device_ != 0) return;
+    if (started_) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    started_ = true;
+    quietFrom_ = now;
+    // No device now, none later: a machine without sound is not asked again at every clip.
+    if (!openDevice()) close();
+}
+
+bool SdlAudio::openDevice()
+{
     SDL_AudioSpec wanted{};
     wanted.freq = kPreferredRate;
     wanted.format = AUDIO_S16SYS;
@@ -56,34 +64,44 @@ void SdlAudio::open()
     wanted.samples = 512;  // short buffers: a click must sound with the key
     SDL_AudioSpec obtained{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
+    if (device_ == 0) return false;
     rate_ = obtained.freq;
     SDL_PauseAudioDevice(device_, 0);
+    return true;
 }
 
 void SdlAudio::close()
 {
-    if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
     device_ = 0;
+    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    started_ = false;
 }
 
-void SdlAudio::play(const os::SoundClip& clip)
+void SdlAudio::play(const os::SoundClip& clip, uint32_t now)
 {
-    if (device_ == 0) return;
+    if (!started_) return;
+    if (device_ == 0 && !openDevice()) {
+        close();  // the sound went away: not asked again at every clip
+        return;
+    }
     SDL_ClearQueuedAudio(device_);
     std::vector<int16_t> samples = convertClip(clip, rate_);
     if (samples.empty()) return;
     SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(int16_t)));
+    quietFrom_ = now + clip.durationMs;
 }
 
 void SdlAudio::stop()
 {
     if (device_ != 0) SDL_ClearQueuedAudio(device_);
+}
+
+void SdlAudio::rest(uint32_t now)
+{
+    if (device_ == 0 || static_cast<int32_t>(now - quietFrom_) < static_cast<int32_t>(kRestAfterMs)) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
 }
 
 }  // namespace desktop

@@ -1,4 +1,4 @@
-// The one sound voice of the desktop: an SDL audio device fed with whole clips.
+// The one sound voice of the desktop: an SDL audio device fed with whole clips, closed while quiet.
 #pragma once
 
 #include <SDL.h>
@@ -20,16 +20,27 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    // Opens the default output device; without one, playing does nothing.
-    void open();
+    // Starts the audio system and opens the default output device; without one, playing does nothing.
+    // It takes tens of milliseconds, so the window shows its first frame before.
+    void open(uint32_t now);
     void close();
-    // Replaces what plays with the clip.
-    void play(const os::SoundClip& clip);
+    // Replaces what plays with the clip, opening the device again if it was closed for quiet.
+    void play(const os::SoundClip& clip, uint32_t now);
     void stop();
+    // Closes the device once it has been quiet for kRestAfterMs: an open device's thread wakes every
+    // few milliseconds to feed it, silence or not. The audio system stays up for the next clip.
+    void rest(uint32_t now);
+    bool deviceOpen() const { return device_ != 0; }
+
+    static constexpr uint32_t kRestAfterMs = 10000;
 
 private:
+    bool openDevice();
+
+    bool started_ = false;  // the audio system is up
     SDL_AudioDeviceID device_ = 0;
     int rate_ = 0;
+    uint32_t quietFrom_ = 0;  // when the last clip ends
 };
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "platform/os/keytable.h"
 #include "platform/os/messages.h"
 #include "platform/os/msgbox.h"
+#include "platform/sdl/EventWait.h"
 #include "platform/sdl/Gamepad.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlAudio.h"
@@ -43,6 +45,12 @@ constexpr DWORD kNoticeMs = 3000;
 constexpr DWORD kChannelCheckMs = 50;
 // As long as one frame.
 constexpr DWORD kTimerSlackMs = 30;
+// Input is read at every wait; between waits, at most this often.
+constexpr DWORD kPumpGapMs = 4;
+// How often input is read while a gamepad is attached and the game waits.
+constexpr DWORD kGamepadLookMs = 8;
+// How often SDL is asked at least, for its own timed work and for gamepads plugged in.
+constexpr DWORD kQuietLookMs = 100;
 
 int32_t ticksUntil(DWORD from, DWORD to) { return static_cast<int32_t>(to - from); }
 
@@ -72,7 +80,12 @@ public:
         return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
     }
 
-    void sleep(DWORD milliseconds) override { SDL_Delay(milliseconds); }
+    // The phone's Sleep(0) gives the rest of the time slice to its other threads; the desktop game has
+    // none, and going to the scheduler only costs a switch each frame.
+    void sleep(DWORD milliseconds) override
+    {
+        if (milliseconds > 0) SDL_Delay(milliseconds);
+    }
 
     // The display timer may wait for the frame's own wake-up: one wake-up then serves both, and an idle
     // window wakes half as often. Input still wakes the game at once.
@@ -80,28 +93,42 @@ public:
 
     void waitUntil(DWORD deadline) override
     {
-        DWORD start = now();
+        if (window_.isOpen()) idleWork(now());
+        const DWORD start = now();
         int32_t wait = ticksUntil(start, deadline);
-        if (channel_ && channel_->listening() && wait > int32_t(kChannelCheckMs)) wait = kChannelCheckMs;
+        if (!waiter_.available() && channel_ && channel_->listening() && wait > int32_t(kChannelCheckMs)) {
+            wait = kChannelCheckMs;
+        }
         if (noticeShown_ && ticksUntil(start, noticeEnds_) < wait) wait = std::max(0, ticksUntil(start, noticeEnds_));
         DWORD repeat = 0;
         if (input_.nextRepeat(&repeat) && ticksUntil(start, repeat) < wait) wait = std::max(0, ticksUntil(start, repeat));
-        if (wait > 0) {
+        // A gamepad's input is read when the game wakes: a few times a frame while one is attached.
+        if (gamepadsAttached()) wait = std::min(wait, int32_t(kGamepadLookMs));
+        if (wait > 0 && waiter_.available()) {
+            const EventWait::Woken woken = waiter_.wait(wait, channel_ ? channel_->waitDescriptor() : -1);
+            // SDL's window system layer has timed work of its own (a lost focus is told after a short
+            // delay), so it is asked now and then even when nothing came.
+            if (woken.windowSystem || ticksUntil(lastPump_, now()) >= int32_t(kQuietLookMs)) SDL_PumpEvents();
+            serveChannel(woken.other);  // at once when knocked, else now and then (a client gone quiet)
+        } else if (wait > 0 && !gamepadsAttached()) {
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, wait) == 1) handleEvent(event);
+        } else {
+            if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));  // SDL would look every millisecond
+            SDL_PumpEvents();
         }
+        takeEvents();
         afterInput();
     }
 
     void pollInput() override
     {
-        // The main loop asks many times within a millisecond; the desktop's events are read once in one.
+        // The main loop asks many times a frame, and every look costs the window system a few calls:
+        // events are read at most once in kPumpGapMs here, and at every wait.
         const DWORD time = now();
-        if (polled_ && time == lastPoll_) return;
-        polled_ = true;
-        lastPoll_ = time;
-        SDL_Event event;
-        while (SDL_PollEvent(&event) == 1) handleEvent(event);
+        if (pumped_ && ticksUntil(lastPump_, time) < int32_t(kPumpGapMs)) return;
+        SDL_PumpEvents();
+        takeEvents();
         afterInput();
         serveChannel();
         if (noticeShown_ && ticksUntil(now(), noticeEnds_) <= 0) {
@@ -112,6 +139,7 @@ public:
 
     int messageBox(const std::string& caption, const std::string& text) override
     {
+        if (!shown_) refresh();  // the window behind the box shows what there is
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption.c_str(), text.c_str(), window_.handle()) != 0) {
             std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         }
@@ -132,7 +160,11 @@ public:
 
     uint8_t* displayMemory() override { return reinterpret_cast<uint8_t*>(display_.data()); }
 
-    void displayUpdated() override { refresh(); }
+    void displayUpdated() override
+    {
+        gameFrameShown_ = window_.isOpen();
+        refresh();
+    }
 
     void overlayChanged(int layer, const os::DisplayOverlay* overlay) override
     {
@@ -164,7 +196,7 @@ public:
 
     void windowRaised() override { window_.raise(); }
 
-    void playClip(const os::SoundClip& clip) override { audio_.play(clip); }
+    void playClip(const os::SoundClip& clip) override { audio_.play(clip, now()); }
     void stopClip() override { audio_.stop(); }
 
     bool otherCopyRunning() override { return channel().otherCopyRunning(); }
@@ -206,14 +238,20 @@ private:
             std::fprintf(stderr, "freecell: %s\n", error.c_str());
             exitProcess(1);
         }
+        waiter_.attach(window_.handle());
+        // Shown with the game's first frame, which comes within milliseconds.
         window_.attach(picture_);
-        refresh();
-        audio_.open();
         SDL_StartTextInput();
-        // Gamepads are a help, not a need: without the subsystem the game plays on.
+    }
+
+    // Gamepads are a help, not a need: without the subsystem the game plays on.
+    void startGamepads()
+    {
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
             std::fprintf(stderr, "freecell: no gamepads: %s\n", SDL_GetError());
+            return;
         }
+        gamepadsStarted_ = true;
     }
 
     // Paints what changed in the window picture and shows it.
@@ -222,6 +260,21 @@ private:
         pictureChanged_ = false;
         if (!window_.isOpen()) return;
         if (!picture_.update(display_.data()).empty()) window_.show(picture_, picture_.paintedAreas());
+        shown_ = true;
+    }
+
+    // Done while the game waits: the window painted if the game has not presented a frame yet; the
+    // gamepads and the sound started once a frame of the game's is out (they take milliseconds, the
+    // sound tens of them), and its device closed while quiet.
+    void idleWork(DWORD time)
+    {
+        if (!shown_) refresh();
+        if (!startedLater_ && gameFrameShown_) {
+            startedLater_ = true;
+            startGamepads();
+            audio_.open(time);
+        }
+        audio_.rest(time);
     }
 
     // A resized or full-screen window shows the picture at the largest whole scale that fits it.
@@ -244,13 +297,30 @@ private:
         if (pictureChanged_) refresh();
     }
 
+    bool gamepadsAttached() const { return gamepadsStarted_ && SDL_NumJoysticks() > 0; }
+
+    // The events read so far, without reading the window system again; the gamepads read here, once
+    // (not at every look SDL takes), and without one attached only now and then, for one plugged in.
+    void takeEvents()
+    {
+        const DWORD time = now();
+        if (gamepadsAttached() || (gamepadsStarted_ && ticksUntil(lastGamepadLook_, time) >= int32_t(kQuietLookMs))) {
+            SDL_GameControllerUpdate();
+            lastGamepadLook_ = time;
+        }
+        SDL_Event event;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) handleEvent(event);
+        pumped_ = true;
+        lastPump_ = time;
+    }
+
     // A second copy's request need not be seen within the millisecond; looking at most every
     // kChannelCheckMs keeps the many polls of a busy main loop cheap.
-    void serveChannel()
+    void serveChannel(bool knocked = false)
     {
         if (!channel_ || !channel_->listening()) return;
         DWORD time = now();
-        if (ticksUntil(time, nextChannelCheck_) > 0) return;
+        if (!knocked && ticksUntil(time, nextChannelCheck_) > 0) return;
         nextChannelCheck_ = time + kChannelCheckMs;
         if (channel_->takeFrontRequest()) comeToFront();
     }
@@ -432,6 +502,7 @@ private:
         channel_.reset();  // removes the socket file, if it is this copy's
         gamepads_.closeAll(nullptr);
         audio_.close();
+        waiter_.detach();
         window_.close();
         SDL_Quit();
     }
@@ -443,8 +514,14 @@ private:
     window::WindowInput input_{picture_};
     Gamepads gamepads_;
     bool pictureChanged_ = false;
-    bool polled_ = false;
-    DWORD lastPoll_ = 0;
+    bool shown_ = false;  // the window has shown the picture
+    bool gameFrameShown_ = false;
+    bool startedLater_ = false;  // the gamepads and the sound
+    bool gamepadsStarted_ = false;
+    EventWait waiter_;
+    bool pumped_ = false;
+    DWORD lastPump_ = 0;
+    DWORD lastGamepadLook_ = 0;
     SDL_Scancode lastKeyDown_ = SDL_SCANCODE_UNKNOWN;
     SdlAudio audio_;
     std::unique_ptr<SingleInstance> channel_;
@@ -488,6 +565,18 @@ bool environmentSet(const char* name)
     return value != nullptr && value[0] != '\0';
 }
 
+// Without a session bus SDL's desktop services (input methods, the screensaver) have nobody to ask,
+// and the bus library would try to start a bus (dbus-launch --autolaunch) at every start: a process
+// forked, or a bus daemon left behind. Told there is none, it asks nobody.
+void withoutABusStartNone()
+{
+    if (environmentSet("DBUS_SESSION_BUS_ADDRESS")) return;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat bus;
+    if (runtime != nullptr && runtime[0] == '/' && ::stat((std::string(runtime) + "/bus").c_str(), &bus) == 0) return;
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
 // SDL falls back to drivers that draw nowhere; the game wants a window someone can see, unless the
 // user asked for such a driver by name.
 bool hasRealDisplay()
@@ -510,6 +599,9 @@ std::unique_ptr<os::Backend> makeDesktopBackend(const DesktopOptions& options, s
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, desktop::kTitle);
+    // Gamepads are read once where the backend reads its events, not again at every look SDL takes.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+    withoutABusStartNone();
     if (!displayNamed || SDL_Init(SDL_INIT_VIDEO) != 0) {
         if (error != nullptr) *error = reason;
         return nullptr;

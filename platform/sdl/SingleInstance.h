@@ -25,6 +25,9 @@ public:
 
     bool otherCopyRunning() const { return otherCopy_; }
     bool listening() const { return listener_ >= 0; }
+    // What to wait on for the next step of serving (a connection, or the rest of a request); -1 when
+    // not listening.
+    int waitDescriptor() const { return client_ >= 0 ? client_ : listener_; }
     const std::string& path() const { return path_; }
 
     // Sends the request to the other copy, once; later calls do nothing.

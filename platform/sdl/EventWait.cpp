@@ -1,0 +1,52 @@
+// The wait on the X connection: flushed first, and skipped when Xlib already holds events it read
+// while it waited for a reply.
+#include "platform/sdl/EventWait.h"
+
+#include <SDL_syswm.h>
+#include <poll.h>
+
+#include <cerrno>
+
+namespace desktop {
+
+void EventWait::attach(SDL_Window* window)
+{
+    display_ = nullptr;
+#if defined(FREECELL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        display_ = info.info.x11.display;
+    }
+#else
+    (void)window;
+#endif
+}
+
+EventWait::Woken EventWait::wait(int milliseconds, int other)
+{
+    Woken woken;
+#if defined(FREECELL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+    auto* display = static_cast<Display*>(display_);
+    if (display == nullptr) return woken;
+    XFlush(display);
+    if (XEventsQueued(display, QueuedAlready) > 0) {
+        woken.windowSystem = true;
+        return woken;
+    }
+    pollfd watched[2] = {{ConnectionNumber(display), POLLIN, 0}, {other, POLLIN, 0}};
+    const int count = ::poll(watched, other >= 0 ? 2 : 1, milliseconds);
+    if (count > 0) {
+        woken.windowSystem = watched[0].revents != 0;
+        woken.other = other >= 0 && watched[1].revents != 0;
+    }
+    // A signal (SIGTERM) ends the wait early: SDL's next look turns it into its quit event.
+    if (count < 0 && errno == EINTR) woken.windowSystem = true;
+#else
+    (void)milliseconds;
+    (void)other;
+#endif
+    return woken;
+}
+
+}  // namespace desktop
