@@ -1,7 +1,9 @@
 // The emulated device: phone paths, atomic files, the registry hive and the installer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/os/device.h"
@@ -12,6 +14,7 @@
 #include "TestBackend.h"
 
 using testing_support::TemporaryDevice;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -70,6 +73,36 @@ TEST(Files, WritesReplaceTheFileOnlyWhenClosedWhole)
     EXPECT_EQ(readText(device.file("data.bin")), "first version");
     EXPECT_TRUE(write("third"));
     EXPECT_EQ(readText(device.file("data.bin")), "third");
+}
+
+TEST(Files, AFileThatAlreadyHoldsTheBytesIsLeftAndAnyOtherIsReplaced)
+{
+    TemporaryDevice device;
+    const std::string path = device.file("records.bin");
+    const std::vector<uint8_t> bytes = {'s', 'a', 'm', 'e'};
+    ASSERT_TRUE(os::writeFileAtomically(path, bytes));
+    auto inode = [&] {
+        struct stat status {};
+        ::lstat(path.c_str(), &status);
+        return status.st_ino;
+    };
+    const auto first = inode();
+    ASSERT_TRUE(os::writeFileAtomically(path, bytes));
+    EXPECT_EQ(inode(), first) << "the same bytes again: no new file";
+    // Longer, shorter or other bytes replace it.
+    for (const std::vector<uint8_t>& other : {std::vector<uint8_t>{'s', 'a', 'm', 'e', '!'}, std::vector<uint8_t>{'s'},
+                                              std::vector<uint8_t>{'s', 'o', 'm', 'e'}, std::vector<uint8_t>{}}) {
+        ASSERT_TRUE(os::writeFileAtomically(path, other));
+        EXPECT_EQ(readText(path), std::string(other.begin(), other.end()));
+    }
+    // A link in its place is replaced by a file, even when what it leads to holds the bytes.
+    const std::string target = device.file("target.bin");
+    ASSERT_TRUE(os::writeFileAtomically(target, bytes));
+    fs::remove(path);
+    fs::create_symlink(target, path);
+    ASSERT_TRUE(os::writeFileAtomically(path, bytes));
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_EQ(readText(path), "same");
 }
 
 TEST(Files, OpenAlwaysOverwritesFromTheStart)

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -206,8 +207,34 @@ bool mayWrite(size_t bytes, size_t* allowed)
     return false;
 }
 
+// Whether the path is a file (not a link) that holds exactly the bytes.
+bool holdsExactly(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size != static_cast<off_t>(bytes.size())) {
+        return false;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::vector<uint8_t> held(bytes.size() + 1);
+    size_t done = 0;
+    for (;;) {
+        ssize_t n = ::read(fd, held.data() + done, held.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+        if (done == held.size()) break;  // longer than it said
+    }
+    ::close(fd);
+    return done == bytes.size() && std::equal(bytes.begin(), bytes.end(), held.begin());
+}
+
 bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes)
 {
+    // The game saves its records and settings at every start and every return of the focus, mostly as
+    // they were: a file that already holds them stays, where replacing it costs the disk two flushes.
+    if (holdsExactly(path, bytes)) return true;
     std::string temporary = path + ".tmp";
     // A fresh file, never one met there: a link left in its place would lead the write elsewhere.
     ::unlink(temporary.c_str());

@@ -577,6 +577,14 @@ void withoutABusStartNone()
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
+// The game takes digits, the star and the hash from the keyboard, never composed text; yet the X input
+// method would read and parse the locale's whole compose table (thousands of lines, some 20 ms) at
+// every start. An empty one is read instead, unless the user names a table.
+void withoutAComposeTable()
+{
+    if (std::getenv("XCOMPOSEFILE") == nullptr) ::setenv("XCOMPOSEFILE", "/dev/null", 1);
+}
+
 // SDL falls back to drivers that draw nowhere; the game wants a window someone can see, unless the
 // user asked for such a driver by name.
 bool hasRealDisplay()
@@ -602,6 +610,7 @@ std::unique_ptr<os::Backend> makeDesktopBackend(const DesktopOptions& options, s
     // Gamepads are read once where the backend reads its events, not again at every look SDL takes.
     SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     withoutABusStartNone();
+    withoutAComposeTable();
     if (!displayNamed || SDL_Init(SDL_INIT_VIDEO) != 0) {
         if (error != nullptr) *error = reason;
         return nullptr;
