@@ -145,7 +145,6 @@ void SdlWindow::attach(window::WindowPicture& picture)
         return;
     }
     surface_ = surface;
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     // The window system's usual formats are the picture's own, but for the unused top byte: then the
     // surface itself is the picture, and nothing is copied.
     const Uint32 format = surface->format->format;
@@ -154,6 +153,19 @@ void SdlWindow::attach(window::WindowPicture& picture)
     surfaceOrigin_ = SDL_Point{at.x, at.y};
     const bool inside = surface->w >= pictureWidth_ && surface->h >= pictureHeight_;
     paintsSurface_ = sameLayout && inside && !SDL_MUSTLOCK(surface);
+    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    if (paintsSurface_) {
+        // Black around the picture, which covers the rest.
+        const SDL_Rect around[] = {{0, 0, surface->w, at.y},
+                                   {0, at.y + at.h, surface->w, surface->h - at.y - at.h},
+                                   {0, at.y, at.x, at.h},
+                                   {at.x + at.w, at.y, surface->w - at.x - at.w, at.h}};
+        for (const SDL_Rect& r : around) {
+            if (r.w > 0 && r.h > 0) SDL_FillRect(surface, &r, black);
+        }
+    } else {
+        SDL_FillRect(surface, nullptr, black);
+    }
     if (paintsSurface_) {
         auto* first = static_cast<uint8_t*>(surface->pixels) + size_t(at.y) * surface->pitch + size_t(at.x) * 4;
         picture.paintInto(reinterpret_cast<uint32_t*>(first), size_t(surface->pitch) / 4);

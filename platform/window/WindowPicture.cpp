@@ -115,15 +115,11 @@ void WindowPicture::configure(int scale, Skin skin)
 
 void WindowPicture::paintInto(uint32_t* pixels, size_t pitch)
 {
-    if (pixels != nullptr) {
-        std::vector<uint32_t>().swap(pixels_);
-        target_ = pixels;
-        pitch_ = pitch;
-    } else {
-        pixels_.assign(size_t(layout_.width) * layout_.height, 0xFF000000u);
-        target_ = pixels_.data();
-        pitch_ = size_t(layout_.width);
-    }
+    // The picture's own memory is made at the next update, so that a picture soon painted elsewhere
+    // never holds a second copy.
+    std::vector<uint32_t>().swap(pixels_);
+    target_ = pixels;
+    pitch_ = pixels != nullptr ? pitch : size_t(layout_.width);
     repaintAll_ = true;
 }
 
@@ -217,6 +213,10 @@ void WindowPicture::paintDisplay(const uint16_t* display, const Rect& area)
 
 Rect WindowPicture::update(const uint16_t* display)
 {
+    if (target_ == nullptr) {
+        pixels_.assign(size_t(layout_.width) * layout_.height, 0xFF000000u);
+        target_ = pixels_.data();
+    }
     std::vector<Rect> displayAreas;  // in display pixels
     if (repaintAll_) {
         if (showsPhone()) paintSkin(Rect{0, 0, layout_.width, layout_.height}, false);
@@ -259,6 +259,7 @@ Rect WindowPicture::update(const uint16_t* display)
 std::vector<uint8_t> WindowPicture::rgb() const
 {
     std::vector<uint8_t> out(size_t(width()) * height() * 3);
+    if (target_ == nullptr) return out;  // not painted yet: black
     uint8_t* o = out.data();
     for (int y = 0; y < height(); ++y) {
         const uint32_t* line = target_ + size_t(y) * pitch_;
