@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/sdl/SdlAudio.h"
 
 using desktop::convertClip;
@@ -49,6 +51,35 @@ TEST(DesktopAudio, UnplayableClipsGiveNothing)
     EXPECT_TRUE(convertClip(clip(0, 1, 16, {1, 2}), 22050).empty());
     EXPECT_TRUE(convertClip(clip(22050, 1, 16, {}), 22050).empty());
     EXPECT_TRUE(convertClip(clip(22050, 2, 16, {1, 2}), 22050).empty()) << "less than one frame";
+}
+
+// An open device has a thread that wakes every few milliseconds: it is closed after a quiet spell and
+// opened again by the next clip. SDL's silent driver stands in for a sound card.
+TEST(DesktopAudio, TheDeviceClosesWhenQuietAndOpensForTheNextClip)
+{
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const uint32_t rest = desktop::SdlAudio::kRestAfterMs;
+    desktop::SdlAudio audio;
+    audio.open(1000);
+    ASSERT_TRUE(audio.deviceOpen()) << SDL_GetError();
+    audio.rest(1000 + rest - 1);
+    EXPECT_TRUE(audio.deviceOpen());
+    audio.rest(1000 + rest);
+    EXPECT_FALSE(audio.deviceOpen());
+
+    // A clip of 500 ms: quiet from its end on.
+    os::SoundClip click = clip(22050, 1, 16, std::vector<uint8_t>(2 * 11025, 0));
+    click.durationMs = 500;
+    audio.play(click, 20000);
+    EXPECT_TRUE(audio.deviceOpen());
+    audio.rest(20000 + 500 + rest - 1);
+    EXPECT_TRUE(audio.deviceOpen());
+    audio.rest(20000 + 500 + rest);
+    EXPECT_FALSE(audio.deviceOpen());
+    audio.close();
+    audio.play(click, 40000);
+    EXPECT_FALSE(audio.deviceOpen()) << "closed for good: clips are not played";
+    ::unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
