@@ -68,8 +68,9 @@ manager=$!
 sleep 1
 
 # The processor time of all the process's threads, in nanoseconds: the scheduler's own count, exact
-# where the clock ticks of /proc/PID/stat (10 ms each) would round a small share to 0 or 0.1 %.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { printf "%d\n", t }'; }
+# where the clock ticks of /proc/PID/stat (10 ms each) would round a small share to 0 or 0.1 %. (%.0f:
+# mawk's %d stops at 2^31.)
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { printf "%.0f\n", t }'; }
 # The share of one core the process takes while the command runs.
 core_share() {
   local pid=$1; shift

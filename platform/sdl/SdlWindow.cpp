@@ -177,8 +177,8 @@ void SdlWindow::attach(window::WindowPicture& picture)
 void SdlWindow::show(const window::WindowPicture& picture, const std::vector<window::Rect>& parts)
 {
     if (window_ == nullptr) return;
-    const std::vector<window::Rect> whole{window::Rect{0, 0, pictureWidth_, pictureHeight_}};
-    const std::vector<window::Rect>& sent = wholeDue_ ? whole : parts;
+    if (wholeDue_) wholePicture_.assign(1, window::Rect{0, 0, pictureWidth_, pictureHeight_});
+    const std::vector<window::Rect>& sent = wholeDue_ ? wholePicture_ : parts;
     if (renderer_ != nullptr) {
         sendToRenderer(picture, sent);
     } else if (surface_ != nullptr) {

@@ -89,6 +89,7 @@ private:
     bool handShown_ = false;
     int pictureWidth_ = 0;
     int pictureHeight_ = 0;
+    std::vector<window::Rect> wholePicture_;
     std::vector<SDL_Rect> sentRects_;
 };
 
