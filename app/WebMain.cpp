@@ -1,6 +1,7 @@
 // The game's entry in the browser: the page's backend on the device folder that the page keeps in the
 // browser's storage, and what the page's tests and benchmark ask of the running game.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/MainLoop.h"
@@ -13,6 +14,7 @@
 #include "platform/os/msgbox.h"
 #include "platform/os/wide.h"
 #include "platform/web/WebBackend.h"
+#include "platform/window/SkinArt.h"
 
 // Plain exports: the page calls them while the program is suspended in a wait, between two messages.
 extern "C" {
@@ -36,9 +38,23 @@ void freecell_draw_board(int count)
 
 }  // extern "C"
 
+namespace {
+
+// The drawn phone's art, loaded with the page; without it the canvas shows the bare display.
+std::shared_ptr<const window::SkinArt> skinArt()
+{
+    auto art = std::make_shared<window::SkinArt>();
+    std::string error;
+    if (window::loadSkinArt(web::kDataFolder, art.get(), &error)) return art;
+    std::fprintf(stderr, "freecell: %s; the page shows the bare display\n", error.c_str());
+    return nullptr;
+}
+
+}  // namespace
+
 int main()
 {
-    os::installBackend(web::makeBrowserBackend().release());
+    os::installBackend(web::makeBrowserBackend(skinArt()).release());
     std::string error;
     if (!os::openDevice(web::kDeviceFolder, web::kDataFolder, &error)) {
         std::fprintf(stderr, "freecell: %s\n", error.c_str());

@@ -52,6 +52,8 @@ const os::PhoneKey* phoneKeyForBrowserKey(const std::string& key, const std::str
     return lookUp(kKeyCodes, code);
 }
 
+bool isLegendKey(const std::string& key, bool shortcutModifier) { return !shortcutModifier && (key == "l" || key == "L"); }
+
 const os::PhoneKey* BrowserKeyboard::keyDown(const std::string& key, const std::string& code, bool shortcutModifier)
 {
     if (shortcutModifier) return nullptr;

@@ -1,7 +1,8 @@
-// The game in headless Chromium, through the page as a player has it: scripted keys whose canvas
-// frames equal the native headless shots, settings and records kept across a reload and a browser
-// restart, one tab at a time on the device folder, focus and visibility as the game's focus messages,
-// sending the game away, the system message box as a page dialog, and sound after the first key.
+// The game in headless Chromium, through the page as a player has it: scripted keys, clicks and taps
+// whose canvas frames equal the native headless window pictures, settings and records kept across a
+// reload and a browser restart, one tab at a time on the device folder, focus and visibility as the
+// game's focus messages, sending the game away, the system message box as a page dialog, and sound
+// after the first key.
 // Run by CTest (tests/CMakeLists.txt); exits with 77, counted as skipped, only when Chromium cannot
 // start on this machine.
 'use strict';
@@ -40,8 +41,13 @@ async function freshGame() {
 
 // --- a scripted play, compared with the native program's frames -------------------------------------
 
-// What the player does, step by step: keys, waits, moments to compare, and moments when the page must
-// have reached a state (the native run waits long enough instead).
+// Display points of the table: anywhere on a column, and a free cell.
+const column = (n) => ({ x: 5 + 21 * n + 10, y: 120 });
+const freeCell = (n) => ({ x: 2 + 21 * n + 10, y: 38 });
+
+// What the player does, step by step: keys, the mouse and a finger on the picture (at display points,
+// or on a drawn key), waits, moments to compare, and moments when the page must have reached a state
+// (the native run waits long enough instead).
 const steps = [
   { shot: 'splash' },
   { until: 'the first deal has been played', test: (s) => s.screenState === 4, nativeWait: 5000 },
@@ -59,43 +65,94 @@ const steps = [
   { key: 'left' }, { key: 'action' }, { key: 'right' }, { key: 'right' }, { key: 'right' }, { key: 'action' },
   { shot: 'moved' },
   { key: '7' }, { shot: 'undone' },
+  // A double-click on the first column sends its ace home.
+  { doubleClick: column(0) }, { shot: 'ace-home' },
+  // A finger takes the three of diamonds to the second free cell; the drawn 7 undoes it.
+  { tap: column(1) }, { tap: freeCell(1) }, { shot: 'tapped' },
+  { drawnKey: '7' }, { shot: 'drawn-undo' },
+  // The mouse carries the three of clubs over the table and lets it go on the free cells.
+  { press: column(7) }, { move: { x: 120, y: 100 } }, { move: { x: 60, y: 70 } }, { shot: 'carried' },
+  { move: freeCell(2) }, { release: freeCell(2) }, { shot: 'carried-to-cell' },
   // The options screen, a theme changed, and back to the table in that theme.
   { key: 'soft2' }, ...Array(4).fill({ key: 'down' }), { key: 'action' }, { shot: 'options' },
   { key: 'down' }, { key: 'down' }, { key: 'right' }, { shot: 'theme' }, { key: 'soft1' }, { shot: 'new-theme' },
 ];
 
-function nativeScript() {
+function nativeScript(layout) {
+  const window = (at) => web.displayPoint(layout, at);
   const lines = [];
   for (const step of steps) {
     if (step.key) lines.push(`key ${step.key}`);
     if (step.wait) lines.push(`wait ${step.wait}`);
     if (step.until) lines.push(`wait ${step.nativeWait}`);
-    if (step.shot) lines.push('wait 1500', `shot ${step.shot}.png`);
+    if (step.shot) lines.push('wait 1500', `shot-window ${step.shot}.png`);
+    if (step.tap) lines.push(`click ${window(step.tap).x} ${window(step.tap).y}`);
+    if (step.doubleClick) lines.push(...Array(2).fill(`click ${window(step.doubleClick).x} ${window(step.doubleClick).y}`));
+    if (step.drawnKey) lines.push(`click ${web.keyPoint(layout, step.drawnKey).x} ${web.keyPoint(layout, step.drawnKey).y}`);
+    // The mouse comes to the card before its button goes down.
+    if (step.press) lines.push(`pointer move ${step.press.x} ${step.press.y}`, `pointer down ${step.press.x} ${step.press.y}`);
+    if (step.move) lines.push(`pointer move ${step.move.x} ${step.move.y}`);
+    if (step.release) lines.push(`pointer up ${step.release.x} ${step.release.y}`);
   }
   return lines.join('\n') + '\n';
 }
 
-test('a scripted play through the page shows the native program\'s frames, pixel for pixel', async () => {
-  const native = web.runNative(nativeScript());
+async function playStep(page, layout, step) {
+  const onPage = (at) => web.pagePoint(page, web.displayPoint(layout, at));
+  if (step.key) await web.pressKey(page, step.key);
+  if (step.wait) await web.sleep(step.wait);
+  if (step.until) await web.waitForState(page, step.test, step.until);
+  if (step.tap) {
+    const at = await onPage(step.tap);
+    await web.twoFramesAfter(page, 'a tap', () => page.touchscreen.tap(at.x, at.y));
+  }
+  if (step.doubleClick) {
+    const at = await onPage(step.doubleClick);
+    await web.twoFramesAfter(page, 'a double-click', async () => {
+      await page.mouse.click(at.x, at.y);
+      await page.mouse.click(at.x, at.y);
+    });
+  }
+  if (step.drawnKey) {
+    const at = await web.pagePoint(page, web.keyPoint(layout, step.drawnKey));
+    await web.twoFramesAfter(page, `a click on the drawn ${step.drawnKey}`, () => page.mouse.click(at.x, at.y));
+  }
+  if (step.press) {
+    const at = await onPage(step.press);
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.down();
+  }
+  if (step.move) {
+    const at = await onPage(step.move);
+    await page.mouse.move(at.x, at.y);
+  }
+  if (step.release) await page.mouse.up();
+}
+
+test('a scripted play through the page shows the native program\'s window pictures, pixel for pixel', async () => {
+  const layout = web.pictureLayout();
+  const native = web.runNative(nativeScript(layout));
   const { context, page } = await freshGame();
   try {
     for (const step of steps) {
-      if (step.key) await web.pressKey(page, step.key);
-      if (step.wait) await web.sleep(step.wait);
-      if (step.until) await web.waitForState(page, step.test, step.until);
+      await playStep(page, layout, step);
       if (step.shot) {
         const expected = web.readPng(path.join(native, `${step.shot}.png`));
-        assert.strictEqual(expected.width, 176);
+        assert.strictEqual(expected.width, layout.width);
         const differing = await web.waitForFrame(page, expected);
-        assert.strictEqual(differing, 0, `the canvas at "${step.shot}" differs from the native frame in ${differing} pixels`);
+        assert.strictEqual(differing, 0, `the canvas at "${step.shot}" differs from the native picture in ${differing} pixels`);
       }
     }
+    const state = await web.state(page);
+    assert.strictEqual(state.homeCells[0].length + state.homeCells[1].length + state.homeCells[2].length +
+                       state.homeCells[3].length, 1, 'the ace went home');
+    assert.strictEqual(state.freeCells.filter((card) => card !== null).length, 2, 'the carried card is on a free cell');
     const canvas = await page.$eval('#display', (element) => ({
       rendering: getComputedStyle(element).imageRendering,
       scale: parseFloat(getComputedStyle(element).width) * devicePixelRatio / element.width,
     }));
     assert.strictEqual(canvas.rendering, 'pixelated');
-    assert.ok(Number.isInteger(canvas.scale) && canvas.scale >= 1, `the canvas is scaled by ${canvas.scale}`);
+    assert.strictEqual(canvas.scale, 2, 'the phone at two pixels a pixel fills 800 x 900 best');
     assert.deepStrictEqual(page.problems, []);
   } finally {
     await context.close();
