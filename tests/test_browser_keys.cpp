@@ -90,6 +90,15 @@ TEST(BrowserKeys, AKeyComesUpAsTheKeyItWentDownAs)
     EXPECT_EQ(keyboard.keyUp("Enter"), os::findPhoneKey("action"));
 }
 
+TEST(BrowserKeys, LShowsAndHidesTheLegendsUnlessAShortcut)
+{
+    EXPECT_TRUE(web::isLegendKey("l", false));
+    EXPECT_TRUE(web::isLegendKey("L", false)) << "with Shift or Caps Lock";
+    EXPECT_FALSE(web::isLegendKey("l", true)) << "Ctrl+L is the browser's address bar";
+    EXPECT_FALSE(web::isLegendKey("Unidentified", false));
+    EXPECT_EQ(phoneKeyForBrowserKey("l", "KeyL"), nullptr) << "none of the phone's keys";
+}
+
 TEST(BrowserKeys, ShortcutsAndLostFocusLeaveNothingHeld)
 {
     BrowserKeyboard keyboard;

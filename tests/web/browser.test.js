@@ -160,6 +160,116 @@ test('a scripted play through the page shows the native program\'s window pictur
   }
 });
 
+// --- the drawn phone and touch ------------------------------------------------------------------------
+
+// The canvas's pixels in a window rectangle, as RGB.
+async function areaOf(page, box) {
+  const frame = await web.canvasFrame(page);
+  const rgb = Buffer.alloc(box.width * box.height * 3);
+  for (let y = 0; y < box.height; ++y) {
+    frame.rgb.copy(rgb, y * box.width * 3, ((box.y + y) * frame.width + box.x) * 3, ((box.y + y) * frame.width + box.x + box.width) * 3);
+  }
+  return rgb;
+}
+
+test('a drawn key held repeats and lights, the cursor is a hand over it, L hides the legends; skin=none is the bare display', async () => {
+  const layout = web.pictureLayout();
+  const { context, page } = await freshGame();
+  try {
+    const before = await web.waitForState(page, (s) => s.screenState === 4 && s.cursor.row === 1, 'the first deal');
+    const right = layout.keys.right;
+    const unlit = await areaOf(page, right);
+    const at = await web.pagePoint(page, web.keyPoint(layout, 'right'));
+    await page.mouse.move(at.x, at.y);
+    assert.strictEqual(await page.$eval('#display', (element) => element.style.cursor), 'pointer');
+    await page.mouse.down();
+    // The press, then repeats from 400 ms on, every 80 ms (the cursor goes round the eight columns).
+    const moved = (s) => (s.cursor.column - before.cursor.column + 8) % 8;
+    await web.waitForState(page, (s) => moved(s) >= 2, 'the held key repeating');
+    assert.ok(!unlit.equals(await areaOf(page, right)), 'the held key is lit');
+    await page.mouse.up();
+    await web.sleep(300);
+    const stopped = await web.state(page);
+    await web.sleep(500);
+    assert.deepStrictEqual((await web.state(page)).cursor, stopped.cursor, 'let go, the key repeats no more');
+    assert.ok(unlit.equals(await areaOf(page, right)), 'let go, the key is dark again');
+
+    // L hides the legends on the keys and shows them again; the display stays as it was.
+    const whole = await web.canvasFrame(page);
+    await page.keyboard.press('l');
+    await web.sleep(300);
+    assert.ok(web.differingPixels(await web.canvasFrame(page), whole) > 0, 'the legends are gone');
+    await page.keyboard.press('l');
+    assert.strictEqual(await web.waitForFrame(page, whole), 0, 'the legends are back');
+  } finally {
+    await context.close();
+  }
+
+  // The address asks for the bare display: the canvas is the native program's at --skin none.
+  const native = web.runNative('wait 1500\nshot-window splash.png\n', ['--skin', 'none']);
+  const bare = await browser.createBrowserContext();
+  try {
+    const page = await web.openGame(bare, `${site.url}?skin=none`);
+    const expected = web.readPng(path.join(native, 'splash.png'));
+    assert.strictEqual(expected.width, 176);
+    assert.strictEqual(await web.waitForFrame(page, expected), 0, 'the bare splash');
+    assert.deepStrictEqual(page.problems, []);
+  } finally {
+    await bare.close();
+    fs.rmSync(native, { recursive: true, force: true });
+  }
+});
+
+test('on a phone\'s touch screen the drawn phone fills it at a whole scale, taps land where shown, touch neither scrolls nor zooms', async () => {
+  const layout = web.pictureLayout();
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.goto(site.url, { waitUntil: 'load' });
+    await web.waitForFirstFrame(page);
+    const shown = await page.$eval('#display', (canvas) => ({
+      width: canvas.width,
+      cssWidth: parseFloat(getComputedStyle(canvas).width),
+      stage: getComputedStyle(document.getElementById('stage')).touchAction,
+      body: getComputedStyle(document.body).touchAction,
+    }));
+    assert.strictEqual(shown.width, 216, 'the drawn phone');
+    assert.strictEqual(shown.cssWidth * 3 / shown.width, 5, 'five device pixels a pixel: 1080 device pixels wide');
+    assert.strictEqual(shown.stage, 'none');
+    assert.strictEqual(shown.body, 'none');
+    await web.waitForState(page, (s) => s.screenState === 4, 'the first deal');
+
+    // Taps on drawn keys: soft key 2 opens the menu, Back closes it.
+    for (const [key, test, what] of [['soft2', (s) => s.screenState !== 4, 'the menu'],
+                                     ['back', (s) => s.screenState === 4, 'back in play']]) {
+      const at = await web.pagePoint(page, web.keyPoint(layout, key));
+      await page.touchscreen.tap(at.x, at.y);
+      await web.waitForState(page, test, `${what} after a tap on the drawn ${key}`);
+    }
+
+    // A finger carries a card down the display and up to a free cell: the browser leaves the touch to
+    // the game (it would take a pan for itself), and the page stays put.
+    const from = await web.pagePoint(page, web.displayPoint(layout, column(0)));
+    const low = await web.pagePoint(page, web.displayPoint(layout, { x: 100, y: 210 }));
+    const to = await web.pagePoint(page, web.displayPoint(layout, freeCell(2)));
+    const dealt = await web.state(page);
+    const touch = await page.touchscreen.touchStart(from.x, from.y);
+    for (const [a, b] of [[from, low], [low, to]]) {
+      for (let step = 1; step <= 5; ++step) await touch.move(a.x + (b.x - a.x) * step / 5, a.y + (b.y - a.y) * step / 5);
+    }
+    await touch.end();
+    await web.waitForState(page, (s) => s.columns[0].length === dealt.columns[0].length - 1, 'the card carried off its column');
+    const view = await page.evaluate(() => ({ x: scrollX, y: scrollY, zoom: visualViewport.scale }));
+    assert.deepStrictEqual(view, { x: 0, y: 0, zoom: 1 });
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
 // --- the device folder in IndexedDB ---------------------------------------------------------------
 
 test('settings and records are kept across a reload and a browser restart; a second tab waits', async () => {
