@@ -340,7 +340,9 @@ private:
     // The repeats due, the picture and the cursor, after input has been taken.
     void afterInput()
     {
-        input.repeatDue(now());
+        // The clock is a call into the page: asked only while a drawn key is held.
+        DWORD repeat = 0;
+        if (input.nextRepeat(&repeat)) input.repeatDue(now());
         if (pictureChanged) refresh();
         showCursor();
     }
