@@ -11,6 +11,7 @@
 #include "game/RecordFile.h"
 #include "game/Records.h"
 #include "lib/quickSort.h"
+#include "platform/os/device.h"
 #include "platform/os/files.h"
 #include "store/Settings.h"
 
@@ -81,6 +82,16 @@ bool readRecordFile(std::vector<uint8_t>& bytes)
     return true;
 }
 
+// A record file that was not read whole waits, as it is, until a copy of it is kept beside it.
+bool damagedFileWaits = false;
+
+bool keepDamagedRecordFile()
+{
+    if (!damagedFileWaits) return true;
+    damagedFileWaits = !os::keepDamagedCopy(recordFilePath().c_str(), "could not be read whole");
+    return !damagedFileWaits;
+}
+
 bool writeWhole(os::HANDLE file, const std::vector<uint8_t>& bytes)
 {
     os::DWORD written = 0;
@@ -93,6 +104,7 @@ bool writeWhole(os::HANDLE file, const std::vector<uint8_t>& bytes)
 // then keeps its previous complete content.
 bool writeRecords(GVector<int>& won, GVector<int>& lost)
 {
+    if (!keepDamagedRecordFile()) return false;
     os::HANDLE file = os::CreateFileW(recordFilePath().c_str(), os::GENERIC_WRITE, 0, nullptr, os::OPEN_ALWAYS,
                                       os::FILE_ATTRIBUTE_HIDDEN, nullptr);
     if (file == os::INVALID_HANDLE_VALUE) return false;
@@ -140,7 +152,14 @@ void GameController::loadRecords()
     gameNumber = record.GameNum;
 
     std::vector<uint8_t> bytes;
-    if (readRecordFile(bytes)) mergeRecordFile(*this, parseRecordFile(bytes.data(), bytes.size()));
+    if (readRecordFile(bytes)) {
+        RecordFileContents contents = parseRecordFile(bytes.data(), bytes.size());
+        // What the rewrite would drop stays beside it.
+        damagedFileWaits = !contents.wholeFile;
+        mergeRecordFile(*this, contents);
+    } else {
+        damagedFileWaits = false;  // nothing there to keep
+    }
     saveRecords();
 }
 

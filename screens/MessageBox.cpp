@@ -11,6 +11,7 @@
 #include "platform/Shell.h"
 #include "platform/os/clock.h"
 #include "platform/os/messages.h"
+#include "platform/os/runlog.h"
 #include "screens/MessageBoxDrawing.h"
 #include "sound/SoundEffects.h"
 
@@ -144,7 +145,9 @@ void showMessageBox(Surface& surface, const char* text, const char* title, int32
     }
     presentFrame();
     const os::DWORD start = os::GetTickCount();
-    messages().push_back(MessageRecord{start, title != nullptr ? title : "", text != nullptr ? text : ""});
+    if (os::runLogsKept()) {
+        messages().push_back(MessageRecord{start, title != nullptr ? title : "", text != nullptr ? text : ""});
+    }
     playSound(soundKind, soundsOn);
     clearKeyPresses();
     waitForKeyOrTimeout(start, timeoutMs);

@@ -7,6 +7,7 @@
 #include "gfx/Surface.h"
 #include "cards/Random.h"
 #include "platform/Shell.h"
+#include "platform/os/install.h"
 #include "platform/os/msgbox.h"
 #include "platform/os/registry.h"
 #include "screens/MessageBox.h"
@@ -159,7 +160,10 @@ void openSettingsStore()
         if (settings->MinorVersion < 1) settings->MinorVersion = 1;
     }
 
-    if (!readInstallFolder()) showProblemAndQuit(L"Configuration Error. Please reinstall application!");
+    if (!readInstallFolder()) {
+        os::adviseReinstall();
+        showProblemAndQuit(L"Configuration Error. Please reinstall application!");
+    }
 }
 
 void loadSettings()

@@ -42,6 +42,7 @@ public:
     int messageBox(const std::string& caption, const std::string& text) override;
     os::GXDisplayProperties displayProperties() override { return properties; }
     uint8_t* displayMemory() override;
+    bool keepsRunLogs() const override { return true; }
     [[noreturn]] void exitProcess(int code) override;
 
 private:

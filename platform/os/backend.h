@@ -51,6 +51,13 @@ public:
     virtual void playClip(const SoundClip& /*clip*/) {}
     virtual void stopClip() {}
 
+    // A short notice for the desktop's user, beside the phone's display (the game plays on).
+    virtual void showNotice(const std::string& /*text*/) {}
+
+    // Whether the run keeps its logs of sounds, in-game messages and system boxes (for the headless
+    // state); elsewhere nobody reads them, and a long session would only grow them.
+    virtual bool keepsRunLogs() const { return false; }
+
     // Another copy of the game on the same device.
     virtual bool otherCopyRunning() { return false; }
     virtual void askOtherCopyToFront() {}
