@@ -111,6 +111,7 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
             break;
         case Command::Press:
             for (const std::string& name : line.names) pressKey(name);
+            takeLastInput();
             break;
         case Command::Key:
             for (const std::string& name : line.names) pressKey(name);
@@ -118,6 +119,7 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
             break;
         case Command::Event:
             sendEvent(line.names[0]);
+            takeLastInput();
             break;
         case Command::Shot:
             if (!writePng565(line.file, display.data(), 176, 220)) {
@@ -131,6 +133,12 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
             break;
         }
     }
+}
+
+void HeadlessBackend::takeLastInput()
+{
+    // The keys or the event of the last line are taken (a close saves and ends) before the end.
+    if (nextLine >= script.size()) resumeAtFrame = frameCounter + 2;
 }
 
 bool pressKey(const std::string& name)

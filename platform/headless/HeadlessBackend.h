@@ -51,6 +51,7 @@ private:
     void advanceTo(os::DWORD target, bool stopOnInput);
     void runCommand(const ScriptLine& line);
     void sendEvent(const std::string& name);
+    void takeLastInput();
     [[noreturn]] void endOfScript();
 
     std::vector<ScriptLine> script;

@@ -122,6 +122,8 @@ void loadRegistryHive()
     std::vector<uint8_t> bytes;
     if (!readWholeFile(*path, &bytes)) {
         state.damage = "cannot be read (" + describeFileError(errno) + ")";
+    } else if (bytes.empty()) {
+        state.damage = "is empty";
     } else {
         HiveReading reading;
         hive() = Hive::parse(std::string(bytes.begin(), bytes.end()), &reading);

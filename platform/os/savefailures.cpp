@@ -57,7 +57,7 @@ void reportUnsavedFile(const std::string& hostPath, int error)
     std::fflush(stderr);
     if (noticeGiven || !hasBackend()) return;
     noticeGiven = true;
-    backend().showNotice("Not saved: " + reason + " in " + deviceRoot());
+    backend().showNotice("Not saved (" + reason + "): " + deviceRoot());
 }
 
 QuietSaveReports::QuietSaveReports() { ++quietDepth; }

@@ -28,6 +28,8 @@ using os::DWORD;
 
 constexpr const char* kTitle = "Freecell";
 constexpr DWORD kNoticeMs = 3000;
+// A notice about lost progress stays long enough to be read.
+constexpr DWORD kLongNoticeMs = 10000;
 // How long a wait may last while a second copy could be knocking on the channel.
 constexpr DWORD kChannelCheckMs = 50;
 
@@ -118,8 +120,23 @@ public:
     void playClip(const os::SoundClip& clip) override { audio_.play(clip); }
     void stopClip() override { audio_.stop(); }
 
+    void showNotice(const std::string& text) override
+    {
+        pendingNotice_ = text;
+        if (window_.isOpen()) showPendingNotice();
+    }
+
     bool otherCopyRunning() override { return channel().otherCopyRunning(); }
-    void askOtherCopyToFront() override { channel().askOtherCopyToFront(); }
+
+    void askOtherCopyToFront() override
+    {
+        if (!channel().otherCopyReachable()) {
+            std::fprintf(stderr, "freecell: the game already runs on %s, and this copy cannot bring it to the front (%s)\n",
+                         deviceFolder().c_str(), channel().problem().c_str());
+            exitProcess(1);
+        }
+        channel().askOtherCopyToFront();
+    }
 
     [[noreturn]] void exitProcess(int code) override
     {
@@ -130,15 +147,36 @@ public:
 private:
     // Set up on first use rather than at start, so that the device folder (where the socket lives
     // when there is no runtime folder) has been opened and installed by then.
+    std::string deviceFolder() const
+    {
+        return !os::deviceRoot().empty() ? os::deviceRoot()
+               : !options_.deviceRoot.empty() ? options_.deviceRoot
+                                              : os::defaultDeviceRoot();
+    }
+
+    // A copy that can neither listen nor lock the device folder could not keep a second copy away:
+    // it refuses to run rather than risk two on one device.
     SingleInstance& channel()
     {
         if (!channel_) {
-            std::string root = !os::deviceRoot().empty() ? os::deviceRoot()
-                               : !options_.deviceRoot.empty() ? options_.deviceRoot
-                                                              : os::defaultDeviceRoot();
-            channel_ = std::make_unique<SingleInstance>(channelPath(root, std::getenv("XDG_RUNTIME_DIR")));
+            std::string root = deviceFolder();
+            channel_ = std::make_unique<SingleInstance>(channelPath(root, std::getenv("XDG_RUNTIME_DIR")), root);
+            if (!channel_->otherCopyRunning() && !channel_->guarded()) {
+                std::fprintf(stderr, "freecell: cannot make sure that only one copy of the game runs on %s (%s)\n",
+                             root.c_str(), channel_->problem().c_str());
+                exitProcess(1);
+            }
         }
         return *channel_;
+    }
+
+    void showPendingNotice()
+    {
+        if (pendingNotice_.empty()) return;
+        window_.setTitle(std::string(kTitle) + " - " + pendingNotice_);
+        pendingNotice_.clear();
+        noticeShown_ = true;
+        noticeEnds_ = now() + kLongNoticeMs;
     }
 
     void openWindow()
@@ -151,6 +189,7 @@ private:
             exitProcess(1);
         }
         window_.present(display_.data());
+        showPendingNotice();
         audio_.open();
         SDL_StartTextInput();
         // The phone has no pointer: its events would only wake the waiting loop for nothing.
@@ -208,7 +247,8 @@ private:
     void handleKeyDown(const SDL_KeyboardEvent& key)
     {
         hasFocus_ = true;  // keys come only to the window that has the focus
-        if (key.keysym.sym == SDLK_PRINTSCREEN) {
+        // Print Screen is often the desktop's own; F5 is the game's.
+        if (key.keysym.sym == SDLK_PRINTSCREEN || key.keysym.sym == SDLK_F5) {
             if (key.repeat == 0) takeScreenshot();
             return;
         }
@@ -285,6 +325,7 @@ private:
     DWORD nextChannelCheck_ = 0;
     bool noticeShown_ = false;
     DWORD noticeEnds_ = 0;
+    std::string pendingNotice_;
     bool closed_ = false;
 };
 

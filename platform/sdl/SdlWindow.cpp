@@ -2,6 +2,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/sdl/PngFile.h"
@@ -16,22 +17,42 @@ constexpr int kFrameAllowance = 48;
 
 }  // namespace
 
-int fittingScale(int usableWidth, int usableHeight)
+namespace {
+
+int largestThatFits(int usableWidth, int usableHeight)
 {
     int across = usableWidth / kDisplayWidth;
     int down = (usableHeight - kFrameAllowance) / kDisplayHeight;
-    return std::clamp(std::min(across, down), 1, kMaximumScale);
+    return std::max(1, std::min(across, down));
+}
+
+}  // namespace
+
+int fittingScale(int usableWidth, int usableHeight)
+{
+    return std::min(largestThatFits(usableWidth, usableHeight), kMaximumScale);
+}
+
+int windowScale(int requested, int usableWidth, int usableHeight, std::string* note)
+{
+    if (requested <= 0) return fittingScale(usableWidth, usableHeight);
+    int largest = largestThatFits(usableWidth, usableHeight);
+    if (requested <= largest) return requested;
+    *note = "--scale " + std::to_string(requested) + " does not fit the screen (" + std::to_string(usableWidth) +
+            " x " + std::to_string(usableHeight) + " usable); using " + std::to_string(largest);
+    return largest;
 }
 
 SdlWindow::~SdlWindow() { close(); }
 
 bool SdlWindow::open(int scale, const std::string& iconPath, std::string* error)
 {
-    if (scale <= 0) {
-        SDL_Rect usable{0, 0, kDisplayWidth, kDisplayHeight + kFrameAllowance};
-        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-        scale = fittingScale(usable.w, usable.h);
-    }
+    SDL_Rect usable{0, 0, 0, 0};
+    bool screenKnown = SDL_GetDisplayUsableBounds(0, &usable) == 0 || SDL_GetDisplayBounds(0, &usable) == 0;
+    std::string note;
+    if (screenKnown) scale = windowScale(scale, usable.w, usable.h, &note);
+    else if (scale <= 0) scale = 1;
+    if (!note.empty()) std::fprintf(stderr, "freecell: %s\n", note.c_str());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     window_ = SDL_CreateWindow("Freecell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDisplayWidth * scale,
                                kDisplayHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);

@@ -14,6 +14,9 @@ constexpr int kDisplayHeight = 220;
 
 // The largest whole scale, at most 4, at which the display with a window frame fits the area.
 int fittingScale(int usableWidth, int usableHeight);
+// The scale the window opens at: the requested one (0: the fitting scale), reduced to the largest
+// that fits the area when it is larger, with a note for the user saying so.
+int windowScale(int requested, int usableWidth, int usableHeight, std::string* note);
 
 class SdlWindow {
 public:
