@@ -1,0 +1,132 @@
+// The command line: every option of the table in both spellings, help and version whatever else is
+// given, and the program's answers to them.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+// A value each kind of option takes.
+std::string sampleValue(const std::string& kind)
+{
+    static const std::map<std::string, std::string> samples = {
+        {"DIR", "/tmp/device"}, {"FILE", "script.txt"}, {"N", "3"}, {"MS", "5000"}};
+    auto found = samples.find(kind);
+    return found != samples.end() ? found->second : "1";
+}
+
+// What a parse gave, as text, so that two parses can be compared whole.
+std::string summary(const CommandLine& line)
+{
+    return std::to_string(line.help) + std::to_string(line.version) + std::to_string(line.headless) +
+           std::to_string(line.reinstall) + "|" + line.script + "|" + line.root + "|" +
+           std::to_string(line.clockStart) + "|" + std::to_string(line.scale) + "|" +
+           std::to_string(line.printDeal);
+}
+
+// Parses with --help added, so that no combination of options is refused.
+std::string parsed(std::vector<std::string> arguments, std::string* error)
+{
+    arguments.push_back("--help");
+    CommandLine line;
+    if (!parseCommandLine(arguments, &line, error)) return "refused";
+    return summary(line);
+}
+
+TEST(CommandLine, EveryOptionTakesItsValueAfterASpaceOrAnEqualsSign)
+{
+    for (const OptionSpec& option : commandLineOptions()) {
+        std::string name = option.name;
+        std::string error;
+        if (option.value == nullptr) {
+            EXPECT_NE(parsed({name}, &error), "refused") << name << ": " << error;
+            EXPECT_EQ(parsed({name + "=1"}, &error), "refused") << name;
+            EXPECT_EQ(error, name + " takes no value");
+            continue;
+        }
+        std::string value = sampleValue(option.value);
+        std::string spaced = parsed({name, value}, &error);
+        ASSERT_NE(spaced, "refused") << name << ": " << error;
+        EXPECT_EQ(parsed({name + "=" + value}, &error), spaced) << name << ": " << error;
+        EXPECT_NE(spaced, parsed({}, &error)) << name << " changed nothing";
+        EXPECT_EQ(parsed({name + "="}, &error), "refused") << name;
+        EXPECT_NE(error.find(name), std::string::npos) << error;
+        CommandLine line;
+        EXPECT_FALSE(parseCommandLine({name}, &line, &error)) << name;
+        EXPECT_EQ(error, name + " needs a value");
+    }
+}
+
+TEST(CommandLine, HelpAndVersionAreAnsweredWhateverElseIsGiven)
+{
+    const std::vector<std::vector<std::string>> lines = {
+        {"--headless", "--help"}, {"--script", "x", "-h"}, {"--reinstall", "--headless", "--version"}};
+    for (const auto& arguments : lines) {
+        CommandLine line;
+        std::string error;
+        EXPECT_TRUE(parseCommandLine(arguments, &line, &error)) << arguments[0] << ": " << error;
+        EXPECT_TRUE(line.help || line.version);
+    }
+}
+
+TEST(CommandLine, MismatchedOptionsAreNamed)
+{
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--headless"}, "--headless needs --script FILE"},
+        {{"--script", "x"}, "--script needs --headless"},
+        {{"--reinstall", "--print-deal", "3"}, "--reinstall takes only --root"},
+        {{"--scale", "9"}, "bad value '9' for --scale (expected 1 to 8)"},
+        {{"--rot=x"}, "unknown option '--rot=x' (see --help)"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        CommandLine line;
+        std::string error;
+        EXPECT_FALSE(parseCommandLine(arguments, &line, &error)) << message;
+        EXPECT_EQ(error, message);
+    }
+}
+
+TEST(CommandLine, HelpListsEveryOptionOfTheTable)
+{
+    std::string help = usageText();
+    for (const OptionSpec& option : commandLineOptions()) {
+        std::string left = std::string("\n  ") + option.name;
+        EXPECT_NE(help.find(left), std::string::npos) << option.name;
+        EXPECT_NE(help.find(option.help), std::string::npos) << option.help;
+    }
+}
+
+std::string runProgram(const std::string& arguments, int* status)
+{
+    std::string command = std::string("'" FREECELL_BINARY "' ") + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    size_t n = 0;
+    while (pipe != nullptr && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    int raw = pipe != nullptr ? pclose(pipe) : -1;
+    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return output;
+}
+
+TEST(CommandLine, TheProgramAnswersBothSpellingsAlike)
+{
+    int status = 0;
+    EXPECT_EQ(runProgram("--headless --help", &status), usageText());
+    EXPECT_EQ(status, 0);
+    std::string spaced = runProgram("--print-deal 617", &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(runProgram("--print-deal=617", &status), spaced);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(runProgram("--print-deal=", &status), "freecell: bad value '' for --print-deal (expected 0 to 999999)\n");
+    EXPECT_EQ(status, 2);
+}
+
+}  // namespace
