@@ -42,7 +42,9 @@ public:
     int messageBox(const std::string& caption, const std::string& text) override;
     os::GXDisplayProperties displayProperties() override { return properties; }
     uint8_t* displayMemory() override;
-    bool keepsRunLogs() const override { return true; }
+    bool keepsRunLogs() const override { return keepRunLogs; }
+    // Testing aid: run as a desktop session does, keeping no logs.
+    void setKeepsRunLogs(bool keep) { keepRunLogs = keep; }
     [[noreturn]] void exitProcess(int code) override;
 
 private:
@@ -61,6 +63,7 @@ private:
     uint32_t frameCounter = 0;
     uint32_t resumeAtFrame = 0;
     bool running = false;
+    bool keepRunLogs = true;
     std::function<std::string()> stateWriter;
     std::string temporaryFolder;
     os::GXDisplayProperties properties;

@@ -51,8 +51,9 @@ public:
     virtual void playClip(const SoundClip& /*clip*/) {}
     virtual void stopClip() {}
 
-    // A short notice for the desktop's user, beside the phone's display (the game plays on).
-    virtual void showNotice(const std::string& /*text*/) {}
+    // A file of the game could not be saved in the device folder, for the reason given (the old file
+    // is whole; the game plays on). The desktop tells its user once a session.
+    virtual void fileNotSaved(const std::string& /*deviceFolder*/, const std::string& /*reason*/) {}
 
     // Whether the run keeps its logs of sounds, in-game messages and system boxes (for the headless
     // state); elsewhere nobody reads them, and a long session would only grow them.

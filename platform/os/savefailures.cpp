@@ -1,4 +1,4 @@
-// Reports of files the device could not write: stderr every time, and one desktop notice a session.
+// Reports of files the device could not write: a line on standard error, and word to the backend.
 #include "platform/os/savefailures.h"
 
 #include <cctype>
@@ -14,7 +14,6 @@ namespace os {
 namespace {
 
 int quietDepth = 0;
-bool noticeGiven = false;
 
 }  // namespace
 
@@ -55,9 +54,7 @@ void reportUnsavedFile(const std::string& hostPath, int error)
     std::string reason = describeFileError(error);
     std::fprintf(stderr, "freecell: progress not saved: cannot write %s: %s\n", hostPath.c_str(), reason.c_str());
     std::fflush(stderr);
-    if (noticeGiven || !hasBackend()) return;
-    noticeGiven = true;
-    backend().showNotice("Not saved (" + reason + "): " + deviceRoot());
+    if (hasBackend()) backend().fileNotSaved(deviceRoot(), reason);
 }
 
 QuietSaveReports::QuietSaveReports() { ++quietDepth; }

@@ -9,8 +9,8 @@ namespace os {
 // An error number in the user's words: "no space left on the device", "permission denied", ...
 std::string describeFileError(int error);
 
-// A file of the game (a save) could not be replaced; the old file is still whole. Says so, unless a
-// QuietSaveReports is alive.
+// A file of the game (a save) could not be replaced; the old file is still whole. Says so on standard
+// error and tells the backend, unless a QuietSaveReports is alive.
 void reportUnsavedFile(const std::string& hostPath, int error);
 
 // While one lives, failed writes are its owner's to report (the first set-up and the reinstall, which

@@ -120,9 +120,12 @@ public:
     void playClip(const os::SoundClip& clip) override { audio_.play(clip); }
     void stopClip() override { audio_.stop(); }
 
-    void showNotice(const std::string& text) override
+    // Once a session: every later failure goes to standard error only.
+    void fileNotSaved(const std::string& deviceFolder, const std::string& reason) override
     {
-        pendingNotice_ = text;
+        if (saveNoticeGiven_) return;
+        saveNoticeGiven_ = true;
+        pendingNotice_ = "Not saved (" + reason + "): " + deviceFolder;
         if (window_.isOpen()) showPendingNotice();
     }
 
@@ -326,6 +329,7 @@ private:
     bool noticeShown_ = false;
     DWORD noticeEnds_ = 0;
     std::string pendingNotice_;
+    bool saveNoticeGiven_ = false;
     bool closed_ = false;
 };
 
