@@ -2,8 +2,8 @@
 #include "cards/CardPile.h"
 
 #include "cards/Random.h"
+#include "cards/Riffle.h"
 #include "gfx/BitmapFont.h"
-#include "lib/GArray.h"
 #include "lib/reportError.h"
 
 CardPile::CardPile() : cards(0) {}
@@ -86,31 +86,6 @@ void PokerDeck::initialCards(int32_t jokers)
 
 void rifflePass(GVector<Card*>& cards)
 {
-    const int32_t n = cards.iSize;
-    if (n <= 0) return;
-    GArray<Card*> scratch(n);
-    for (int32_t i = 0; i < n; ++i) scratch[i] = cards[i];
-
-    // Cut into a left and a right packet.
-    int32_t c = (crt::rand() % 10) + n / 2 - 5;
-    if (c < 0) c = 0;
-    if (c > n) c = n;
-
-    // Riffle: up to a cards from the left, then up to b from the right, both drawn every round.
-    int32_t k = 0, j = c, i = 0;
-    while (k < c || j < n) {
-        int32_t a = (crt::rand() % 2) + 1;
-        int32_t b = (crt::rand() % 2) + 1;
-        for (; a > 0 && k < c; --a) cards[i++] = scratch[k++];
-        for (; b > 0 && j < n; --b) cards[i++] = scratch[j++];
-    }
-
-    // Rotate.
-    for (int32_t l = 0; l < n; ++l) scratch[l] = cards[l];
-    int32_t o = (crt::rand() % 10) + n / 2 - 5;
-    for (int32_t l = 0; l < n; ++l) {
-        int32_t from = (o + l) % n;
-        if (from < 0) from += n;
-        cards[l] = scratch[from];
-    }
+    if (cards.iSize <= 0) return;
+    riffleCards(cards.storage, cards.iSize, [] { return crt::rand(); });
 }

@@ -1,18 +1,14 @@
-// The phone runtime's random generator: state := state * 214013 + 2531011 (mod 2^32).
+// The phone runtime's shared random generator: one state for every user in the game.
 #include "cards/Random.h"
 
 namespace crt {
 
 namespace {
-uint32_t state = 1;
+Generator shared;
 }
 
-void srand(uint32_t seed) { state = seed; }
+void srand(uint32_t seed) { shared.state = seed; }
 
-int32_t rand()
-{
-    state = state * 214013u + 2531011u;
-    return static_cast<int32_t>((state >> 16) & 0x7FFFu);
-}
+int32_t rand() { return shared.next(); }
 
 }  // namespace crt

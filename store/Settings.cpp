@@ -3,10 +3,9 @@
 
 #include <new>
 
-#include "app/Application.h"
-#include "gfx/Surface.h"
+#include "app/Shell.h"
 #include "cards/Random.h"
-#include "platform/Shell.h"
+#include "gfx/Surface.h"
 #include "platform/os/install.h"
 #include "platform/os/msgbox.h"
 #include "platform/os/registry.h"
@@ -164,10 +163,4 @@ void openSettingsStore()
         os::adviseReinstall();
         showProblemAndQuit(L"Configuration Error. Please reinstall application!");
     }
-}
-
-void loadSettings()
-{
-    openSettingsStore();
-    createApplication();
 }

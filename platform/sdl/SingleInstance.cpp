@@ -185,6 +185,7 @@ bool SingleInstance::tryConnect()
     if (result == 0 || errno == EAGAIN || errno == EINPROGRESS) {
         peer_ = fd;
         otherCopy_ = true;
+        reachable_ = true;
         return true;
     }
     ::close(fd);

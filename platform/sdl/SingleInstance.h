@@ -27,7 +27,7 @@ public:
 
     bool otherCopyRunning() const { return otherCopy_; }
     // Whether the other copy can be asked to come to the front (it listens where this copy looked).
-    bool otherCopyReachable() const { return peer_ >= 0; }
+    bool otherCopyReachable() const { return reachable_; }
     bool listening() const { return listener_ >= 0; }
     // Whether this copy keeps others away: it listens, or holds the folder's lock.
     bool guarded() const { return listener_ >= 0 || folderLock_ >= 0; }
@@ -60,6 +60,7 @@ private:
     std::string problem_;
     int folderLock_ = -1;
     bool otherCopy_ = false;
+    bool reachable_ = false;
     int peer_ = -1;  // connected to the other copy until the request is sent
     int listener_ = -1;
     int client_ = -1;

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/Shell.h"
+#include "app/StateReport.h"
 #include "game/DealListing.h"
-#include "platform/Shell.h"
-#include "platform/StateReport.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/os/device.h"
 #include "platform/os/install.h"

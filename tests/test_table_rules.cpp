@@ -1,0 +1,192 @@
+// The rules on the table value: the deal, the moves' legality and effects beside the board's own
+// moves, the route of a run, undo and automatic play.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "BoardBuilder.h"
+#include "cards/CardName.h"
+#include "game/BoardTable.h"
+#include "game/DealListing.h"
+#include "game/Moves.h"
+#include "game/TableRules.h"
+
+using namespace testing_support;
+using rules::MoveKind;
+using rules::PlayerMove;
+using rules::Table;
+
+namespace {
+
+std::string listing(const Table& table)
+{
+    static const char kRanks[] = "A23456789TJQK";
+    static const char kSuits[] = "SHCD";
+    std::string out;
+    for (const rules::Column& column : table.columns) {
+        for (int32_t i = 0; i < column.size; ++i) {
+            if (i > 0) out += ' ';
+            out += kRanks[rules::rankOf(column.cards[i])];
+            out += kSuits[rules::suitOf(column.cards[i])];
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+Move* boardMove(MoveKind kind, int32_t from, int32_t to)
+{
+    Application* app = theApplication;
+    switch (kind) {
+        case MoveKind::ColumnToFreeCell: return new ColumnToFreeCellMove(app, from, to);
+        case MoveKind::ColumnToColumn: return new ColumnToColumnMove(app, from, to);
+        case MoveKind::FreeCellToColumn: return new FreeCellToColumnMove(app, from, to);
+        case MoveKind::FreeCellToHomeCell: return new FreeCellToHomeCellMove(app, from, to);
+        case MoveKind::ColumnToHomeCell: return new ColumnToHomeCellMove(app, from, to);
+    }
+    return nullptr;
+}
+
+// A move asked for at random, the way a player may ask for any: most of them are refused.
+struct Request {
+    MoveKind kind;
+    int32_t from;
+    int32_t to;
+};
+
+Request randomRequest(std::mt19937& random)
+{
+    static constexpr MoveKind kKinds[] = {MoveKind::ColumnToFreeCell, MoveKind::ColumnToColumn,
+                                          MoveKind::FreeCellToColumn, MoveKind::FreeCellToHomeCell,
+                                          MoveKind::ColumnToHomeCell};
+    MoveKind kind = kKinds[random() % 5];
+    bool fromColumn = kind == MoveKind::ColumnToFreeCell || kind == MoveKind::ColumnToColumn ||
+                      kind == MoveKind::ColumnToHomeCell;
+    bool toColumn = kind == MoveKind::ColumnToColumn || kind == MoveKind::FreeCellToColumn;
+    return Request{kind, static_cast<int32_t>(random() % (fromColumn ? 8 : 4)),
+                   static_cast<int32_t>(random() % (toColumn ? 8 : 4))};
+}
+
+}  // namespace
+
+TEST(TableDeal, IsTheBoardsDealOfTheNumber)
+{
+    for (int32_t number : {0, 1, 617, 11982, 999999}) {
+        EXPECT_EQ(listing(rules::dealtTable(number)), dealListing(number)) << number;
+    }
+}
+
+TEST(TableRules, MovesAgreeWithTheBoardsMovesOnRandomPlay)
+{
+    useGameplayDevice();
+    std::mt19937 random(20261222);
+    int32_t executedMoves = 0;
+    int32_t runMoves = 0;
+    for (bool autoplay : {false, true}) {
+        for (int32_t game = 0; game < 6; ++game) {
+            dealGame(1000 + game, 0, autoplay);
+            controller().soundsOn = false;
+            Table table = rules::tableOf(board());
+            std::vector<std::vector<PlayerMove>> made;  // each player move with the autoplay it set off
+            for (int32_t request = 0; request < 400 && controller().screenState == Playing; ++request) {
+                if (!made.empty() && random() % 6 == 0) {
+                    controller().undoMove();
+                    rules::undoMove(table, made.back().back());
+                    made.back().pop_back();
+                    if (made.back().empty()) made.pop_back();
+                    ASSERT_EQ(rules::tableOf(board()), table) << "after an undo";
+                    continue;
+                }
+                // Half the requests are drawn from what the rules allow, so that long games with runs
+                // are played; the others are mostly refused.
+                std::vector<PlayerMove> legal = rules::legalMoves(table);
+                Request r = randomRequest(random);
+                if (!legal.empty() && random() % 2 == 0) {
+                    const PlayerMove& pick = legal[random() % legal.size()];
+                    r = Request{pick.kind, pick.from, pick.to};
+                }
+                rules::MoveCheck check = rules::checkMove(table, r.kind, r.from, r.to);
+                bool executed = controller().addMove(boardMove(r.kind, r.from, r.to));
+                ASSERT_EQ(executed, check.verdict == rules::Verdict::Allowed)
+                    << int(r.kind) << " " << r.from << "->" << r.to << "\n" << boardText();
+                if (!executed) continue;
+                ++executedMoves;
+                if (r.kind == MoveKind::ColumnToColumn && check.count > 1) ++runMoves;
+                PlayerMove move{r.kind, int8_t(r.from), int8_t(r.to), int8_t(check.count)};
+                rules::applyMove(table, move);
+                std::vector<PlayerMove> chain{move};
+                if (autoplay) {
+                    for (const PlayerMove& home : rules::runAutoplay(table)) chain.push_back(home);
+                }
+                // Undo takes the moves back one at a time, the automatic ones first.
+                made.emplace_back(chain.begin(), chain.end());
+                ASSERT_EQ(rules::tableOf(board()), table) << boardText();
+            }
+        }
+    }
+    // The random play reached moves of every sort, runs between columns among them.
+    EXPECT_GT(executedMoves, 300);
+    EXPECT_GT(runMoves, 10);
+}
+
+TEST(TableRules, ARunOnlyThroughFreeCellsTakesTwiceItsLengthLessOneSteps)
+{
+    Table table;
+    // Column 0: a black 9 to take the run; column 1: red 8, black 7, red 6, black 5 at its end.
+    table.columns[0].push(rules::cardCode(8, 0));
+    for (int32_t rank = 7; rank >= 4; --rank) table.columns[1].push(rules::cardCode(rank, rank % 2 == 0 ? 2 : 1));
+    for (int32_t c = 2; c < 8; ++c) table.columns[c].push(rules::cardCode(12, c % 4));
+    std::optional<PlayerMove> move = rules::allowedMove(table, MoveKind::ColumnToColumn, 1, 0);
+    ASSERT_TRUE(move.has_value());
+    EXPECT_EQ(move->count, 4);
+    std::vector<rules::CardStep> route = rules::moveRoute(table, *move);
+    EXPECT_EQ(route.size(), 7u);
+
+    // Carrying the steps one by one ends where the whole move does.
+    Table stepped = table;
+    for (const rules::CardStep& step : route) {
+        rules::CardCode card = rules::cardAt(stepped, step.from);
+        ASSERT_NE(card, rules::NO_CARD);
+        if (step.from.kind == rules::PlaceKind::Column) stepped.columns[step.from.index].pop();
+        else stepped.freeCells[step.from.index] = rules::NO_CARD;
+        if (step.to.kind == rules::PlaceKind::Column) stepped.columns[step.to.index].push(card);
+        else stepped.freeCells[step.to.index] = card;
+    }
+    Table whole = table;
+    rules::applyMove(whole, *move);
+    EXPECT_EQ(stepped, whole);
+    rules::undoMove(whole, *move);
+    EXPECT_EQ(whole, table);
+}
+
+TEST(TableRules, RoomRefusalOntoCardsAndCutOntoAnEmptyColumn)
+{
+    Table table;
+    // Two free cells taken, one column empty besides the destination: room for 6.
+    table.freeCells[0] = rules::cardCode(12, 0);
+    table.freeCells[1] = rules::cardCode(12, 1);
+    table.columns[0].push(rules::cardCode(12, 2));  // black king takes a red queen
+    for (int32_t rank = 11; rank >= 5; --rank) table.columns[1].push(rules::cardCode(rank, rank % 2 == 1 ? 1 : 0));
+    for (int32_t c = 3; c < 8; ++c) table.columns[c].push(rules::cardCode(c - 3, 3));
+    rules::MoveCheck onto = rules::checkMove(table, MoveKind::ColumnToColumn, 1, 0);
+    EXPECT_EQ(onto.verdict, rules::Verdict::NeedsRoom);
+    EXPECT_EQ(onto.capacity, 6);
+    EXPECT_EQ(onto.count, 7);
+    // Onto the empty column 2 the run is cut to the room, the free cells alone: 3 x 1.
+    rules::MoveCheck empty = rules::checkMove(table, MoveKind::ColumnToColumn, 1, 2);
+    EXPECT_EQ(empty.verdict, rules::Verdict::Allowed);
+    EXPECT_EQ(empty.count, 3);
+}
+
+TEST(TableRules, AutoplayWaitsForBothPilesOfTheOtherColour)
+{
+    Table table;
+    table.homeCells = {rules::cardCode(3, 1), rules::cardCode(3, 0), rules::cardCode(2, 2), rules::NO_CARD};
+    table.columns[0].push(rules::cardCode(4, 1));  // the red five: the black fours are not both home
+    EXPECT_FALSE(rules::nextAutoplayMove(table).has_value());
+    table.homeCells[2] = rules::cardCode(3, 2);
+    std::optional<PlayerMove> move = rules::nextAutoplayMove(table);
+    ASSERT_TRUE(move.has_value());
+    EXPECT_EQ(*move, (PlayerMove{MoveKind::ColumnToHomeCell, 0, 0, 1}));
+}
