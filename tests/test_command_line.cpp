@@ -2,13 +2,11 @@
 // given, and the program's answers to them.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "app/CommandLine.h"
 
 namespace {
@@ -103,30 +101,20 @@ TEST(CommandLine, HelpListsEveryOptionOfTheTable)
     }
 }
 
-std::string runProgram(const std::string& arguments, int* status)
-{
-    std::string command = std::string("'" FREECELL_BINARY "' ") + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    size_t n = 0;
-    while (pipe != nullptr && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    int raw = pipe != nullptr ? pclose(pipe) : -1;
-    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return output;
-}
-
 TEST(CommandLine, TheProgramAnswersBothSpellingsAlike)
 {
-    int status = 0;
-    EXPECT_EQ(runProgram("--headless --help", &status), usageText());
-    EXPECT_EQ(status, 0);
-    std::string spaced = runProgram("--print-deal 617", &status);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(runProgram("--print-deal=617", &status), spaced);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(runProgram("--print-deal=", &status), "freecell: bad value '' for --print-deal (expected 0 to 999999)\n");
-    EXPECT_EQ(status, 2);
+    using testing_support::runWithErrors;
+    testing_support::CommandResult help = runWithErrors({FREECELL_BINARY, "--headless", "--help"});
+    EXPECT_EQ(help.output, usageText());
+    EXPECT_EQ(help.status, 0);
+    testing_support::CommandResult spaced = runWithErrors({FREECELL_BINARY, "--print-deal", "617"});
+    EXPECT_EQ(spaced.status, 0);
+    testing_support::CommandResult joined = runWithErrors({FREECELL_BINARY, "--print-deal=617"});
+    EXPECT_EQ(joined.output, spaced.output);
+    EXPECT_EQ(joined.status, 0);
+    testing_support::CommandResult empty = runWithErrors({FREECELL_BINARY, "--print-deal="});
+    EXPECT_EQ(empty.output, "freecell: bad value '' for --print-deal (expected 0 to 999999)\n");
+    EXPECT_EQ(empty.status, 2);
 }
 
 }  // namespace

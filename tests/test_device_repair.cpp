@@ -26,11 +26,10 @@ constexpr const char* kReinstallBox = "Problem:: Configuration Error. Please rei
 constexpr const char* kMissingFilesBox = "ERROR!: Files missing - Reinstall application";
 
 // The program with the arguments, its standard output and error together.
-CommandResult runFreecell(const std::vector<std::string>& arguments)
+CommandResult runFreecell(std::vector<std::string> arguments)
 {
-    std::vector<std::string> command = {"sh", "-c", "exec \"$0\" \"$@\" 2>&1", FREECELL_BINARY};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    return runCommand(command, environmentWith({}, {}), milliseconds(120000));
+    arguments.insert(arguments.begin(), FREECELL_BINARY);
+    return runWithErrors(arguments);
 }
 
 // A device that has been played on: won and lost games in GamesWon.txt, statistics in the hive.

@@ -43,12 +43,9 @@ std::vector<std::string> lines(const std::string& text)
     return out;
 }
 
-// The program's output (standard output and error together) and status.
 CommandResult program(const std::vector<std::string>& arguments, const std::string& folder = ".")
 {
-    std::vector<std::string> command = {"sh", "-c", "cd \"$0\" && exec \"$@\" 2>&1", folder};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    return runCommand(command, environmentWith({}, {}), milliseconds(240000));
+    return runWithErrors(arguments, folder);
 }
 
 #define REQUIRE_PROGRAM(name)                                                                        \

@@ -115,12 +115,7 @@ protected:
     std::string records() const { return run.device + "/" + kInstallPath + "/GamesWon.txt"; }
     static void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-    CommandResult play(const std::vector<std::string>& command)
-    {
-        std::vector<std::string> shell = {"sh", "-c", "cd \"$0\" && exec \"$@\" 2>&1", run.folder};
-        shell.insert(shell.end(), command.begin(), command.end());
-        return runCommand(shell, environmentWith({}, {}), milliseconds(120000));
-    }
+    CommandResult play(const std::vector<std::string>& command) { return runWithErrors(command, run.folder); }
     std::vector<std::string> game() const
     {
         return {FREECELL_BINARY, "--headless", "--script", run.path("play.txt"), "--root", run.device};

@@ -29,7 +29,7 @@ run_tests() {
   shift
   local log=$build/ctest.log status=0
   env "$@" ctest --test-dir "$build" --output-on-failure -j "$jobs" >"$log" 2>&1 || status=$?
-  { grep -Ev '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$|^Test project ' "$log" || true; } |
+  { grep -Ev '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$|^Test project |^Internal ctest changing into directory' "$log" || true; } |
     cat -s | sed '/./,$!d'
   [ "$status" -eq 0 ] || { echo "(the whole log: $log)"; exit 1; }
 }
