@@ -220,6 +220,15 @@ inline CommandResult runWithErrors(const std::vector<std::string>& command, cons
     return runCommand(shell, environmentWith({}, {}), limit);
 }
 
+// The command as the test's user may run it without overriding the folders' rights: as root, without
+// the capabilities that let root write where the rights say no.
+inline std::vector<std::string> asPlainUser(std::vector<std::string> command)
+{
+    if (::geteuid() != 0) return command;
+    command.insert(command.begin(), {"setpriv", "--bounding-set=-all", "--inh-caps=-all"});
+    return command;
+}
+
 // Asks the condition again and again until it holds or the time is up.
 template <typename Condition>
 bool pollUntil(Condition condition, milliseconds limit, milliseconds interval = milliseconds(100))

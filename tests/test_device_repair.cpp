@@ -272,4 +272,31 @@ TEST(DeviceFolderChoice, RootErrorsSayTheCause)
               std::vector<fs::path>{foreign + "/letter.txt"});
 }
 
+TEST(DeviceFolderChoice, InAFolderTheUserMayNotWriteANewDeviceIsRefusedWithTheCauseAnEmptyOneIsSetUp)
+{
+    TemporaryFolder scratch;
+    const std::string locked = scratch.path() + "/locked";
+    fs::create_directories(locked + "/ready");
+    std::ofstream(scratch.path() + "/script.txt") << "wait 100\n";
+    fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    if (runWithErrors(asPlainUser({"touch", locked + "/probe"})).status == 0) {
+        fs::permissions(locked, fs::perms::owner_all, fs::perm_options::add);
+        GTEST_SKIP() << "this user may write into read-only folders, and cannot give that up";
+    }
+    auto start = [&](const std::string& root) {
+        return runWithErrors(asPlainUser({FREECELL_BINARY, "--headless", "--script", "script.txt", "--root", root}),
+                             scratch.path());
+    };
+    CommandResult refused = start(locked + "/device");
+    CommandResult inPlace = start(locked + "/ready");
+    fs::permissions(locked, fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.output, "freecell: cannot make the device folder " + locked + "/device: permission denied\n");
+    // An empty folder of its own that cannot be replaced whole is set up inside.
+    EXPECT_EQ(inPlace.status, 0) << inPlace.output;
+    EXPECT_TRUE(fs::is_regular_file(locked + "/ready/Windows/Default.wav"));
+    EXPECT_TRUE(storedKey(readText(locked + "/ready/registry.reg"), kInstallerKey).exists);
+}
+
 }  // namespace

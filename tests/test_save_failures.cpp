@@ -80,15 +80,6 @@ TEST(SaveFailures, EachUnsavedFileIsSaidWithItsCause)
     os::installBackend(&testBackend());
 }
 
-// Runs a program with what the test's user may and may not do: as root, without the capabilities
-// that let root write where the rights say no.
-std::vector<std::string> asPlainUser(std::vector<std::string> command)
-{
-    if (::geteuid() != 0) return command;
-    command.insert(command.begin(), {"setpriv", "--bounding-set=-all", "--inh-caps=-all"});
-    return command;
-}
-
 class UnsavedProgress : public ::testing::Test {
 protected:
     void SetUp() override
