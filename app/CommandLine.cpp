@@ -8,11 +8,11 @@
 namespace {
 
 // The value as a whole number from low to high, or the reason it is not one.
-std::string readNumber(const char* option, const std::string& text, long low, long high, long* value)
+std::string readNumber(const char* option, const std::string& text, long long low, long long high, long long* value)
 {
     char* end = nullptr;
     errno = 0;
-    long number = std::strtol(text.c_str(), &end, 10);
+    long long number = std::strtoll(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || errno != 0 || number < low || number > high) {
         return "bad value '" + text + "' for " + option + " (expected " + std::to_string(low) + " to " +
                std::to_string(high) + ")";
@@ -33,7 +33,7 @@ const std::vector<OptionSpec> kOptions = {
      [](CommandLine& line, const std::string& value) { return takeText("--root", value, &line.root); }},
     {"--scale", nullptr, "N", "window scale 1 to 8 (default: the largest that fits, at most 4)",
      [](CommandLine& line, const std::string& value) {
-         long scale = 0;
+         long long scale = 0;
          std::string reason = readNumber("--scale", value, 1, 8, &scale);
          line.scale = static_cast<int>(scale);
          return reason;
@@ -47,7 +47,7 @@ const std::vector<OptionSpec> kOptions = {
      [](CommandLine& line, const std::string& value) { return takeText("--script", value, &line.script); }},
     {"--clock-start", nullptr, "MS", "the virtual clock's first tick count (default 100000)",
      [](CommandLine& line, const std::string& value) {
-         return readNumber("--clock-start", value, 0, 0xFFFFFFFFL, &line.clockStart);
+         return readNumber("--clock-start", value, 0, 0xFFFFFFFFLL, &line.clockStart);
      }},
     {"--print-deal", nullptr, "N", "print the deal of game number N (0 to 999999) and exit",
      [](CommandLine& line, const std::string& value) {

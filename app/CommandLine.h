@@ -12,9 +12,10 @@ struct CommandLine {
     bool reinstall = false;
     std::string script;
     std::string root;
-    long clockStart = 100000;
+    // long long: a tick count up to 0xFFFFFFFF does not fit the 32-bit long of WebAssembly.
+    long long clockStart = 100000;
     int scale = 0;  // 0: chosen by the window
-    long printDeal = -1;
+    long long printDeal = -1;
 };
 
 struct OptionSpec {

@@ -3,8 +3,6 @@
 // first store replaces it.
 #pragma once
 
-#include <string>
-
 namespace os {
 
 void loadRegistryHive();
@@ -12,9 +10,6 @@ void loadRegistryHive();
 // The error number of the last store that failed (0 when it did not fail).
 int lastHiveStoreError();
 
-// Why the hive file read at the opening could not be read whole; empty when it could (or there was
-// none).
-const std::string& hiveDamage();
 // Whether the damaged file was kept as registry.reg.damaged since the opening.
 bool hiveDamageKept();
 

@@ -133,7 +133,6 @@ void loadRegistryHive()
 }
 
 int lastHiveStoreError() { return fileState().lastStoreError; }
-const std::string& hiveDamage() { return fileState().damage; }
 bool hiveDamageKept() { return fileState().copyKept; }
 
 LONG RegOpenKeyExW(HKEY root, const WCHAR* subKey, DWORD, DWORD, HKEY* result)
