@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/Shell.h"
+#include "app/MainLoop.h"
 #include "app/StateReport.h"
 #include "game/DealListing.h"
 #include "platform/headless/HeadlessBackend.h"

@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "app/Application.h"
-#include "app/GameController.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
 #include "game/LostEntry.h"
 #include "game/RecordFile.h"
 #include "game/Records.h"
@@ -160,7 +160,7 @@ void GameController::loadRecords()
     } else {
         damagedFileWaits = false;  // nothing there to keep
     }
-    saveRecords();
+    saveRecordsOrTell();
 }
 
 void mergeRecordFile(GameController& controller, const RecordFileContents& contents)
@@ -191,6 +191,13 @@ bool GameController::saveRecords()
     // The registry is written even when the file was not.
     bool registryWritten = saveSettings(record);
     return fileWritten && registryWritten;
+}
+
+void GameController::saveRecordsOrTell()
+{
+    // The device tells of every file it could not replace, with the cause, on standard error (and
+    // on the desktop once a session); the game goes on and saves again later.
+    if (settings != nullptr) saveRecords();
 }
 
 void GameController::recordWin()

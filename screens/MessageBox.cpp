@@ -4,14 +4,15 @@
 
 #include <cstring>
 
-#include "app/KeyInput.h"
-#include "app/Shell.h"
 #include "gfx/BitmapFont.h"
+#include "gfx/Display.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
+#include "lib/MessagePump.h"
 #include "platform/os/clock.h"
 #include "platform/os/messages.h"
 #include "platform/os/runlog.h"
+#include "screens/KeyInput.h"
 #include "screens/MessageBoxDrawing.h"
 #include "sound/SoundEffects.h"
 

@@ -16,7 +16,7 @@
 
 #include "ChildProcess.h"
 #include "TemporaryFolder.h"
-#include "platform/headless/Png.h"
+#include "platform/os/png.h"
 
 namespace fs = std::filesystem;
 using namespace testing_support;
@@ -150,8 +150,8 @@ TEST(DesktopMetadata, TheScreenshotIsWhatTheGameShows)
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<uint8_t> made, committed;
     int madeWidth = 0, madeHeight = 0, width = 0, height = 0;
-    ASSERT_TRUE(headless::readPngRgb(scratch.path() + "/screenshot.png", &made, &madeWidth, &madeHeight));
-    ASSERT_TRUE(headless::readPngRgb(kDesktopFiles + "/screenshot.png", &committed, &width, &height));
+    ASSERT_TRUE(os::readPngRgb(scratch.path() + "/screenshot.png", &made, &madeWidth, &madeHeight));
+    ASSERT_TRUE(os::readPngRgb(kDesktopFiles + "/screenshot.png", &committed, &width, &height));
     EXPECT_EQ(width, madeWidth);
     EXPECT_EQ(height, madeHeight);
     EXPECT_TRUE(made == committed) << "platform/desktop/screenshot.png is out of date: run tools/make_screenshot.sh";

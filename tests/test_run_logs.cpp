@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenTestSupport.h"
-#include "app/KeyInput.h"
+#include "screens/KeyInput.h"
 #include "platform/os/msgbox.h"
 #include "screens/MessageBox.h"
 #include "sound/SoundEffects.h"

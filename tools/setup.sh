@@ -8,8 +8,11 @@ packages=(
   libpng-dev libsdl2-dev
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xdotool x11-utils x11-apps openbox
+  emscripten chromium
   dpkg-dev file lintian appstream desktop-file-utils groff-base util-linux
 )
+# The browser tests' npm. A node from elsewhere brings its own npm, which Debian's would conflict with.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do

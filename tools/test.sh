@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up what is missing, then builds and runs the whole test suite twice: a normal g++ build and a
-# clang build with AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzz smoke runs between.
-# Prints a line per stage, the output of whatever fails in full, and ctest's summaries. Fails if any
-# stage fails; the logs stay in the build folders.
+# Sets up what is missing, then builds and runs the whole test suite twice: a normal g++ build (with
+# the WebAssembly builds beside it, for the node cross-check and the browser tests) and a clang build
+# with AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzz smoke runs between. Prints a
+# line per stage, the output of whatever fails in full, and ctest's summaries. Fails if any stage
+# fails; the logs stay in the build folders.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -45,7 +46,13 @@ build_and_test() {
   stage "$name: $(ctest --test-dir "$build" -N | sed -n 's/^Total Tests: //p') tests"
 }
 
-build_and_test "normal build (g++)" build g++
+# The page and the program for node (build-web/): the normal build's tests check every headless
+# end-to-end run against the node build and play the page in headless Chromium.
+stage "browser build (emscripten) in build-web"
+mkdir -p build-web
+quietly build-web/web.log tools/web.sh --build
+
+build_and_test "normal build (g++)" build g++ -DFREECELL_WEB_BUILD="$PWD/build-web"
 run_tests build
 
 if [ -x tools/fuzz-smoke.sh ]; then

@@ -29,6 +29,8 @@ public:
     // Waits until input arrives (the backend posts it as messages) or the tick count reaches the
     // deadline. May return early; the caller checks again.
     virtual void waitUntil(DWORD deadline) = 0;
+    // How late a timer may fire so that it shares the wake-up of a wait's deadline; 0: on time.
+    virtual DWORD timerSlack() { return 0; }
     virtual void frameBegun() {}
     // Turns input that has arrived into posted messages, without waiting.
     virtual void pollInput() {}
@@ -55,9 +57,10 @@ public:
     // is whole; the game plays on). The desktop tells its user once a session.
     virtual void fileNotSaved(const std::string& /*deviceFolder*/, const std::string& /*reason*/) {}
 
-    // Whether the run keeps its logs of sounds, in-game messages and system boxes (for the headless
-    // state); elsewhere nobody reads them, and a long session would only grow them.
-    virtual bool keepsRunLogs() const { return false; }
+    // Whether the run keeps its logs of sounds, in-game messages and system boxes, which the state
+    // report reads (headless, the page's tests). The desktop, where nobody reads them, keeps none: a
+    // long session would only grow them.
+    virtual bool keepsRunLogs() const { return true; }
 
     // Another copy of the game on the same device.
     virtual bool otherCopyRunning() { return false; }

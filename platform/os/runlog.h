@@ -1,5 +1,5 @@
-// Whether this run keeps its logs of sounds, in-game messages and system boxes. Only the headless
-// state reads them; a desktop session keeps none, so that nothing grows while it plays.
+// Whether this run keeps its logs of sounds, in-game messages and system boxes. Only the state
+// report reads them; a desktop session keeps none, so that nothing grows while it plays.
 #pragma once
 
 namespace os {

@@ -129,6 +129,8 @@ public:
         if (window_.isOpen()) showPendingNotice();
     }
 
+    bool keepsRunLogs() const override { return false; }
+
     bool otherCopyRunning() override { return channel().otherCopyRunning(); }
 
     void askOtherCopyToFront() override
