@@ -69,6 +69,8 @@ struct Damage {
     bool hiveKeptBeside;  // the hive could not be read whole: it is kept as registry.reg.damaged
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
 void leaveOnlyTheSystemSound(const std::string& device)
 {
     fs::remove_all(device + "/IPSM");
