@@ -31,12 +31,25 @@ std::string takeText(const char* option, const std::string& text, std::string* f
 const std::vector<OptionSpec> kOptions = {
     {"--root", nullptr, "DIR", "the device folder (default: $XDG_DATA_HOME/tolvane-freecell/device)",
      [](CommandLine& line, const std::string& value) { return takeText("--root", value, &line.root); }},
-    {"--scale", nullptr, "N", "window scale 1 to 8 (default: the largest that fits, at most 4)",
+    {"--scale", nullptr, "N", "window scale 1 to 8 (default: the largest that fits, at most 4; headless: 1)",
      [](CommandLine& line, const std::string& value) {
          long long scale = 0;
          std::string reason = readNumber("--scale", value, 1, 8, &scale);
          line.scale = static_cast<int>(scale);
          return reason;
+     }},
+    {"--skin", nullptr, "phone|none",
+     "the drawn phone around the display, or the bare display (default: the phone when the screen has room "
+     "for it at scale 2 or more; headless: phone)",
+     [](CommandLine& line, const std::string& value) {
+         if (!window::parseSkin(value, &line.skin)) return "bad value '" + value + "' for --skin (expected phone or none)";
+         line.skinGiven = true;
+         return std::string();
+     }},
+    {"--print-layout", nullptr, nullptr, "print the window picture's layout at --scale and --skin as JSON and exit",
+     [](CommandLine& line, const std::string&) {
+         line.printLayout = true;
+         return std::string();
      }},
     {"--headless", nullptr, nullptr, "run without a window, on a virtual clock, driven by a script",
      [](CommandLine& line, const std::string&) {
@@ -71,6 +84,8 @@ const std::vector<OptionSpec> kOptions = {
      }},
 };
 
+constexpr size_t kHelpWidth = 100;
+
 const OptionSpec* findOption(const std::string& name)
 {
     for (const OptionSpec& option : kOptions) {
@@ -95,6 +110,25 @@ std::string leftColumn(const OptionSpec& option)
     if (option.alias != nullptr) text += std::string(", ") + option.alias;
     if (option.value != nullptr) text += std::string(" ") + option.value;
     return text;
+}
+
+// The help's words in lines of at most kHelpWidth columns, the later ones indented by the margin.
+std::string wrapped(const std::string& help, size_t margin)
+{
+    std::string text, line;
+    size_t start = 0;
+    while (start < help.size()) {
+        size_t end = help.find(' ', start);
+        if (end == std::string::npos) end = help.size();
+        std::string word = help.substr(start, end - start);
+        if (!line.empty() && margin + line.size() + 1 + word.size() > kHelpWidth) {
+            text += line + "\n" + std::string(margin, ' ');
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return text + line + "\n";
 }
 
 }  // namespace
@@ -149,7 +183,7 @@ std::string usageText()
     for (const OptionSpec& option : kOptions) width = std::max(width, leftColumn(option).size());
     for (const OptionSpec& option : kOptions) {
         std::string left = leftColumn(option);
-        text += "  " + left + std::string(width + 3 - left.size(), ' ') + option.help + "\n";
+        text += "  " + left + std::string(width + 3 - left.size(), ' ') + wrapped(option.help, width + 5);
     }
     return text;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/WindowLayout.h"
+
 struct CommandLine {
     bool help = false;
     bool version = false;
@@ -15,14 +17,17 @@ struct CommandLine {
     // long long: a tick count up to 0xFFFFFFFF does not fit the 32-bit long of WebAssembly.
     long long clockStart = 100000;
     int scale = 0;  // 0: chosen by the window
+    bool skinGiven = false;
+    window::Skin skin = window::Skin::Phone;
+    bool printLayout = false;
     long long printDeal = -1;
 };
 
 struct OptionSpec {
     const char* name;   // "--root"
     const char* alias;  // a short form ("-h"), or null
-    const char* value;  // what the option takes ("DIR"), or null for a flag
-    const char* help;   // one line of --help
+    const char* value;  // what the option takes ("DIR", "phone|none"), or null for a flag
+    const char* help;   // what --help says of it (wrapped to fit its lines)
     // Takes the option (with its value, empty for a flag) into the line; answers an empty text, or
     // why the value is bad.
     std::string (*apply)(CommandLine& line, const std::string& value);

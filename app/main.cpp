@@ -20,6 +20,8 @@
 #include "platform/os/device.h"
 #include "platform/os/install.h"
 #include "platform/os/messages.h"
+#include "platform/window/SkinArt.h"
+#include "platform/window/WindowLayout.h"
 #ifdef FREECELL_HAVE_SDL
 #include "platform/sdl/SdlBackend.h"
 #endif
@@ -98,6 +100,19 @@ int runReinstall(const std::string& root)
     return 0;
 }
 
+// The phone's art from the program's data folder; without it the window shows the bare display.
+std::shared_ptr<const window::SkinArt> skinArt(window::Skin skin)
+{
+    if (skin != window::Skin::Phone) return nullptr;
+    auto art = std::make_shared<window::SkinArt>();
+    std::string error;
+    if (!window::loadSkinArt(os::findDataFolder(), art.get(), &error)) {
+        std::fprintf(stderr, "freecell: %s; the window shows the bare display\n", error.c_str());
+        return nullptr;
+    }
+    return art;
+}
+
 int runHeadless(const CommandLine& line)
 {
     std::vector<headless::ScriptLine> script;
@@ -114,6 +129,7 @@ int runHeadless(const CommandLine& line)
         backend->removeAtExit(root);
     }
     backend->setStateWriter(gameStateJson);
+    backend->setWindow(line.scale > 0 ? line.scale : 1, line.skin, skinArt(line.skin));
     os::installBackend(backend);
     openDeviceOrExit(root);
     WinMain();
@@ -125,6 +141,8 @@ int runDesktop(const CommandLine& line)
 #ifdef FREECELL_HAVE_SDL
     DesktopOptions options;
     options.scale = line.scale;
+    options.skin = line.skinGiven ? std::optional<window::Skin>(line.skin) : std::nullopt;
+    options.art = skinArt(line.skinGiven ? line.skin : window::Skin::Phone);
     options.deviceRoot = line.root;
     std::string error;
     std::unique_ptr<os::Backend> backend = makeDesktopBackend(options, &error);
@@ -157,6 +175,10 @@ int main(int argc, char** argv)
         return 0;
     }
     if (line.reinstall) return runReinstall(line.root);
+    if (line.printLayout) {
+        std::printf("%s\n", window::layoutJson(window::windowLayout(line.scale > 0 ? line.scale : 1, line.skin)).c_str());
+        return 0;
+    }
     if (line.printDeal >= 0) {
         // Dealing needs the device services only for error reports.
         os::installBackend(new headless::HeadlessBackend({}, 100000));

@@ -14,6 +14,7 @@
 #include "platform/os/runlog.h"
 #include "screens/KeyInput.h"
 #include "screens/MessageBoxDrawing.h"
+#include "screens/PointerQueue.h"
 #include "sound/SoundEffects.h"
 
 namespace {
@@ -57,7 +58,7 @@ bool closingKeyTaken()
     for (LatchedKey key : kClosingKeys) {
         if (takeKeyPress(key)) return true;
     }
-    return false;
+    return takePointerPress();
 }
 
 // Waits, without spinning, for a closing key or until more than the time-out has passed.
@@ -151,6 +152,7 @@ void showMessageBox(Surface& surface, const char* text, const char* title, int32
     }
     playSound(soundKind, soundsOn);
     clearKeyPresses();
+    dropPointerInput();
     waitForKeyOrTimeout(start, timeoutMs);
 }
 

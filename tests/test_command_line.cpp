@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace {
 // A value each kind of option takes.
 std::string sampleValue(const std::string& kind)
 {
+    if (kind.find('|') != std::string::npos) return kind.substr(0, kind.find('|'));  // a choice: its first word
     static const std::map<std::string, std::string> samples = {
         {"DIR", "/tmp/device"}, {"FILE", "script.txt"}, {"N", "3"}, {"MS", "5000"}};
     auto found = samples.find(kind);
@@ -24,7 +26,8 @@ std::string sampleValue(const std::string& kind)
 std::string summary(const CommandLine& line)
 {
     return std::to_string(line.help) + std::to_string(line.version) + std::to_string(line.headless) +
-           std::to_string(line.reinstall) + "|" + line.script + "|" + line.root + "|" +
+           std::to_string(line.reinstall) + std::to_string(line.printLayout) + std::to_string(line.skinGiven) +
+           std::to_string(static_cast<int>(line.skin)) + "|" + line.script + "|" + line.root + "|" +
            std::to_string(line.clockStart) + "|" + std::to_string(line.scale) + "|" +
            std::to_string(line.printDeal);
 }
@@ -91,14 +94,28 @@ TEST(CommandLine, MismatchedOptionsAreNamed)
     }
 }
 
-TEST(CommandLine, HelpListsEveryOptionOfTheTable)
+// The text with every run of blanks and line breaks as one space.
+std::string joined(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        bool blank = c == ' ' || c == '\n';
+        if (!blank) out += c;
+        else if (!out.empty() && out.back() != ' ') out += ' ';
+    }
+    return out;
+}
+
+TEST(CommandLine, HelpListsEveryOptionOfTheTableInLinesThatFit)
 {
     std::string help = usageText();
     for (const OptionSpec& option : commandLineOptions()) {
         std::string left = std::string("\n  ") + option.name;
         EXPECT_NE(help.find(left), std::string::npos) << option.name;
-        EXPECT_NE(help.find(option.help), std::string::npos) << option.help;
+        EXPECT_NE(joined(help).find(joined(option.help)), std::string::npos) << option.help;
     }
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 100u) << line;
 }
 
 TEST(CommandLine, TheProgramAnswersBothSpellingsAlike)

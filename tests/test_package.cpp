@@ -1,5 +1,5 @@
 // The game as Debian ships games: the manual page agrees with --help, the menu entry and the AppStream
-// metadata validate, the metadata's screenshot is what the game shows, the shell completion offers
+// metadata validate, the metadata's screenshot is the README's picture, the shell completion offers
 // every option, and cpack makes a package that is lintian-clean of errors, installs and starts.
 #include <gtest/gtest.h>
 
@@ -141,20 +141,15 @@ TEST(DesktopMetadata, TheMenuEntryAndTheAppStreamMetadataValidate)
     EXPECT_NE(text.find("<launchable type=\"desktop-id\">tolvane-freecell.desktop</launchable>"), std::string::npos);
 }
 
-TEST(DesktopMetadata, TheScreenshotIsWhatTheGameShows)
+// The metadata shows the README's picture of the window, which a test keeps current.
+TEST(DesktopMetadata, TheScreenshotIsTheReadmesPictureAtItsSize)
 {
-    TemporaryFolder scratch;
-    CommandResult run = program({FREECELL_BINARY, "--headless", "--script",
-                                 std::string(FREECELL_SOURCE_DIR) + "/tools/screenshot.txt"},
-                                scratch.path());
-    ASSERT_EQ(run.status, 0) << run.output;
-    std::vector<uint8_t> made, committed;
-    int madeWidth = 0, madeHeight = 0, width = 0, height = 0;
-    ASSERT_TRUE(os::readPngRgb(scratch.path() + "/screenshot.png", &made, &madeWidth, &madeHeight));
-    ASSERT_TRUE(os::readPngRgb(kDesktopFiles + "/screenshot.png", &committed, &width, &height));
-    EXPECT_EQ(width, madeWidth);
-    EXPECT_EQ(height, madeHeight);
-    EXPECT_TRUE(made == committed) << "platform/desktop/screenshot.png is out of date: run tools/make_screenshot.sh";
+    std::vector<uint8_t> rgb;
+    int width = 0, height = 0;
+    ASSERT_TRUE(os::readPngRgb(std::string(FREECELL_SOURCE_DIR) + "/docs/freecell-window.png", &rgb, &width, &height));
+    std::string image = "<image type=\"source\" width=\"" + std::to_string(width) + "\" height=\"" +
+                        std::to_string(height) + "\">https://tolvane.example/freecell/freecell-window.png</image>";
+    EXPECT_NE(readText(kMetadata).find(image), std::string::npos) << image;
 }
 
 // What the completion offers for the words typed so far (the last one being completed).
@@ -195,6 +190,7 @@ TEST(ShellCompletion, OffersEveryOptionOfHelpAndFoldersOrFilesForTheirValues)
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"deal.txt", "device folder"}));
     EXPECT_EQ(completions({"--scale", ""}, scratch.path()), std::vector<std::string>{});
+    EXPECT_EQ(completions({"--skin", ""}, scratch.path()), (std::vector<std::string>{"phone", "none"}));
 }
 
 // The build's cpack, beside the cmake that made the build.

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SdlBackend.h"
 
 namespace {
 
@@ -28,9 +28,12 @@ TEST(WindowScale, ARequestedScaleIsKeptWhereItFitsAndReducedWithANoteWhereNot)
         {5, 200, 200, 1, "--scale 5 does not fit the screen (200 x 200 usable); using 1"},
     };
     for (const ScaleCase& c : cases) {
-        std::string note;
-        EXPECT_EQ(desktop::windowScale(c.requested, c.width, c.height, &note), c.scale) << c.requested;
-        EXPECT_EQ(note, c.note);
+        DesktopOptions options;
+        options.scale = c.requested;
+        options.skin = window::Skin::None;
+        desktop::WindowChoice choice = desktop::chooseWindow(options, c.width, c.height);
+        EXPECT_EQ(choice.scale, c.scale) << c.requested;
+        EXPECT_EQ(choice.note, c.note);
     }
 }
 

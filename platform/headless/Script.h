@@ -7,14 +7,20 @@
 
 namespace headless {
 
-enum class Command { Wait, Press, Key, Event, Shot, State };
+enum class Command {
+    Wait, Press, Key, Event, Shot, State,
+    Tap, DoubleTap, PointerDown, PointerMove, PointerUp, Wheel, Click, ShotWindow,
+};
 
 struct ScriptLine {
     Command command;
     int line;                        // 1-based, for messages
     uint32_t milliseconds = 0;       // wait
     std::vector<std::string> names;  // press and key: key names; event: the event
-    std::string file;                // shot and state
+    std::string file;                // shot, state and shot-window
+    int x = 0;                       // the pointer's commands: a display point, or a window point for click
+    int y = 0;
+    int steps = 0;                   // wheel: positive turned away from the user
 };
 
 // The longest wait a line may ask for: an hour of virtual time runs in a few seconds (a frame every
