@@ -62,7 +62,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 break;
             case headless::Command::Shot:
             case headless::Command::State:
+            case headless::Command::ShotWindow:
                 require(!line.file.empty());
+                break;
+            case headless::Command::Tap:
+            case headless::Command::DoubleTap:
+            case headless::Command::PointerDown:
+            case headless::Command::PointerMove:
+            case headless::Command::PointerUp:
+                require(line.x >= 0 && line.x < 176 && line.y >= 0 && line.y < 220);
+                break;
+            case headless::Command::Wheel:
+                require(line.x >= 0 && line.x < 176 && line.y >= 0 && line.y < 220 && line.steps != 0);
+                break;
+            case headless::Command::Click:
+                require(line.x >= 0 && line.y >= 0);
                 break;
         }
     }

@@ -104,6 +104,8 @@ TEST(Headless, BadWordsAreEchoedWithTheirControlBytesEscaped)
         {std::string("\x9b" "31m \xc2\x9b" "31m\n"), "line 1: unknown command '\\x9b31m'"},
         {std::string("press \xc2\x9b" "31m\n"), "line 1: unknown key '\\xc2\\x9b31m'"},
         {std::string("press f\xc3\xbcnf\n"), "line 1: unknown key 'f\xc3\xbcnf'"},
+        {std::string("tap 1\x01 2\n"), "line 1: '1\\x01 2' is not a point of the display (0..175 0..219)"},
+        {std::string("wheel 3 3 \x1b[5\n"), "line 1: '\\x1b[5' is not a number of steps"},
     };
     for (const auto& [script, message] : cases) {
         HeadlessRun run;

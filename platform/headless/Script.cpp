@@ -72,7 +72,7 @@ std::string parsePoint(const std::vector<std::string>& w, size_t first, bool onD
     if (w.size() != first + 2) return what + " takes a point: X Y";
     const int width = onDisplay ? 175 : 999999, height = onDisplay ? 219 : 999999;
     if (!parseNumber(w[first], 0, width, &out->x) || !parseNumber(w[first + 1], 0, height, &out->y)) {
-        return "'" + w[first] + " " + w[first + 1] + "' is not a point " +
+        return quoted(w[first] + " " + w[first + 1]) + " is not a point " +
                (onDisplay ? std::string("of the display (0..175 0..219)") : std::string("of the window"));
     }
     return {};
@@ -99,7 +99,7 @@ std::string parsePointerLine(const std::vector<std::string>& w, ScriptLine* out)
     if (w.size() != 4) return "wheel takes a point and a number of steps: X Y STEPS";
     std::string reason = parsePoint(std::vector<std::string>(w.begin(), w.begin() + 3), 1, true, out);
     if (!reason.empty()) return reason;
-    if (!parseNumber(w[3], -100, 100, &out->steps) || out->steps == 0) return "'" + w[3] + "' is not a number of steps";
+    if (!parseNumber(w[3], -100, 100, &out->steps) || out->steps == 0) return quoted(w[3]) + " is not a number of steps";
     return {};
 }
 
