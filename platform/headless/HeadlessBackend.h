@@ -50,6 +50,9 @@ public:
     uint8_t* displayMemory() override;
     void overlayChanged(int layer, const os::DisplayOverlay* overlay) override { picture.setOverlay(layer, overlay); }
     void cursorChanged(bool hand) override { input.setGameCursor(hand); }
+    bool keepsRunLogs() const override { return keepRunLogs; }
+    // Testing aid: run as a desktop session does, keeping no logs.
+    void setKeepsRunLogs(bool keep) { keepRunLogs = keep; }
     [[noreturn]] void exitProcess(int code) override;
 
 private:
@@ -60,6 +63,7 @@ private:
     void sendEvent(const std::string& name);
     void sendPointer(const ScriptLine& line);
     void writeWindowShot(const std::string& file);
+    void takeLastInput();
     [[noreturn]] void endOfScript();
 
     std::vector<ScriptLine> script;
@@ -69,6 +73,7 @@ private:
     uint32_t frameCounter = 0;
     uint32_t resumeAtFrame = 0;
     bool running = false;
+    bool keepRunLogs = true;
     std::function<std::string()> stateWriter;
     std::string temporaryFolder;
     os::GXDisplayProperties properties;
