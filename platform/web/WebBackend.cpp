@@ -45,6 +45,7 @@ enum PageEventKind : int32_t {
 };
 constexpr int32_t kShortcutModifier = 1;  // Ctrl, Alt or Meta held
 constexpr int32_t kRepeat = 2;            // the browser's own repeat of a held key
+constexpr int32_t kFinger = 4;            // a pointer pressed by a finger
 
 // What freecell_page_viewport answers.
 struct PageViewport {
@@ -90,6 +91,8 @@ constexpr DWORD kClockBase = 100000;
 constexpr DWORD kFrameMs = 30;
 // A frame that overruns its time never waits; the page still gets the main thread this often.
 constexpr DWORD kLongestWithoutYield = 50;
+// A finger's second tap of a double tap lands this far off, in display pixels: within a card still.
+constexpr int kFingerDoubleTapDistance = 6;
 
 int32_t ticksUntil(DWORD from, DWORD to) { return static_cast<int32_t>(to - from); }
 
@@ -229,6 +232,8 @@ private:
                     comeBack();
                     break;
                 }
+                input.setDoubleClickDistance((event.flags & kFinger) != 0 ? kFingerDoubleTapDistance
+                                                                            : window::DOUBLE_CLICK_DISTANCE);
                 input.pointerMoved(event.x, event.y);
                 input.buttonDown(event.x, event.y, time);
                 pictureChanged = true;

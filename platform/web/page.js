@@ -9,7 +9,7 @@ var FreecellPage = (function () {
   var KEY_DOWN = 1, KEY_UP = 2, FOCUS_LOST = 3, FOCUS_GAINED = 4, TAP = 5;
   var POINTER_DOWN = 6, POINTER_MOVE = 7, POINTER_UP = 8, POINTER_LEFT = 9, POINTER_CANCELLED = 10, WHEEL = 11;
   var VIEWPORT_CHANGED = 12;
-  var SHORTCUT_MODIFIER = 1, REPEAT = 2;
+  var SHORTCUT_MODIFIER = 1, REPEAT = 2, FINGER = 4;
   var EVENT_TEXT_BYTES = 32;
   // The skins the address may ask for (?skin=phone or ?skin=none), as freecell_page_viewport answers them.
   var ASKED_SKINS = { phone: 1, none: 2 };
@@ -139,7 +139,7 @@ var FreecellPage = (function () {
     // The moves between two looks at the queue count as the last of them.
     var last = page.queue[page.queue.length - 1];
     if (kind === POINTER_MOVE && last !== undefined && last.kind === POINTER_MOVE) page.queue.pop();
-    post(kind, 0, '', '', at.x, at.y, steps);
+    post(kind, event.pointerType === 'touch' ? FINGER : 0, '', '', at.x, at.y, steps);
   }
 
   function onPointerDown(event) {

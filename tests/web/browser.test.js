@@ -220,7 +220,7 @@ test('a drawn key held repeats and lights, the cursor is a hand over it, L hides
   }
 });
 
-test('on a phone\'s touch screen the drawn phone fills it at a whole scale, taps land where shown, touch neither scrolls nor zooms', async () => {
+test('on a phone\'s touch screen the drawn phone fills it at a whole scale, fingers alone play, touch neither scrolls nor zooms', async () => {
   const layout = web.pictureLayout();
   const context = await browser.createBrowserContext();
   try {
@@ -242,17 +242,27 @@ test('on a phone\'s touch screen the drawn phone fills it at a whole scale, taps
     assert.strictEqual(shown.body, 'none');
     await web.waitForState(page, (s) => s.screenState === 4, 'the first deal');
 
-    // Taps on drawn keys: soft key 2 opens the menu, Back closes it.
-    for (const [key, test, what] of [['soft2', (s) => s.screenState !== 4, 'the menu'],
-                                     ['back', (s) => s.screenState === 4, 'back in play']]) {
+    // Fingers alone choose game 1234 on the drawn keys, as the scripted play does with keys.
+    const tapKey = async (key) => {
       const at = await web.pagePoint(page, web.keyPoint(layout, key));
-      await page.touchscreen.tap(at.x, at.y);
-      await web.waitForState(page, test, `${what} after a tap on the drawn ${key}`);
-    }
+      await web.twoFramesAfter(page, `a tap on the drawn ${key}`, () => page.touchscreen.tap(at.x, at.y));
+    };
+    for (const key of ['soft2', 'down', 'down', 'action', ...Array(7).fill('back'), '1', '2', '3', '4']) await tapKey(key);
+    await web.sleep(300);
+    await tapKey('soft1');
+    await tapKey('soft1');
+    await web.waitForState(page, (s) => s.screenState === 4 && s.gameNumber === 1234, 'game 1234 dealt');
+
+    // A double tap sends the first column's ace home, though the finger landed a little off the first time.
+    const ace = await web.pagePoint(page, web.displayPoint(layout, column(0)));
+    const beside = await web.pagePoint(page, web.displayPoint(layout, { x: column(0).x + 4, y: column(0).y + 3 }));
+    await page.touchscreen.tap(beside.x, beside.y);
+    await page.touchscreen.tap(ace.x, ace.y);
+    await web.waitForState(page, (s) => s.homeCells.some((cards) => cards.length === 1), 'the ace sent home by a double tap');
 
     // A finger carries a card down the display and up to a free cell: the browser leaves the touch to
     // the game (it would take a pan for itself), and the page stays put.
-    const from = await web.pagePoint(page, web.displayPoint(layout, column(0)));
+    const from = await web.pagePoint(page, web.displayPoint(layout, column(1)));
     const low = await web.pagePoint(page, web.displayPoint(layout, { x: 100, y: 210 }));
     const to = await web.pagePoint(page, web.displayPoint(layout, freeCell(2)));
     const dealt = await web.state(page);
@@ -261,7 +271,7 @@ test('on a phone\'s touch screen the drawn phone fills it at a whole scale, taps
       for (let step = 1; step <= 5; ++step) await touch.move(a.x + (b.x - a.x) * step / 5, a.y + (b.y - a.y) * step / 5);
     }
     await touch.end();
-    await web.waitForState(page, (s) => s.columns[0].length === dealt.columns[0].length - 1, 'the card carried off its column');
+    await web.waitForState(page, (s) => s.columns[1].length === dealt.columns[1].length - 1, 'the card carried off its column');
     const view = await page.evaluate(() => ({ x: scrollX, y: scrollY, zoom: visualViewport.scale }));
     assert.deepStrictEqual(view, { x: 0, y: 0, zoom: 1 });
     assert.deepStrictEqual(problems, []);
