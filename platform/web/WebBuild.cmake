@@ -29,7 +29,7 @@ target_link_libraries(freecell_page PRIVATE freecell_app freecell_web)
 target_link_options(freecell_page PRIVATE -O3 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   # The game's loops block: the program is suspended while it sleeps, waits or shows a message box.
   -sASYNCIFY=1 -sASYNCIFY_IMPORTS=freecell_page_sleep,freecell_page_wait,freecell_page_message_box
-  -sEXPORTED_FUNCTIONS=_main,_freecell_state,_freecell_draw_board
+  -sEXPORTED_FUNCTIONS=_main,_freecell_state,_freecell_draw_board,_freecell_page_picture_frames
   -lidbfs.js
   "SHELL:--js-library ${WEB_DIR}/library.js"
   "SHELL:--pre-js ${WEB_DIR}/page.js"

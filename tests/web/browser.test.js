@@ -172,7 +172,7 @@ async function areaOf(page, box) {
   return rgb;
 }
 
-test('a drawn key held repeats and lights, the cursor is a hand over it, L hides the legends; skin=none is the bare display', async () => {
+test('a drawn key held repeats and lights, the cursor is a hand over it, L hides the legends, the wheel turns pages; skin=none is the bare display', async () => {
   const layout = web.pictureLayout();
   const { context, page } = await freshGame();
   try {
@@ -201,6 +201,17 @@ test('a drawn key held repeats and lights, the cursor is a hand over it, L hides
     assert.ok(web.differingPixels(await web.canvasFrame(page), whole) > 0, 'the legends are gone');
     await page.keyboard.press('l');
     assert.strictEqual(await web.waitForFrame(page, whole), 0, 'the legends are back');
+
+    // The wheel over the display turns the rules' pages: towards the user the next one, away the one before.
+    for (const key of ['soft2', 'down', 'down', 'down', 'down', 'down', 'action']) await web.pressKey(page, key);
+    const rules = await web.waitForState(page, (s) => s.rulesPage === 0 && s.screenState !== 4, 'the rules');
+    const middle = await web.pagePoint(page, web.displayPoint(layout, { x: 88, y: 110 }));
+    await page.mouse.move(middle.x, middle.y);
+    await page.mouse.wheel({ deltaY: 100 });
+    await web.waitForState(page, (s) => s.rulesPage === 1, 'the next page of the rules');
+    await page.mouse.wheel({ deltaY: -100 });
+    await web.waitForState(page, (s) => s.rulesPage === 0, 'the first page again');
+    assert.strictEqual((await web.state(page)).screenState, rules.screenState);
   } finally {
     await context.close();
   }
