@@ -46,6 +46,9 @@ enum PageEventKind : int32_t {
 constexpr int32_t kShortcutModifier = 1;  // Ctrl, Alt or Meta held
 constexpr int32_t kRepeat = 2;            // the browser's own repeat of a held key
 constexpr int32_t kFinger = 4;            // a pointer pressed by a finger
+constexpr int32_t kCtrl = 8;              // the keys' modifiers one by one, for the desktop's shortcuts
+constexpr int32_t kAltOrMeta = 16;
+constexpr int32_t kShift = 32;
 
 // What freecell_page_viewport answers.
 struct PageViewport {
@@ -284,6 +287,13 @@ private:
         const bool shortcut = (event.flags & kShortcutModifier) != 0;
         if (sentAway) {
             comeBack();
+            return;
+        }
+        if (const os::PhoneKey* key = phoneKeyForShortcut(event.key, (event.flags & kCtrl) != 0,
+                                                          (event.flags & kAltOrMeta) != 0, (event.flags & kShift) != 0)) {
+            os::postPhoneKey(*key);
+            input.holdKey(keyboardHolder(event.code), key, time);
+            pictureChanged = true;
             return;
         }
         if (isLegendKey(event.key, shortcut)) {

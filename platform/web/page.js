@@ -9,7 +9,9 @@ var FreecellPage = (function () {
   var KEY_DOWN = 1, KEY_UP = 2, FOCUS_LOST = 3, FOCUS_GAINED = 4, TAP = 5;
   var POINTER_DOWN = 6, POINTER_MOVE = 7, POINTER_UP = 8, POINTER_LEFT = 9, POINTER_CANCELLED = 10, WHEEL = 11;
   var VIEWPORT_CHANGED = 12;
-  var SHORTCUT_MODIFIER = 1, REPEAT = 2, FINGER = 4;
+  var SHORTCUT_MODIFIER = 1, REPEAT = 2, FINGER = 4, CTRL = 8, ALT_OR_META = 16, SHIFT = 32;
+  // The desktop's shortcuts that the game takes from the browser (undo and redo).
+  var GAME_SHORTCUTS = { z: true, y: true };
   var EVENT_TEXT_BYTES = 32;
   // The skins the address may ask for (?skin=phone or ?skin=none), as freecell_page_viewport answers them.
   var ASKED_SKINS = { phone: 1, none: 2 };
@@ -115,8 +117,11 @@ var FreecellPage = (function () {
     if (closeMessageBox !== null || page.hasEnded) return;  // the dialog takes its own keys
     startAudio();
     var shortcut = event.ctrlKey || event.altKey || event.metaKey;
-    if (!shortcut && !BROWSER_KEYS[event.key]) event.preventDefault();
-    post(KEY_DOWN, (shortcut ? SHORTCUT_MODIFIER : 0) | (event.repeat ? REPEAT : 0), event.key, event.code);
+    var gameShortcut = event.ctrlKey && !event.altKey && !event.metaKey && GAME_SHORTCUTS[event.key.toLowerCase()];
+    if ((!shortcut && !BROWSER_KEYS[event.key]) || gameShortcut) event.preventDefault();
+    var flags = (shortcut ? SHORTCUT_MODIFIER : 0) | (event.repeat ? REPEAT : 0) | (event.ctrlKey ? CTRL : 0) |
+                (event.altKey || event.metaKey ? ALT_OR_META : 0) | (event.shiftKey ? SHIFT : 0);
+    post(KEY_DOWN, flags, event.key, event.code);
   }
 
   function onKeyUp(event) {

@@ -64,7 +64,8 @@ const steps = [
   { key: 'right' }, { key: 'right' }, { key: '1' }, { shot: 'free-cell' },
   { key: 'left' }, { key: 'action' }, { key: 'right' }, { key: 'right' }, { key: 'right' }, { key: 'action' },
   { shot: 'moved' },
-  { key: '7' }, { shot: 'undone' },
+  // Ctrl+Z undoes, as key 7 does.
+  { key: '7', browserKey: 'z', modifier: 'Control' }, { shot: 'undone' },
   // A double-click on the first column sends its ace home.
   { doubleClick: column(0) }, { shot: 'ace-home' },
   // A finger takes the three of diamonds to the second free cell; the drawn 7 undoes it.
@@ -99,7 +100,7 @@ function nativeScript(layout) {
 
 async function playStep(page, layout, step) {
   const onPage = (at) => web.pagePoint(page, web.displayPoint(layout, at));
-  if (step.key) await web.pressKey(page, step.key);
+  if (step.key) await web.pressKey(page, step.key, step.modifier, step.browserKey);
   if (step.wait) await web.sleep(step.wait);
   if (step.until) await web.waitForState(page, step.test, step.until);
   if (step.tap) {

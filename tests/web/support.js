@@ -178,9 +178,12 @@ for (let digit = 0; digit <= 9; ++digit) browserKeys[String(digit)] = String(dig
 
 // Presses the phone key with its desktop key and waits, as the headless `key` command does, until the
 // main loop has begun two more frames.
-async function pressKey(page, name) {
+// With a modifier, the browser key is pressed with it instead (Control+z for 7, as on the desktop).
+async function pressKey(page, name, modifier, browserKey) {
   const before = (await state(page)).frames;
-  await page.keyboard.press(browserKeys[name]);
+  if (modifier) await page.keyboard.down(modifier);
+  await page.keyboard.press(browserKey || browserKeys[name]);
+  if (modifier) await page.keyboard.up(modifier);
   await waitForState(page, (now) => now.frames >= before + 2, `two frames after the key ${name}`);
 }
 
