@@ -66,6 +66,20 @@ void copyArea(std::vector<uint32_t>& target, const std::vector<uint32_t>& source
 
 const Rect kDisplayArea{0, 0, DISPLAY_WIDTH, DISPLAY_HEIGHT};
 
+// Whether two rows of the display are the same, eight bytes at a time: a C library's memcmp may go
+// byte by byte (WebAssembly's does), and the rows are compared every frame.
+bool sameRow(const uint16_t* a, const uint16_t* b)
+{
+    static_assert(DISPLAY_WIDTH % 4 == 0, "whole words a row");
+    for (int x = 0; x < DISPLAY_WIDTH; x += 4) {
+        uint64_t wordA = 0, wordB = 0;
+        std::memcpy(&wordA, a + x, sizeof wordA);
+        std::memcpy(&wordB, b + x, sizeof wordB);
+        if (wordA != wordB) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 uint32_t argbOf565(uint16_t pixel) { return colourTable()[pixel]; }
@@ -138,7 +152,7 @@ Rect WindowPicture::changedDisplayRows(const uint16_t* display) const
     for (int y = 0; y < DISPLAY_HEIGHT; ++y) {
         const uint16_t* now = display + size_t(y) * DISPLAY_WIDTH;
         const uint16_t* was = shown_.data() + size_t(y) * DISPLAY_WIDTH;
-        if (std::memcmp(now, was, DISPLAY_WIDTH * sizeof(uint16_t)) == 0) continue;
+        if (sameRow(now, was)) continue;
         int first = 0, last = DISPLAY_WIDTH - 1;
         while (now[first] == was[first]) ++first;
         while (now[last] == was[last]) --last;
