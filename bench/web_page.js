@@ -61,22 +61,31 @@ async function idleShare(page) {
   return task / ((Date.now() - start) / 1000);
 }
 
+// Both sides take the median of as many rounds, so that a burst of load elsewhere on the machine
+// sways neither.
+const rounds = 5;
+
 // The microseconds of one call of the exported function, after a warm-up.
 async function wasmMicroseconds(page, exported) {
-  return page.evaluate((name, count) => {
+  return median(await page.evaluate((name, count, times) => {
     Module[name](50);
-    const start = performance.now();
-    Module[name](count);
-    return (performance.now() - start) * 1000 / count;
-  }, exported, frames);
+    const each = [];
+    for (let round = 0; round < times; ++round) {
+      const start = performance.now();
+      Module[name](count);
+      each.push((performance.now() - start) * 1000 / count);
+    }
+    return each;
+  }, exported, frames, rounds));
 }
 
 function nativeMicroseconds(benchmark) {
   const out = path.join(web.scratchFolder('bench'), 'native.json');
   const run = childProcess.spawnSync(nativeBench, [`--benchmark_filter=^${benchmark}$`, `--benchmark_out=${out}`,
-                                                   '--benchmark_out_format=json'], { encoding: 'utf8' });
+                                                   '--benchmark_out_format=json', `--benchmark_repetitions=${rounds}`,
+                                                   '--benchmark_report_aggregates_only=true'], { encoding: 'utf8' });
   if (run.status !== 0) throw new Error(`${nativeBench} failed: ${run.stderr}`);
-  const result = JSON.parse(fs.readFileSync(out, 'utf8')).benchmarks[0];
+  const result = JSON.parse(fs.readFileSync(out, 'utf8')).benchmarks.find((b) => b.aggregate_name === 'median');
   fs.rmSync(path.dirname(out), { recursive: true, force: true });
   const scale = { ns: 1e-3, us: 1, ms: 1e3 }[result.time_unit];
   return result.real_time * scale;
