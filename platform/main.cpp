@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "assist/SolveCommands.h"
 #include "game/DealListing.h"
 #include "platform/Shell.h"
 #include "platform/StateReport.h"
@@ -33,6 +34,12 @@ struct CommandLine {
     long clockStart = 100000;
     int scale = 0;
     long printDeal = -1;
+    long solve = -1;
+    std::string solveBoard;
+    long rangeFirst = -1;
+    long rangeLast = -1;
+    long jobs = 0;
+    bool jobsGiven = false;
 };
 
 constexpr const char* kUsage =
@@ -45,6 +52,11 @@ constexpr const char* kUsage =
     "  --script FILE      the script of a headless run (- reads standard input)\n"
     "  --clock-start MS   the virtual clock's first tick count (default 100000)\n"
     "  --print-deal N     print the deal of game number N (0 to 999999) and exit\n"
+    "  --solve N          print a winning line of deal N, one move a line (3a, a5, 4h, 18);\n"
+    "                     exit 0 winnable, 1 not winnable, 3 unknown\n"
+    "  --solve-board FILE the same for a board file (Foundations: / Freecells: / : cards)\n"
+    "  --solve-range A-B  solve deals A to B: one line a deal, N verdict moves milliseconds\n"
+    "  --jobs J           threads for --solve-range (default: all cores)\n"
     "  --version          print the version and exit\n"
     "  --help, -h         print this help and exit\n";
 
@@ -66,6 +78,18 @@ long number(const std::string& option, const std::string& text, long low, long h
     return value;
 }
 
+// A-B, two deal numbers with A no greater than B.
+void parseRange(const std::string& option, const std::string& text, CommandLine* line)
+{
+    size_t dash = text.find('-');
+    if (dash == std::string::npos) fail("bad value '" + text + "' for " + option + " (expected A-B, as 1-1000)");
+    line->rangeFirst = number(option, text.substr(0, dash), 0, 999999);
+    line->rangeLast = number(option, text.substr(dash + 1), 0, 999999);
+    if (line->rangeFirst > line->rangeLast) {
+        fail("bad value '" + text + "' for " + option + " (the first deal comes after the last)");
+    }
+}
+
 CommandLine parse(int argc, char** argv)
 {
     CommandLine line;
@@ -85,8 +109,16 @@ CommandLine parse(int argc, char** argv)
         else if (option == "--clock-start") line.clockStart = number(option, value(), 0, 0xFFFFFFFFL);
         else if (option == "--scale") line.scale = static_cast<int>(number(option, value(), 1, 8));
         else if (option == "--print-deal") line.printDeal = number(option, value(), 0, 999999);
+        else if (option == "--solve") line.solve = number(option, value(), 0, 999999);
+        else if (option == "--solve-board") line.solveBoard = value();
+        else if (option == "--solve-range") parseRange(option, value(), &line);
+        else if (option == "--jobs") {
+            line.jobs = number(option, value(), 1, 1024);
+            line.jobsGiven = true;
+        }
         else fail("unknown option '" + option + "' (see --help)");
     }
+    if (line.jobsGiven && line.rangeFirst < 0) fail("--jobs needs --solve-range");
     if (!line.script.empty() && !line.headless) fail("--script needs --headless");
     if (line.headless && line.script.empty()) fail("--headless needs --script FILE");
     if (line.root.empty() && !line.headless) line.root = os::defaultDeviceRoot();
@@ -199,6 +231,12 @@ int main(int argc, char** argv)
         os::installBackend(new headless::HeadlessBackend({}, 100000));
         std::fputs(dealListing(static_cast<int32_t>(line.printDeal)).c_str(), stdout);
         return 0;
+    }
+    if (line.solve >= 0) return assist::solveDealCommand(static_cast<int32_t>(line.solve));
+    if (!line.solveBoard.empty()) return assist::solveBoardCommand(line.solveBoard);
+    if (line.rangeFirst >= 0) {
+        return assist::solveRangeCommand(static_cast<int32_t>(line.rangeFirst), static_cast<int32_t>(line.rangeLast),
+                                         static_cast<int32_t>(line.jobs));
     }
     return line.headless ? runHeadless(line) : runDesktop(line);
 }
