@@ -8,68 +8,78 @@ namespace assist {
 
 namespace {
 
-// The library's preset: single-card moves only, so that its lines are near this game's.
-constexpr const char* kPreset = "tfts";
+// The library's presets: "looking-glass" moves runs and finds lines fast; "toons-for-twenty-
+// somethings" moves single cards only, so that its scans cover every position this game can reach.
+constexpr const char* kRunPreset = "lg";
+constexpr const char* kSingleCardPreset = "tfts";
 
 bool cancelled(const std::atomic<bool>* cancel) { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
 
-Answer withIterations(Answer answer, uint64_t before)
-{
-    answer.iterations += before;
-    return answer;
-}
-
 }  // namespace
 
-PositionSolver::PositionSolver(SolveSettings settings) : settings(settings), library(std::make_unique<LibrarySolver>(kPreset)) {}
+PositionSolver::PositionSolver(SolveSettings settings)
+    : settings(settings), runMoves(std::make_unique<LibrarySolver>(kRunPreset)),
+      singleCards(std::make_unique<LibrarySolver>(kSingleCardPreset))
+{
+}
 
 PositionSolver::~PositionSolver() = default;
 
 Answer PositionSolver::solve(const rules::Table& table, bool autoplay, const std::atomic<bool>* cancel)
 {
-    Answer quick = searchOwn(table, autoplay, settings.quick, cancel);
-    if (quick.outcome != Outcome::Unknown || cancelled(cancel)) return quick;
+    Answer answer = searchOwn(table, autoplay, settings.quick, cancel);
+    uint64_t spent = answer.iterations;
+    auto done = [&](Answer found) {
+        found.iterations += spent;
+        return found;
+    };
+    if (answer.outcome != Outcome::Unknown || cancelled(cancel)) return answer;
 
-    LibraryResult found = library->solve(table, settings.library.iterations, settings.library.states);
-    uint64_t spent = quick.iterations + found.iterations;
+    // The run preset's "unsolvable" proves nothing here: it does not try every single-card move.
+    LibraryResult found = runMoves->solve(table, settings.runs.iterations, settings.runs.states);
+    spent += found.iterations;
+    if (cancelled(cancel)) return Answer{};
+    if (found.outcome == LibraryOutcome::Solved) {
+        answer = fromLibraryLine(table, autoplay, found, cancel);
+        if (answer.outcome == Outcome::Winnable || cancelled(cancel)) return done(answer);
+        spent += answer.iterations;
+    }
+
+    found = singleCards->solve(table, settings.single.iterations, settings.single.states);
+    spent += found.iterations;
     if (cancelled(cancel)) return Answer{};
     if (found.outcome == LibraryOutcome::Unsolvable) {
         Answer lost;
         lost.outcome = Outcome::Lost;
         lost.engine = Engine::Library;
-        lost.iterations = spent;
-        return lost;
+        return done(lost);
     }
     if (found.outcome == LibraryOutcome::Solved) {
-        Translation translation = translateLibraryLine(table, autoplay, found.moves);
-        return withIterations(fromLibraryLine(table, autoplay, translation, cancel), spent);
+        answer = fromLibraryLine(table, autoplay, found, cancel);
+        if (answer.outcome == Outcome::Winnable || cancelled(cancel)) return done(answer);
+        spent += answer.iterations;
     }
-    return withIterations(searchOwn(table, autoplay, settings.thorough, cancel), spent);
+    return done(searchOwn(table, autoplay, settings.thorough, cancel));
 }
 
-Answer PositionSolver::fromLibraryLine(const rules::Table& start, bool autoplay, const Translation& translation,
+Answer PositionSolver::fromLibraryLine(const rules::Table& start, bool autoplay, const LibraryResult& found,
                                        const std::atomic<bool>* cancel)
 {
+    Translation translation = translateLibraryLine(start, autoplay, found.moves);
     Answer answer;
-    answer.line = translation.line;
+    answer.line = std::move(translation.line);
     answer.engine = Engine::Library;
     if (!translation.complete) {
         // Most often a few moves from where this game's rules needed another way.
         Answer rest = searchOwn(translation.reached, autoplay, settings.finish, cancel);
         answer.iterations = rest.iterations;
-        if (rest.outcome == Outcome::Winnable) {
-            answer.line.insert(answer.line.end(), rest.line.begin(), rest.line.end());
-            answer.engine = Engine::Both;
-        } else {
-            answer.line.clear();
-        }
+        if (rest.outcome != Outcome::Winnable) return Answer{Outcome::Unknown, {}, Engine::None, rest.iterations};
+        answer.line.insert(answer.line.end(), rest.line.begin(), rest.line.end());
+        answer.engine = Engine::Both;
     }
-    if (!answer.line.empty() && lineWins(start, autoplay, answer.line)) {
-        answer.outcome = Outcome::Winnable;
-        return answer;
-    }
-    if (cancelled(cancel)) return Answer{};
-    return withIterations(searchOwn(start, autoplay, settings.thorough, cancel), answer.iterations);
+    answer.outcome = lineWins(start, autoplay, answer.line) ? Outcome::Winnable : Outcome::Unknown;
+    if (answer.outcome != Outcome::Winnable) answer.line.clear();
+    return answer;
 }
 
 }  // namespace assist

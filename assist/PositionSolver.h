@@ -1,12 +1,14 @@
-// The answer for a position, from three searches in turn, each within counted limits:
+// The answer for a position, from four searches in turn, each within counted limits:
 // 1. our own search on the exact rules, briefly: most deals and most positions of a game take it a
 //    few hundred positions, and its lines are short;
-// 2. Freecell Solver with a single-card preset: its "unsolvable" is proof for this game (every
-//    position this game reaches, a single-card game reaches too); its line is made this game's, and
-//    where it cannot be (this game sends a run where the library moves one card), our own search
-//    finishes from there;
-// 3. our own search at length, when the library reached its limit.
-// Every winnable answer's line has been replayed on the rules core to the end.
+// 2. Freecell Solver with a preset that moves runs, the quickest to find a line in the positions
+//    our own search finds hard;
+// 3. Freecell Solver with a single-card preset: its "unsolvable" is proof for this game (every
+//    position this game reaches, a single-card game reaches too);
+// 4. our own search at length.
+// A library line is made this game's move by move; where it cannot be (this game sends a run where
+// the library moves one card, or moves a run longer than this game's room), our own search finishes
+// from there. Every winnable answer's line has been replayed on the rules core to the end.
 #pragma once
 
 #include <atomic>
@@ -20,13 +22,14 @@ namespace assist {
 struct Translation;
 
 struct SolveSettings {
-    SearchLimits quick{3000, 60000};         // our own search first
-    SearchLimits library{150000, 300000};    // then the library: iterations and states
-    SearchLimits finish{20000, 200000};      // from where the library's line could not be followed
-    SearchLimits thorough{150000, 600000};   // our own search when the library reached its limit
+    SearchLimits quick{3000, 60000};        // our own search first
+    SearchLimits runs{50000, 100000};       // the run-moving preset: iterations and states
+    SearchLimits single{150000, 300000};    // the single-card preset
+    SearchLimits finish{20000, 200000};     // from where a library line could not be followed
+    SearchLimits thorough{150000, 600000};  // our own search at the end
 };
 
-// One per thread: it owns a library instance.
+// One per thread: it owns its library instances.
 class PositionSolver {
 public:
     explicit PositionSolver(SolveSettings settings = {});
@@ -38,11 +41,14 @@ public:
     Answer solve(const rules::Table& table, bool autoplay, const std::atomic<bool>* cancel = nullptr);
 
 private:
-    Answer fromLibraryLine(const rules::Table& start, bool autoplay, const Translation& translation,
+    // The library's line made this game's and finished by our own search where needed; unknown when
+    // neither gives a line that wins.
+    Answer fromLibraryLine(const rules::Table& start, bool autoplay, const LibraryResult& found,
                            const std::atomic<bool>* cancel);
 
     SolveSettings settings;
-    std::unique_ptr<LibrarySolver> library;
+    std::unique_ptr<LibrarySolver> runMoves;
+    std::unique_ptr<LibrarySolver> singleCards;
 };
 
 }  // namespace assist

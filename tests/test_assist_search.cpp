@@ -91,7 +91,7 @@ TEST(Solver, APositionWithNoWayOutIsProvedLost)
 TEST(Solver, LimitsAndCancellingLeaveTheAnswerUnknown)
 {
     assist::SolveSettings tiny;
-    tiny.quick = tiny.library = tiny.finish = tiny.thorough = assist::SearchLimits{5, 100};
+    tiny.quick = tiny.runs = tiny.single = tiny.finish = tiny.thorough = assist::SearchLimits{5, 100};
     rules::Table deal = rules::dealtTable(50);
     assist::Answer answer = assist::PositionSolver(tiny).solve(deal, true);
     EXPECT_EQ(answer.outcome, Outcome::Unknown);
