@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -19,6 +20,21 @@ struct RunResult {
     int status = -1;
     std::string errors;
 };
+
+// Sets a value of the game's key in a device's registry hive; false when the hive has no such value.
+inline bool setHiveValue(const std::string& hive, const std::string& name, uint32_t value)
+{
+    std::ifstream in(hive);
+    std::stringstream text;
+    text << in.rdbuf();
+    char replacement[64];
+    std::snprintf(replacement, sizeof replacement, "\"%s\"=dword:%08x", name.c_str(), value);
+    std::regex line("\"" + name + "\"=dword:[0-9a-fA-F]{8}");
+    std::string edited = std::regex_replace(text.str(), line, replacement);
+    if (edited == text.str()) return false;
+    std::ofstream(hive, std::ios::trunc) << edited;
+    return true;
+}
 
 // A scratch folder for one end-to-end test; the device folder lives inside it.
 class HeadlessRun {

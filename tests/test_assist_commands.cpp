@@ -1,0 +1,190 @@
+// The solver's command line through the program itself: the lines of --solve won by the game when
+// played by keys, a board file's fault named, a dead board not winnable, a range in deal order.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "HeadlessRun.h"
+#include "Solver.h"
+#include "assist/Line.h"
+#include "assist/Notation.h"
+
+using testing_support::HeadlessRun;
+
+namespace {
+
+struct Output {
+    int status = -1;
+    std::string out;
+    std::string errors;
+};
+
+Output runProgram(const std::string& arguments, const std::string& folder)
+{
+    std::string errorsPath = folder + "/stderr.txt";
+    std::string command = std::string("'" FREECELL_BINARY "' ") + arguments + " 2>'" + errorsPath + "'";
+    Output output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[4096];
+    size_t n = 0;
+    while (pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.out.append(buffer, n);
+    int raw = pipe != nullptr ? ::pclose(pipe) : -1;
+    output.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream errors(errorsPath);
+    std::stringstream text;
+    text << errors.rdbuf();
+    output.errors = text.str();
+    return output;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+solver::Kind stepKind(rules::MoveKind kind)
+{
+    switch (kind) {
+        case rules::MoveKind::ColumnToFreeCell: return solver::Kind::ColumnToFreeCell;
+        case rules::MoveKind::ColumnToColumn: return solver::Kind::ColumnToColumn;
+        case rules::MoveKind::FreeCellToColumn: return solver::Kind::FreeCellToColumn;
+        case rules::MoveKind::FreeCellToHomeCell: return solver::Kind::FreeCellToHome;
+        case rules::MoveKind::ColumnToHomeCell: break;
+    }
+    return solver::Kind::ColumnToHome;
+}
+
+// The player's part of a printed line as the game plays it with its automatic play on. The line
+// names every move, the automatic ones too, so it is read on a table where each is made by hand;
+// the moves of cards the game has already sent home are left out.
+std::vector<solver::Step> playersMoves(int32_t deal, const std::vector<std::string>& line)
+{
+    std::vector<solver::Step> steps;
+    rules::Table byHand = rules::dealtTable(deal);
+    rules::Table game = byHand;
+    for (const std::string& text : line) {
+        std::optional<rules::PlayerMove> move = assist::parseMoveNotation(byHand, text);
+        EXPECT_TRUE(move) << deal << ": " << text << " is no move here";
+        if (!move) return {};
+        rules::CardCode card = assist::cardMoved(byHand, *move);
+        rules::applyMove(byHand, *move);
+        if (assist::isHome(game, card)) continue;
+        EXPECT_EQ(assist::parseMoveNotation(game, text), move) << deal << ": " << text;
+        steps.push_back({stepKind(move->kind), move->from, move->to});
+        rules::applyMove(game, *move);
+        rules::runAutoplay(game);
+    }
+    EXPECT_TRUE(rules::isWon(byHand)) << deal;
+    EXPECT_TRUE(rules::isWon(game)) << deal;
+    return steps;
+}
+
+TEST(SolveCommand, ItsLinesWinWhenPlayedThroughTheGameByKeys)
+{
+    // Lines from our own search (1), from the library's run-moving preset (50), and from the
+    // library's line finished by our own search (90).
+    for (int32_t deal : {1, 50, 90}) {
+        HeadlessRun run;
+        Output solved = runProgram("--solve " + std::to_string(deal), run.folder);
+        ASSERT_EQ(solved.status, 0) << solved.errors;
+        std::vector<solver::Step> steps = playersMoves(deal, linesOf(solved.out));
+        ASSERT_FALSE(steps.empty());
+
+        ASSERT_EQ(run.run("wait 100\n").status, 0);
+        ASSERT_TRUE(testing_support::setHiveValue(run.device + "/registry.reg", "AnimationSpeed", 0));
+        ASSERT_TRUE(testing_support::setHiveValue(run.device + "/registry.reg", "GameNum", static_cast<uint32_t>(deal)));
+        std::string script = "wait 4000\n";
+        for (const std::string& key : solver::keysFor(steps)) script += "key " + key + "\n";
+        script += "wait 3000\nstate won.json\n";
+        auto result = run.run(script);
+        ASSERT_EQ(result.status, 0) << result.errors;
+        nlohmann::json won = run.state("won.json");
+        EXPECT_EQ(won["gameNumber"], deal);
+        EXPECT_EQ(won["screenState"], 5) << deal << " " << won["columns"].dump() << won["freeCells"].dump();
+        for (const auto& sound : won["sounds"]) EXPECT_NE(sound["kind"], 3) << deal << ": a key was refused";
+    }
+}
+
+TEST(SolveCommand, BoardFilesAreSolvedOrTheirFaultNamed)
+{
+    HeadlessRun run;
+    std::string path = run.path("board.txt");
+    std::ofstream(path) << "Foundations: H-K C-K D-Q S-K\n: KD\n: QX\n";
+    Output bad = runProgram("--solve-board '" + path + "'", run.folder);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.errors, "freecell: " + path + ": line 3: 'QX' is not a card (as TH or 5S)\n");
+    EXPECT_TRUE(bad.out.empty());
+
+    Output missing = runProgram("--solve-board '" + run.path("none.txt") + "'", run.folder);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.errors, "freecell: cannot read the board file " + run.path("none.txt") + "\n");
+
+    std::ofstream(path, std::ios::trunc) << "Foundations: H-K C-K D-J S-K\nFreecells: KD\n: QD\n";
+    Output easy = runProgram("--solve-board '" + path + "'", run.folder);
+    EXPECT_EQ(easy.status, 0) << easy.errors;
+    EXPECT_EQ(easy.out, "1h\nah\n");
+
+    // The free cells full of black cards over black columns: not one move.
+    std::ofstream(path, std::ios::trunc) << "Freecells: 9S 9C 8S 8C\n"
+                                            ": AH 2H 3H 4H 5H KS\n: 6H 7H 8H 9H TH KC\n: JH QH KH AD 2D QS\n"
+                                            ": 3D 4D 5D 6D 7D QC\n: 8D 9D TD JD QD JS\n: KD AS 2S 3S 4S JC\n"
+                                            ": 5S 6S 7S AC 2C TS\n: 3C 4C 5C 6C 7C TC\n";
+    Output dead = runProgram("--solve-board '" + path + "'", run.folder);
+    EXPECT_EQ(dead.status, 1);
+    EXPECT_TRUE(dead.out.empty());
+    EXPECT_EQ(dead.errors, "freecell: the board " + path + " is not winnable\n");
+}
+
+TEST(SolveCommand, ARangeIsSolvedInDealOrder)
+{
+    HeadlessRun run;
+    Output range = runProgram("--solve-range 5-8 --jobs 3", run.folder);
+    EXPECT_EQ(range.status, 0) << range.errors;
+    std::vector<std::string> lines = linesOf(range.out);
+    ASSERT_EQ(lines.size(), 5u) << range.out;
+    for (int32_t i = 0; i < 4; ++i) {
+        std::istringstream words(lines[i]);
+        int32_t deal = 0;
+        std::string verdict;
+        size_t moves = 0;
+        double milliseconds = -1;
+        words >> deal >> verdict >> moves >> milliseconds;
+        EXPECT_EQ(deal, 5 + i);
+        EXPECT_EQ(verdict, "winnable");
+        EXPECT_GE(milliseconds, 0);
+        // The same line as --solve gives, whatever thread solved it.
+        EXPECT_EQ(moves, linesOf(runProgram("--solve " + std::to_string(deal), run.folder).out).size());
+    }
+    EXPECT_EQ(lines[4].rfind("deals 5-8: 4 winnable, 0 lost, 0 unknown in ", 0), 0u) << lines[4];
+    EXPECT_NE(lines[4].find(" on 3 threads ("), std::string::npos) << lines[4];
+    // Standard error is no terminal here: no progress bar.
+    EXPECT_TRUE(range.errors.empty()) << range.errors;
+}
+
+TEST(SolveCommand, BadValuesAreRefused)
+{
+    HeadlessRun run;
+    struct Case {
+        const char* arguments;
+        const char* error;
+    } cases[] = {
+        {"--solve 1000000", "freecell: bad value '1000000' for --solve (expected 0 to 999999)\n"},
+        {"--solve-range 9-3", "freecell: bad value '9-3' for --solve-range (the first deal comes after the last)\n"},
+        {"--solve-range 9", "freecell: bad value '9' for --solve-range (expected A-B, as 1-1000)\n"},
+        {"--solve-range 1-x", "freecell: bad value 'x' for --solve-range (expected 0 to 999999)\n"},
+        {"--solve-range 1-2 --jobs 0", "freecell: bad value '0' for --jobs (expected 1 to 1024)\n"},
+        {"--jobs 2", "freecell: --jobs needs --solve-range\n"},
+    };
+    for (const Case& c : cases) {
+        Output output = runProgram(c.arguments, run.folder);
+        EXPECT_EQ(output.status, 2) << c.arguments;
+        EXPECT_EQ(output.errors, c.error) << c.arguments;
+    }
+}
+
+}  // namespace
