@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "assist/GameVerdict.h"
 #include "assist/SolveCommands.h"
 #include "game/DealListing.h"
 #include "platform/Shell.h"
@@ -184,6 +185,11 @@ int runHeadless(const CommandLine& line)
         backend->removeAtExit(root);
     }
     backend->setStateWriter(gameStateJson);
+    backend->setAssistWriter([] {
+        // Computed at once, on the game's thread: the limits are counted, so the answer is the same each run.
+        assist::PositionSolver solver;
+        return assist::gameVerdictJson(assist::judgeGame(rules::playedGameNow(), solver));
+    });
     os::installBackend(backend);
     openDeviceOrExit(root);
     WinMain();

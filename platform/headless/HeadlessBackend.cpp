@@ -124,13 +124,16 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
                 std::fprintf(stderr, "freecell: cannot write %s\n", line.file.c_str());
             }
             break;
-        case Command::State: {
-            std::ofstream out(line.file, std::ios::binary | std::ios::trunc);
-            out << (stateWriter ? stateWriter() : std::string("{}")) << "\n";
-            if (!out) std::fprintf(stderr, "freecell: cannot write %s\n", line.file.c_str());
-            break;
-        }
+        case Command::State: writeJson(line.file, stateWriter); break;
+        case Command::Assist: writeJson(line.file, assistWriter); break;
     }
+}
+
+void HeadlessBackend::writeJson(const std::string& file, const std::function<std::string()>& writer)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << (writer ? writer() : std::string("{}")) << "\n";
+    if (!out) std::fprintf(stderr, "freecell: cannot write %s\n", file.c_str());
 }
 
 bool pressKey(const std::string& name)

@@ -25,6 +25,9 @@ public:
 
     // The JSON text of the game's state, asked for by the state command.
     void setStateWriter(std::function<std::string()> writer) { stateWriter = std::move(writer); }
+    // The JSON text of the solver's answer for the position on the table, asked for by the assist
+    // command (and computed only then).
+    void setAssistWriter(std::function<std::string()> writer) { assistWriter = std::move(writer); }
     // A folder removed when the process ends (the temporary device).
     void removeAtExit(const std::string& folder) { temporaryFolder = folder; }
     uint32_t frames() const { return frameCounter; }
@@ -50,6 +53,7 @@ private:
     void advanceTo(os::DWORD target, bool stopOnInput);
     void runCommand(const ScriptLine& line);
     void sendEvent(const std::string& name);
+    void writeJson(const std::string& file, const std::function<std::string()>& writer);
     [[noreturn]] void endOfScript();
 
     std::vector<ScriptLine> script;
@@ -60,6 +64,7 @@ private:
     uint32_t resumeAtFrame = 0;
     bool running = false;
     std::function<std::string()> stateWriter;
+    std::function<std::string()> assistWriter;
     std::string temporaryFolder;
     os::GXDisplayProperties properties;
     std::vector<uint16_t> display;

@@ -56,8 +56,8 @@ std::string parseLine(const std::vector<std::string>& w, ScriptLine* out)
         out->names.push_back(w[1]);
         return {};
     }
-    if (name == "shot" || name == "state") {
-        out->command = name == "shot" ? Command::Shot : Command::State;
+    if (name == "shot" || name == "state" || name == "assist") {
+        out->command = name == "shot" ? Command::Shot : name == "state" ? Command::State : Command::Assist;
         if (w.size() != 2) return name + " takes one file name";
         out->file = w[1];
         return {};

@@ -7,14 +7,14 @@
 
 namespace headless {
 
-enum class Command { Wait, Press, Key, Event, Shot, State };
+enum class Command { Wait, Press, Key, Event, Shot, State, Assist };
 
 struct ScriptLine {
     Command command;
     int line;                        // 1-based, for messages
     uint32_t milliseconds = 0;       // wait
     std::vector<std::string> names;  // press and key: key names; event: the event
-    std::string file;                // shot and state
+    std::string file;                // shot, state and assist
 };
 
 // Parses the whole script; on the first malformed line answers false with "line N: reason".
