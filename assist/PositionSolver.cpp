@@ -17,6 +17,15 @@ bool cancelled(const std::atomic<bool>* cancel) { return cancel != nullptr && ca
 
 }  // namespace
 
+SolveSettings SolveSettings::commandLine()
+{
+    SolveSettings settings;
+    // Every deal from 0 to 999999 is answered within these (the hardest one lost, proved by our own
+    // search after 719,000 positions).
+    settings.thorough = SearchLimits{1500000, 3000000};
+    return settings;
+}
+
 PositionSolver::PositionSolver(SolveSettings settings)
     : settings(settings), runMoves(std::make_unique<LibrarySolver>(kRunPreset)),
       singleCards(std::make_unique<LibrarySolver>(kSingleCardPreset))

@@ -21,12 +21,16 @@ namespace assist {
 
 struct Translation;
 
+// The defaults answer a position in a fraction of a second but for the hardest (at most a few seconds
+// and a few hundred megabytes); the command line's searches go further.
 struct SolveSettings {
-    SearchLimits quick{3000, 60000};        // our own search first
-    SearchLimits runs{50000, 100000};       // the run-moving preset: iterations and states
-    SearchLimits single{150000, 300000};    // the single-card preset
-    SearchLimits finish{20000, 200000};     // from where a library line could not be followed
-    SearchLimits thorough{150000, 600000};  // our own search at the end
+    SearchLimits quick{3000, 60000};         // our own search first
+    SearchLimits runs{100000, 200000};       // the run-moving preset: iterations and states
+    SearchLimits single{150000, 300000};     // the single-card preset
+    SearchLimits finish{20000, 200000};      // from where a library line could not be followed
+    SearchLimits thorough{300000, 1000000};  // our own search at the end
+
+    static SolveSettings commandLine();
 };
 
 // One per thread: it owns its library instances.

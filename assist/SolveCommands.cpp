@@ -40,7 +40,7 @@ int exitStatusOf(Outcome outcome)
 
 int solveAndPrint(const rules::Table& table, const std::string& what)
 {
-    PositionSolver solver;
+    PositionSolver solver(SolveSettings::commandLine());
     Answer answer = solver.solve(table, kAutoplay);
     if (answer.outcome == Outcome::Winnable && !lineWins(table, kAutoplay, answer.line)) {
         // Never print a line the game would refuse.
@@ -102,7 +102,7 @@ public:
 
     void work()
     {
-        PositionSolver solver;
+        PositionSolver solver(SolveSettings::commandLine());
         for (;;) {
             size_t index = next.fetch_add(1);
             if (index >= results.size()) return;
@@ -180,8 +180,9 @@ int solveRangeCommand(int32_t first, int32_t last, int32_t jobs)
     for (std::thread& worker : workers) worker.join();
     progress.finish();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("deals %d-%d: %zu winnable, %zu lost, %zu unknown in %.1f s on %d threads (%.0f deals/s)\n", first, last,
-                counts[0], counts[1], counts[2], seconds, threads, static_cast<double>(run.size()) / std::max(seconds, 1e-9));
+    double rate = static_cast<double>(run.size()) / std::max(seconds, 1e-9);
+    std::printf("deals %d-%d: %zu winnable, %zu lost, %zu unknown in %.1f s on %d thread%s (%.*f deals/s)\n", first, last,
+                counts[0], counts[1], counts[2], seconds, threads, threads == 1 ? "" : "s", rate < 10 ? 1 : 0, rate);
     std::fflush(stdout);
     if (counts[2] > 0) return kExitUnknown;
     return counts[1] > 0 ? kExitLost : kExitWinnable;
