@@ -6,6 +6,7 @@ packages=(
   g++ clang libclang-rt-dev cmake ninja-build pkg-config
   libpng-dev libsdl2-dev
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
+  libfreecell-solver-dev freecell-solver-bin
   xvfb xdotool x11-utils x11-apps openbox
 )
 
