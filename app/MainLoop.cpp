@@ -5,9 +5,9 @@
 #include "app/GameController.h"
 #include "app/KeyCode.h"
 #include "app/KeyInput.h"
+#include "app/Shell.h"
 #include "game/FreecellGame.h"
 #include "game/PlayControls.h"
-#include "platform/Shell.h"
 #include "platform/os/clock.h"
 #include "platform/os/messages.h"
 #include "screens/MessageBox.h"
@@ -194,7 +194,8 @@ void drawScreen(FreecellGame& game, Surface& surface)
 void startUpGame()
 {
     setDefaultInstallFolder();
-    loadSettings();
+    openSettingsStore();
+    createApplication();
     makePreloadedSounds();
     Surface surface = screenSurface();
     drawScreen(board(), surface);

@@ -9,8 +9,8 @@ class FreecellGame;
 
 // Loads the settings, builds the game and runs 30 ms frames; never returns.
 [[noreturn]] void runMainLoop();
-// The loop's start-up: the install folder, the settings (which build the game), the in-memory sounds
-// and the first frame.
+// The loop's start-up: the install folder and the settings, then the game built on them, the in-memory
+// sounds and the first frame.
 void startUpGame();
 // One frame: the keys in their fixed order, message pumping until 30 ms have passed, the drawing.
 void runFrame();

@@ -6,10 +6,10 @@
 #include "app/Application.h"
 #include "app/GameController.h"
 #include "app/MainLoop.h"
+#include "app/Shell.h"
 #include "game/FreecellGame.h"
 #include "game/Moves.h"
 #include "game/Rules.h"
-#include "platform/Shell.h"
 #include "screens/MessageBox.h"
 #include "sound/SoundEffects.h"
 

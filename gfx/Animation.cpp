@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "app/Application.h"
+#include "app/Shell.h"
 #include "cards/Card.h"
 #include "game/FreecellGame.h"
-#include "platform/Shell.h"
 #include "platform/os/clock.h"
 
 namespace {

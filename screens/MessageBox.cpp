@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "app/KeyInput.h"
+#include "app/Shell.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
-#include "platform/Shell.h"
 #include "platform/os/clock.h"
 #include "platform/os/messages.h"
 #include "screens/MessageBoxDrawing.h"

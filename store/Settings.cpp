@@ -3,10 +3,9 @@
 
 #include <new>
 
-#include "app/Application.h"
-#include "gfx/Surface.h"
+#include "app/Shell.h"
 #include "cards/Random.h"
-#include "platform/Shell.h"
+#include "gfx/Surface.h"
 #include "platform/os/msgbox.h"
 #include "platform/os/registry.h"
 #include "screens/MessageBox.h"
@@ -160,10 +159,4 @@ void openSettingsStore()
     }
 
     if (!readInstallFolder()) showProblemAndQuit(L"Configuration Error. Please reinstall application!");
-}
-
-void loadSettings()
-{
-    openSettingsStore();
-    createApplication();
 }

@@ -17,14 +17,11 @@ struct Settings {
     int32_t GameNum;
 };
 
-// The one record, made by loadSettings and kept until the program ends.
+// The one record, made by openSettingsStore and kept until the program ends.
 extern Settings* settings;
 
-// Start-up: reads the record (or writes the baseline, or recovers a damaged store), reads the install
-// folder, and builds the Application. Ends the program when the store cannot be had.
-void loadSettings();
-// The part of the start-up before the Application: the record read, or the baseline written, or the
-// damaged store recovered; then the install folder. Ends the program when either cannot be had.
+// The start-up's first step: the record read, or the baseline written, or the damaged store recovered;
+// then the install folder. Ends the program when either cannot be had.
 void openSettingsStore();
 // Writes the eleven values in their order; true when all were written.
 bool saveSettings(const Settings& record);

@@ -9,7 +9,7 @@
 #include "PersistenceSupport.h"
 #include "ScreenTestSupport.h"
 #include "app/KeyCode.h"
-#include "platform/Shell.h"
+#include "app/Shell.h"
 #include "platform/os/display.h"
 #include "platform/os/shell.h"
 

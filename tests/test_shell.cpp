@@ -5,7 +5,7 @@
 
 #include "GameFixture.h"
 #include "HeadlessRun.h"
-#include "platform/Shell.h"
+#include "app/Shell.h"
 #include "platform/os/display.h"
 
 using testing_support::bootGameOnce;

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameFixture.h"
-#include "platform/StateReport.h"
+#include "app/StateReport.h"
 #include "screens/MessageBox.h"
 
 namespace {

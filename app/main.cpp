@@ -12,11 +12,11 @@
 #include <sstream>
 #include <string>
 
+#include "app/Shell.h"
+#include "app/StateReport.h"
 #include "assist/GameVerdict.h"
 #include "assist/SolveCommands.h"
 #include "game/DealListing.h"
-#include "platform/Shell.h"
-#include "platform/StateReport.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/os/device.h"
 #include "platform/os/messages.h"

@@ -1,5 +1,5 @@
 // The game's state as JSON: the board, the controller, the screens' fields and the logs.
-#include "platform/StateReport.h"
+#include "app/StateReport.h"
 
 #include <cstdio>
 #include <sstream>
@@ -7,10 +7,10 @@
 #include "app/Application.h"
 #include "app/GameController.h"
 #include "app/MainLoop.h"
+#include "app/Shell.h"
 #include "cards/Card.h"
 #include "cards/CardName.h"
 #include "game/FreecellGame.h"
-#include "platform/Shell.h"
 #include "platform/os/backend.h"
 #include "platform/os/clock.h"
 #include "platform/os/shell.h"

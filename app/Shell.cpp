@@ -1,5 +1,5 @@
 // The phone shell: WinMain's start-up, the window procedure, the display copy and the background.
-#include "platform/Shell.h"
+#include "app/Shell.h"
 
 #include <cstring>
 
