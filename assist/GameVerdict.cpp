@@ -5,11 +5,42 @@
 
 namespace assist {
 
-GameVerdict judgeGame(const rules::PlayedGame& game, PositionSolver& solver, const std::atomic<bool>* cancel)
+namespace {
+
+// A key for the table as the automatic play leaves it alone or not.
+PositionKey memoryKey(const rules::Table& table, bool autoplay)
+{
+    PositionKey key = positionKey(table);
+    if (autoplay) key.high ^= 0x5bd1e9955bd1e995ull;
+    return key;
+}
+
+bool cancelled(const std::atomic<bool>* cancel) { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
+
+}  // namespace
+
+std::optional<Outcome> VerdictMemory::recall(const rules::Table& table, bool autoplay) const
+{
+    auto found = known.find(memoryKey(table, autoplay));
+    if (found == known.end()) return std::nullopt;
+    return found->second;
+}
+
+void VerdictMemory::remember(const rules::Table& table, bool autoplay, Outcome outcome)
+{
+    if (outcome == Outcome::Unknown) return;
+    if (known.size() >= kLimit) known.clear();
+    known[memoryKey(table, autoplay)] = outcome;
+}
+
+GameVerdict judgeGame(const rules::PlayedGame& game, PositionSolver& solver, const std::atomic<bool>* cancel,
+                      VerdictMemory* memory)
 {
     GameVerdict verdict;
     if (!game.dealt) return verdict;
     verdict.answer = solver.solve(game.table, game.autoplay, cancel);
+    if (cancelled(cancel)) return GameVerdict{};
+    if (memory != nullptr) memory->remember(game.table, game.autoplay, verdict.answer.outcome);
     int32_t made = static_cast<int32_t>(game.moves.size());
     if (verdict.answer.outcome == Outcome::Winnable) {
         verdict.lastWinnableMove = made;
@@ -19,10 +50,18 @@ GameVerdict judgeGame(const rules::PlayedGame& game, PositionSolver& solver, con
     int32_t low = -1;
     int32_t high = made;
     while (high - low > 1) {
-        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) break;
-        int32_t middle = low + (high - low) / 2;
-        Answer earlier = solver.solve(rules::tableAfter(game, static_cast<size_t>(middle)), game.autoplay, cancel);
-        if (earlier.outcome == Outcome::Winnable) low = middle;
+        // Most often the move just made lost the game: what memory holds of the positions before
+        // it is asked first.
+        int32_t middle = memory != nullptr && high == made && low < made - 1 ? made - 1 : low + (high - low) / 2;
+        rules::Table earlier = rules::tableAfter(game, static_cast<size_t>(middle));
+        std::optional<Outcome> known = memory != nullptr ? memory->recall(earlier, game.autoplay) : std::nullopt;
+        if (!known) {
+            Outcome outcome = solver.solve(earlier, game.autoplay, cancel).outcome;
+            if (cancelled(cancel)) return GameVerdict{};
+            if (memory != nullptr) memory->remember(earlier, game.autoplay, outcome);
+            known = outcome;
+        }
+        if (*known == Outcome::Winnable) low = middle;
         else high = middle;
     }
     verdict.lastWinnableMove = low;

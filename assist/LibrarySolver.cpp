@@ -4,6 +4,7 @@
 #include <freecell-solver/fcs_cl.h>
 #include <freecell-solver/fcs_user.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "assist/BoardText.h"
@@ -11,6 +12,9 @@
 namespace assist {
 
 namespace {
+
+// Iterations between two looks at the cancel flag: a few milliseconds.
+constexpr uint64_t kSlice = 4000;
 
 // The library's answers of solve_board and resume_solution.
 constexpr int kSolved = FCS_STATE_WAS_SOLVED;
@@ -56,17 +60,29 @@ LibrarySolver::~LibrarySolver()
     if (instance != nullptr) freecell_solver_user_free(instance);
 }
 
-LibraryResult LibrarySolver::solve(const rules::Table& table, uint64_t iterationLimit, uint64_t stateLimit)
+LibraryResult LibrarySolver::solve(const rules::Table& table, uint64_t iterationLimit, uint64_t stateLimit,
+                                   const std::atomic<bool>* cancel)
 {
     LibraryResult result;
     if (!setupError.empty()) {
         result.error = setupError;
         return result;
     }
-    freecell_solver_user_limit_iterations_long(instance, static_cast<fcs_int_limit_t>(iterationLimit));
+    auto sliceEnd = [&](uint64_t from) {
+        return static_cast<fcs_int_limit_t>(std::min(iterationLimit, from + kSlice));
+    };
     freecell_solver_user_limit_num_states_in_collection_long(instance, static_cast<fcs_int_limit_t>(stateLimit));
+    freecell_solver_user_limit_iterations_long(instance, sliceEnd(0));
     int status = freecell_solver_user_solve_board(instance, boardText(table).c_str());
-    result.iterations = static_cast<uint64_t>(freecell_solver_user_get_num_times_long(instance));
+    for (;;) {
+        result.iterations = static_cast<uint64_t>(freecell_solver_user_get_num_times_long(instance));
+        // A slice ends suspended; so does the state limit, which no further slice lifts.
+        if (status != FCS_STATE_SUSPEND_PROCESS || result.iterations >= iterationLimit) break;
+        if (freecell_solver_user_get_num_states_in_collection_long(instance) >= static_cast<fcs_int_limit_t>(stateLimit)) break;
+        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) break;
+        freecell_solver_user_limit_iterations_long(instance, sliceEnd(result.iterations));
+        status = freecell_solver_user_resume_solution(instance);
+    }
     if (status == kSolved) {
         result.outcome = LibraryOutcome::Solved;
         fcs_move_t move;

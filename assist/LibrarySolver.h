@@ -3,6 +3,7 @@
 // single-card presets, capped in iterations and remembered states.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,7 +40,10 @@ public:
     LibrarySolver(const LibrarySolver&) = delete;
     LibrarySolver& operator=(const LibrarySolver&) = delete;
 
-    LibraryResult solve(const rules::Table& table, uint64_t iterationLimit, uint64_t stateLimit);
+    // Runs in slices of a few thousand iterations, so that a search becomes pointless (cancel turns
+    // true) it stops soon after, answering LimitReached.
+    LibraryResult solve(const rules::Table& table, uint64_t iterationLimit, uint64_t stateLimit,
+                        const std::atomic<bool>* cancel = nullptr);
     const std::string& presetName() const { return preset; }
 
 private:

@@ -45,7 +45,7 @@ Answer PositionSolver::solve(const rules::Table& table, bool autoplay, const std
     if (answer.outcome != Outcome::Unknown || cancelled(cancel)) return answer;
 
     // The run preset's "unsolvable" proves nothing here: it does not try every single-card move.
-    LibraryResult found = runMoves->solve(table, settings.runs.iterations, settings.runs.states);
+    LibraryResult found = runMoves->solve(table, settings.runs.iterations, settings.runs.states, cancel);
     spent += found.iterations;
     if (cancelled(cancel)) return Answer{};
     if (found.outcome == LibraryOutcome::Solved) {
@@ -54,7 +54,7 @@ Answer PositionSolver::solve(const rules::Table& table, bool autoplay, const std
         spent += answer.iterations;
     }
 
-    found = singleCards->solve(table, settings.single.iterations, settings.single.states);
+    found = singleCards->solve(table, settings.single.iterations, settings.single.states, cancel);
     spent += found.iterations;
     if (cancelled(cancel)) return Answer{};
     if (found.outcome == LibraryOutcome::Unsolvable) {
