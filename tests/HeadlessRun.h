@@ -19,6 +19,7 @@ namespace testing_support {
 struct RunResult {
     int status = -1;
     std::string errors;
+    std::string output;  // standard output
 };
 
 // Sets a value of the game's key in a device's registry hive; false when the hive has no such value.
@@ -56,11 +57,20 @@ public:
     {
         std::string scriptPath = folder + "/script.txt";
         std::ofstream(scriptPath) << script;
+        return command("--headless --script '" + scriptPath + "' --root '" + device + "' " + extraOptions);
+    }
+
+    // Runs the program with the arguments in the scratch folder, reading back what it printed.
+    RunResult command(const std::string& arguments)
+    {
         std::string errorsPath = folder + "/stderr.txt";
-        std::string command = std::string("cd '") + folder + "' && '" FREECELL_BINARY "' --headless --script '" +
-                              scriptPath + "' --root '" + device + "' " + extraOptions + " 2>'" + errorsPath + "'";
-        int raw = std::system(command.c_str());
+        std::string line = std::string("cd '") + folder + "' && '" FREECELL_BINARY "' " + arguments + " 2>'" + errorsPath + "'";
         RunResult result;
+        FILE* pipe = ::popen(line.c_str(), "r");
+        char buffer[4096];
+        size_t n = 0;
+        while (pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
+        int raw = pipe != nullptr ? ::pclose(pipe) : -1;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         std::ifstream errors(errorsPath);
         std::stringstream text;

@@ -15,30 +15,6 @@ using testing_support::HeadlessRun;
 
 namespace {
 
-struct Output {
-    int status = -1;
-    std::string out;
-    std::string errors;
-};
-
-Output runProgram(const std::string& arguments, const std::string& folder)
-{
-    std::string errorsPath = folder + "/stderr.txt";
-    std::string command = std::string("'" FREECELL_BINARY "' ") + arguments + " 2>'" + errorsPath + "'";
-    Output output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[4096];
-    size_t n = 0;
-    while (pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.out.append(buffer, n);
-    int raw = pipe != nullptr ? ::pclose(pipe) : -1;
-    output.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream errors(errorsPath);
-    std::stringstream text;
-    text << errors.rdbuf();
-    output.errors = text.str();
-    return output;
-}
-
 std::vector<std::string> linesOf(const std::string& text)
 {
     std::istringstream in(text);
@@ -90,9 +66,9 @@ TEST(SolveCommand, ItsLinesWinWhenPlayedThroughTheGameByKeys)
     // library's line finished by our own search (90).
     for (int32_t deal : {1, 50, 90}) {
         HeadlessRun run;
-        Output solved = runProgram("--solve " + std::to_string(deal), run.folder);
+        testing_support::RunResult solved = run.command("--solve " + std::to_string(deal));
         ASSERT_EQ(solved.status, 0) << solved.errors;
-        std::vector<solver::Step> steps = playersMoves(deal, linesOf(solved.out));
+        std::vector<solver::Step> steps = playersMoves(deal, linesOf(solved.output));
         ASSERT_FALSE(steps.empty());
 
         ASSERT_EQ(run.run("wait 100\n").status, 0);
@@ -115,38 +91,38 @@ TEST(SolveCommand, BoardFilesAreSolvedOrTheirFaultNamed)
     HeadlessRun run;
     std::string path = run.path("board.txt");
     std::ofstream(path) << "Foundations: H-K C-K D-Q S-K\n: KD\n: QX\n";
-    Output bad = runProgram("--solve-board '" + path + "'", run.folder);
+    testing_support::RunResult bad = run.command("--solve-board '" + path + "'");
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.errors, "freecell: " + path + ": line 3: 'QX' is not a card (as TH or 5S)\n");
-    EXPECT_TRUE(bad.out.empty());
+    EXPECT_TRUE(bad.output.empty());
 
-    Output missing = runProgram("--solve-board '" + run.path("none.txt") + "'", run.folder);
+    testing_support::RunResult missing = run.command("--solve-board '" + run.path("none.txt") + "'");
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.errors, "freecell: cannot read the board file " + run.path("none.txt") + "\n");
 
     std::ofstream(path, std::ios::trunc) << "Foundations: H-K C-K D-J S-K\nFreecells: KD\n: QD\n";
-    Output easy = runProgram("--solve-board '" + path + "'", run.folder);
+    testing_support::RunResult easy = run.command("--solve-board '" + path + "'");
     EXPECT_EQ(easy.status, 0) << easy.errors;
-    EXPECT_EQ(easy.out, "1h\nah\n");
+    EXPECT_EQ(easy.output, "1h\nah\n");
 
     // The free cells full of black cards over black columns: not one move.
     std::ofstream(path, std::ios::trunc) << "Freecells: 9S 9C 8S 8C\n"
                                             ": AH 2H 3H 4H 5H KS\n: 6H 7H 8H 9H TH KC\n: JH QH KH AD 2D QS\n"
                                             ": 3D 4D 5D 6D 7D QC\n: 8D 9D TD JD QD JS\n: KD AS 2S 3S 4S JC\n"
                                             ": 5S 6S 7S AC 2C TS\n: 3C 4C 5C 6C 7C TC\n";
-    Output dead = runProgram("--solve-board '" + path + "'", run.folder);
+    testing_support::RunResult dead = run.command("--solve-board '" + path + "'");
     EXPECT_EQ(dead.status, 1);
-    EXPECT_TRUE(dead.out.empty());
+    EXPECT_TRUE(dead.output.empty());
     EXPECT_EQ(dead.errors, "freecell: the board " + path + " is not winnable\n");
 }
 
 TEST(SolveCommand, ARangeIsSolvedInDealOrder)
 {
     HeadlessRun run;
-    Output range = runProgram("--solve-range 5-8 --jobs 3", run.folder);
+    testing_support::RunResult range = run.command("--solve-range 5-8 --jobs 3");
     EXPECT_EQ(range.status, 0) << range.errors;
-    std::vector<std::string> lines = linesOf(range.out);
-    ASSERT_EQ(lines.size(), 5u) << range.out;
+    std::vector<std::string> lines = linesOf(range.output);
+    ASSERT_EQ(lines.size(), 5u) << range.output;
     for (int32_t i = 0; i < 4; ++i) {
         std::istringstream words(lines[i]);
         int32_t deal = 0;
@@ -158,7 +134,7 @@ TEST(SolveCommand, ARangeIsSolvedInDealOrder)
         EXPECT_EQ(verdict, "winnable");
         EXPECT_GE(milliseconds, 0);
         // The same line as --solve gives, whatever thread solved it.
-        EXPECT_EQ(moves, linesOf(runProgram("--solve " + std::to_string(deal), run.folder).out).size());
+        EXPECT_EQ(moves, linesOf(run.command("--solve " + std::to_string(deal)).output).size());
     }
     EXPECT_EQ(lines[4].rfind("deals 5-8: 4 winnable, 0 lost, 0 unknown in ", 0), 0u) << lines[4];
     EXPECT_NE(lines[4].find(" on 3 threads ("), std::string::npos) << lines[4];
@@ -181,7 +157,7 @@ TEST(SolveCommand, BadValuesAreRefused)
         {"--jobs 2", "freecell: --jobs needs --solve-range\n"},
     };
     for (const Case& c : cases) {
-        Output output = runProgram(c.arguments, run.folder);
+        testing_support::RunResult output = run.command(c.arguments);
         EXPECT_EQ(output.status, 2) << c.arguments;
         EXPECT_EQ(output.errors, c.error) << c.arguments;
     }
