@@ -9,10 +9,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -27,6 +27,8 @@ namespace {
 // A line of the command line runs with the game's automatic play on, as the game starts; its
 // automatic moves are printed too, so the line also plays with it off.
 constexpr bool kAutoplay = true;
+
+constexpr size_t kLargestBoardFile = 64 * 1024;
 
 int exitStatusOf(Outcome outcome)
 {
@@ -144,14 +146,21 @@ int solveDealCommand(int32_t gameNumber)
 
 int solveBoardCommand(const std::string& path)
 {
+    std::error_code ec;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!in || std::filesystem::is_directory(path, ec)) {
         std::fprintf(stderr, "freecell: cannot read the board file %s\n", path.c_str());
         return kExitBadInput;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    BoardReading reading = readBoardText(text.str());
+    // A board is a few hundred bytes: a huge file is not read into memory.
+    std::string text(kLargestBoardFile + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kLargestBoardFile) {
+        std::fprintf(stderr, "freecell: %s: too large for a board file\n", path.c_str());
+        return kExitBadInput;
+    }
+    BoardReading reading = readBoardText(text);
     if (!reading.table) {
         std::fprintf(stderr, "freecell: %s: %s\n", path.c_str(), reading.fault.c_str());
         return kExitBadInput;

@@ -100,6 +100,11 @@ TEST(SolveCommand, BoardFilesAreSolvedOrTheirFaultNamed)
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.errors, "freecell: cannot read the board file " + run.path("none.txt") + "\n");
 
+    std::ofstream(run.path("huge.txt")) << std::string(100000, '#');
+    testing_support::RunResult huge = run.command("--solve-board '" + run.path("huge.txt") + "'");
+    EXPECT_EQ(huge.status, 2);
+    EXPECT_EQ(huge.errors, "freecell: " + run.path("huge.txt") + ": too large for a board file\n");
+
     std::ofstream(path, std::ios::trunc) << "Foundations: H-K C-K D-J S-K\nFreecells: KD\n: QD\n";
     testing_support::RunResult easy = run.command("--solve-board '" + path + "'");
     EXPECT_EQ(easy.status, 0) << easy.errors;
