@@ -32,14 +32,14 @@ struct CommandLine {
     bool headless = false;
     std::string script;
     std::string root;
-    long clockStart = 100000;
+    long long clockStart = 100000;
     int scale = 0;
-    long printDeal = -1;
-    long solve = -1;
+    long long printDeal = -1;
+    long long solve = -1;
     std::string solveBoard;
-    long rangeFirst = -1;
-    long rangeLast = -1;
-    long jobs = 0;
+    long long rangeFirst = -1;
+    long long rangeLast = -1;
+    long long jobs = 0;
     bool jobsGiven = false;
 };
 
@@ -67,11 +67,12 @@ constexpr const char* kUsage =
     std::exit(2);
 }
 
-long number(const std::string& option, const std::string& text, long low, long high)
+// long long: a tick count up to 0xFFFFFFFF does not fit the 32-bit long of WebAssembly.
+long long number(const std::string& option, const std::string& text, long long low, long long high)
 {
     char* end = nullptr;
     errno = 0;
-    long value = std::strtol(text.c_str(), &end, 10);
+    long long value = std::strtoll(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || errno != 0 || value < low || value > high) {
         fail("bad value '" + text + "' for " + option + " (expected " + std::to_string(low) + " to " +
              std::to_string(high) + ")");
@@ -107,7 +108,7 @@ CommandLine parse(int argc, char** argv)
         else if (option == "--headless") line.headless = true;
         else if (option == "--script") line.script = value();
         else if (option == "--root") line.root = value();
-        else if (option == "--clock-start") line.clockStart = number(option, value(), 0, 0xFFFFFFFFL);
+        else if (option == "--clock-start") line.clockStart = number(option, value(), 0, 0xFFFFFFFFLL);
         else if (option == "--scale") line.scale = static_cast<int>(number(option, value(), 1, 8));
         else if (option == "--print-deal") line.printDeal = number(option, value(), 0, 999999);
         else if (option == "--solve") line.solve = number(option, value(), 0, 999999);

@@ -171,11 +171,15 @@ int solveBoardCommand(const std::string& path)
 int solveRangeCommand(int32_t first, int32_t last, int32_t jobs)
 {
     int32_t threads = jobs > 0 ? jobs : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+#ifdef __EMSCRIPTEN__
+    threads = 1;  // a build without threads: the deals are solved before they are printed
+#endif
     RangeRun run(first, last);
     threads = std::min<int32_t>(threads, static_cast<int32_t>(run.size()));
     auto start = std::chrono::steady_clock::now();
     std::vector<std::thread> workers;
-    for (int32_t i = 0; i < threads; ++i) workers.emplace_back([&run] { run.work(); });
+    if (threads == 1) run.work();
+    for (int32_t i = 0; threads > 1 && i < threads; ++i) workers.emplace_back([&run] { run.work(); });
 
     ProgressBar progress(static_cast<int32_t>(run.size()));
     size_t counts[3] = {0, 0, 0};

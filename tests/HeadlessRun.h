@@ -1,5 +1,7 @@
 // Runs the freecell program headless on a script and reads what it wrote: the exit status, standard
-// error, and the JSON states and PNG shots named in the script.
+// error, and the JSON states and PNG shots named in the script. In a build told where the node build
+// of the program is (FREECELL_NODE_PROGRAM), every run is made by both, from copies of the same
+// folder, and must end the same (NodeCrossCheck.h).
 #pragma once
 
 #include <sys/wait.h>
@@ -14,12 +16,14 @@
 #include <sstream>
 #include <string>
 
+#include "NodeCrossCheck.h"
+
 namespace testing_support {
 
 struct RunResult {
     int status = -1;
     std::string errors;
-    std::string output;  // standard output
+    std::string output;  // standard output, read by command()
 };
 
 // Sets a value of the game's key in a device's registry hive; false when the hive has no such value.
@@ -55,16 +59,35 @@ public:
     // Runs the script on the device folder (kept between runs of the same test).
     RunResult run(const std::string& script, const std::string& extraOptions = "")
     {
-        std::string scriptPath = folder + "/script.txt";
-        std::ofstream(scriptPath) << script;
-        return command("--headless --script '" + scriptPath + "' --root '" + device + "' " + extraOptions);
+#ifdef FREECELL_NODE_PROGRAM
+        EXPECT_TRUE(std::filesystem::exists(FREECELL_NODE_PROGRAM))
+            << "no node build of the program at " FREECELL_NODE_PROGRAM " (tools/web.sh --build builds it)";
+        NodeCrossCheck check(folder);
+        RunResult result = runIn(folder, "'" FREECELL_BINARY "'", script, extraOptions);
+        RunResult nodeResult = runIn(check.twin(), "'" FREECELL_NODE "' '" FREECELL_NODE_PROGRAM "'",
+                                     check.forTwin(script), extraOptions);
+        check.expectSameEnd(result.status, result.errors, nodeResult.status, nodeResult.errors);
+        return result;
+#else
+        return runIn(folder, "'" FREECELL_BINARY "'", script, extraOptions);
+#endif
     }
 
-    // Runs the program with the arguments in the scratch folder, reading back what it printed.
-    RunResult command(const std::string& arguments)
+    nlohmann::json state(const std::string& name) const
+    {
+        std::ifstream in(folder + "/" + name);
+        nlohmann::json value;
+        if (in) in >> value;
+        return value;
+    }
+
+    std::string path(const std::string& name) const { return folder + "/" + name; }
+
+    // Runs the native program with the arguments in the scratch folder, reading back what it printed.
+    RunResult command(const std::string& arguments) const
     {
         std::string errorsPath = folder + "/stderr.txt";
-        std::string line = std::string("cd '") + folder + "' && '" FREECELL_BINARY "' " + arguments + " 2>'" + errorsPath + "'";
+        std::string line = "cd '" + folder + "' && '" FREECELL_BINARY "' " + arguments + " 2>'" + errorsPath + "'";
         RunResult result;
         FILE* pipe = ::popen(line.c_str(), "r");
         char buffer[4096];
@@ -79,15 +102,24 @@ public:
         return result;
     }
 
-    nlohmann::json state(const std::string& name) const
+    // Runs the program (a shell word or two) in the scratch folder given, on its device folder.
+    static RunResult runIn(const std::string& where, const std::string& program, const std::string& script,
+                           const std::string& extraOptions)
     {
-        std::ifstream in(folder + "/" + name);
-        nlohmann::json value;
-        if (in) in >> value;
-        return value;
+        std::string scriptPath = where + "/script.txt";
+        std::ofstream(scriptPath) << script;
+        std::string errorsPath = where + "/stderr.txt";
+        std::string command = "cd '" + where + "' && " + program + " --headless --script '" + scriptPath +
+                              "' --root '" + where + "/device' " + extraOptions + " 2>'" + errorsPath + "'";
+        int raw = std::system(command.c_str());
+        RunResult result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream errors(errorsPath);
+        std::stringstream text;
+        text << errors.rdbuf();
+        result.errors = text.str();
+        return result;
     }
-
-    std::string path(const std::string& name) const { return folder + "/" + name; }
 
     std::string folder;
     std::string device;

@@ -8,7 +8,10 @@ packages=(
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
   libfreecell-solver-dev freecell-solver-bin
   xvfb xdotool x11-utils x11-apps openbox
+  emscripten chromium
 )
+# The browser tests' npm. A node from elsewhere brings its own npm, which Debian's would conflict with.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do

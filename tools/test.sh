@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Sets up what is missing, then builds and runs the whole test suite twice: a normal g++ build and a
-# clang build with AddressSanitizer and UndefinedBehaviorSanitizer. Fails if either fails.
+# Sets up what is missing, then builds and runs the whole test suite twice: a normal g++ build (with
+# the WebAssembly builds beside it, for the node cross-check and the browser tests) and a clang build
+# with AddressSanitizer and UndefinedBehaviorSanitizer. Fails if either fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 
 jobs=$(nproc)
 
+# The page and the program for node (build-web/): the normal build's tests check every headless
+# end-to-end run against the node build and play the page in headless Chromium.
+tools/web.sh --build
+
 echo "== normal build (g++)"
-CXX=g++ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFREECELL_WERROR=ON >/dev/null
+CXX=g++ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFREECELL_WERROR=ON \
+  -DFREECELL_WEB_BUILD="$PWD/build-web" >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
 

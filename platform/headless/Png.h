@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/rgb565.h"
+
 namespace headless {
 
-// The 8-bit RGB of a 5-6-5 pixel.
-void widen565(uint16_t pixel, uint8_t* rgb);
+using os::widen565;
 
 // Writes width x height pixels (row after row) as an RGB PNG, each pixel repeated scale x scale times.
 bool writePng565(const std::string& path, const uint16_t* pixels, int width, int height, int scale = 1);

@@ -29,6 +29,8 @@ public:
     // Waits until input arrives (the backend posts it as messages) or the tick count reaches the
     // deadline. May return early; the caller checks again.
     virtual void waitUntil(DWORD deadline) = 0;
+    // How late a timer may fire so that it shares the wake-up of a wait's deadline; 0: on time.
+    virtual DWORD timerSlack() { return 0; }
     virtual void frameBegun() {}
     // Turns input that has arrived into posted messages, without waiting.
     virtual void pollInput() {}

@@ -337,6 +337,9 @@ void WaitForMessageOrTime(DWORD deadline)
         for (const Timer& timer : ws.timers) {
             if (ticksUntil(timer.due, wake) > 0) wake = timer.due;
         }
+        // A timer due just before the deadline may wait for it, where the backend allows: one wake-up
+        // then serves both.
+        if (ticksUntil(wake, deadline) <= int32_t(backend().timerSlack())) wake = deadline;
         backend().waitUntil(wake);
     }
 }

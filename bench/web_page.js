@@ -1,0 +1,112 @@
+// The page's figures in headless Chromium: the transfer size of its four files (raw and gzip), the
+// time from navigation to the splash's first frame, the main thread's time per second while idle in
+// play, and one board frame in wasm as a ratio to the native frame benchmark. Run by bench/web_page.sh.
+'use strict';
+
+const childProcess = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+
+const web = require('../tests/web/support');
+
+const loads = Number(process.env.FIRST_FRAME_LOADS || 5);
+const idleSeconds = Number(process.env.IDLE_SECONDS || 10);
+const frames = 2000;
+const nativeBench = process.env.FREECELL_BENCH_BINARY || path.join(web.sourceDir, 'build/bench/freecell_bench');
+
+function kilobytes(bytes) { return `${(bytes / 1024).toFixed(1)} KiB`; }
+function median(values) { return values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)]; }
+
+function transferSizes() {
+  let raw = 0;
+  let gzip = 0;
+  for (const name of ['index.html', 'freecell.js', 'freecell.wasm', 'freecell.data']) {
+    const bytes = fs.readFileSync(path.join(web.siteDir, name));
+    const packed = zlib.gzipSync(bytes, { level: 9 }).length;
+    raw += bytes.length;
+    gzip += packed;
+    console.log(`  ${name.padEnd(14)} ${kilobytes(bytes.length).padStart(10)} raw, ${kilobytes(packed).padStart(10)} gzip`);
+  }
+  console.log(`  ${'all four'.padEnd(14)} ${kilobytes(raw).padStart(10)} raw, ${kilobytes(gzip).padStart(10)} gzip` +
+              ` (goal: under 1024 KiB gzip)`);
+}
+
+// Each load in a fresh context: nothing cached, an empty device folder to set up.
+async function firstFrameTimes(browser, url) {
+  const times = [];
+  for (let i = 0; i < loads; ++i) {
+    const context = await browser.createBrowserContext();
+    const page = await web.openGame(context, url);
+    times.push(await page.evaluate(() => FreecellPage.firstFrameAt));
+    await context.close();
+  }
+  return times;
+}
+
+async function idleShare(page) {
+  await web.waitForState(page, (s) => s.screenState === 4, 'play', 30000);
+  await web.sleep(2000);
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable');
+  const taskTime = async () => {
+    const { metrics } = await session.send('Performance.getMetrics');
+    return metrics.find((metric) => metric.name === 'TaskDuration').value;
+  };
+  const startTask = await taskTime();
+  const start = Date.now();
+  await web.sleep(idleSeconds * 1000);
+  const task = (await taskTime()) - startTask;
+  return task / ((Date.now() - start) / 1000);
+}
+
+async function wasmFrameMicroseconds(page) {
+  return page.evaluate((count) => {
+    Module._freecell_draw_board(50);  // warm up
+    const start = performance.now();
+    Module._freecell_draw_board(count);
+    return (performance.now() - start) * 1000 / count;
+  }, frames);
+}
+
+function nativeFrameMicroseconds() {
+  const out = path.join(web.scratchFolder('bench'), 'draw-board.json');
+  const run = childProcess.spawnSync(nativeBench, ['--benchmark_filter=^BM_DrawBoard$', `--benchmark_out=${out}`,
+                                                   '--benchmark_out_format=json'], { encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(`${nativeBench} failed: ${run.stderr}`);
+  const result = JSON.parse(fs.readFileSync(out, 'utf8')).benchmarks[0];
+  fs.rmSync(path.dirname(out), { recursive: true, force: true });
+  const scale = { ns: 1e-3, us: 1, ms: 1e3 }[result.time_unit];
+  return result.real_time * scale;
+}
+
+(async () => {
+  const site = await web.serveSite();
+  const { browser, reason } = await web.launchBrowser();
+  if (!browser) {
+    console.error(`web_page: headless Chromium cannot start: ${reason}`);
+    process.exit(1);
+  }
+  try {
+    console.log(`The page in headless Chromium (${(await browser.version())}), on ${require('os').cpus().length} cores`);
+    console.log('Transfer size:');
+    transferSizes();
+    const times = await firstFrameTimes(browser, site.url);
+    console.log(`First frame of the splash after navigation: ${median(times).toFixed(0)} ms (median of ${loads}; ` +
+                `${times.map((t) => t.toFixed(0)).join(', ')}; goal: under 1000 ms)`);
+    const page = await web.openGame(browser, site.url);
+    const share = await idleShare(page);
+    console.log(`Main thread while idle in play: ${(share * 1000).toFixed(1)} ms per second, ` +
+                `${(share * 100).toFixed(2)} % (goal: under 3 %)`);
+    const wasm = await wasmFrameMicroseconds(page);
+    const native = nativeFrameMicroseconds();
+    console.log(`One board frame: ${wasm.toFixed(1)} us in wasm, ${native.toFixed(1)} us native: ` +
+                `${(wasm / native).toFixed(2)}x (goal: at most 3x)`);
+  } finally {
+    await browser.close();
+    site.close();
+  }
+})().catch((error) => {
+  console.error(`web_page: ${error.message}`);
+  process.exit(1);
+});

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The page's figures in headless Chromium: the four files' transfer size (raw and gzip), the first
+# frame after navigation, the idle main thread's share, and a wasm board frame against the native one.
+# Usage: bench/web_page.sh. Builds what is missing (tools/web.sh --build, the native benchmark in build/).
+# FIRST_FRAME_LOADS (default 5) and IDLE_SECONDS (default 10) set how long it measures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/web.sh --build >/dev/null
+if [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build build --target freecell_bench >/dev/null
+NODE_PATH="$PWD/build-web/npm/node_modules" exec node bench/web_page.js

@@ -1,0 +1,39 @@
+# The WebAssembly builds, configured with emcmake into build-web/ (tools/web.sh does it):
+# - site/: the game as a static page, exactly index.html, freecell.js, freecell.wasm and freecell.data;
+# - node/freecell.js: the headless program for node, on the machine's real files, which runs the same
+#   scripts as the native program and must give the same output.
+# Emscripten's ports (SDL2, libpng) download, so neither build uses them.
+
+# The headless program for node, on the machine's real files.
+target_link_options(freecell PRIVATE -O3 -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1
+  -sALLOW_MEMORY_GROWTH=1
+  # Node's fetch cannot load a file path: compile the module from the file at once.
+  -sWASM_ASYNC_COMPILATION=0)
+set_target_properties(freecell PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/node)
+
+# The page.
+set(WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
+set(WEB_PHONE_FILES Default.wav Freecell_Images.bmp VantrelWorks_CardBacks_Small.bmp
+  VantrelWorks_ButtonClick.wav VantrelWorks_Cardflick.wav VantrelWorks_GameWon.wav)
+set(WEB_DATA_OPTIONS)
+set(WEB_DATA_FILES)
+foreach(name ${WEB_PHONE_FILES})
+  list(APPEND WEB_DATA_OPTIONS "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data/${name}@/data/${name}")
+  list(APPEND WEB_DATA_FILES ${CMAKE_CURRENT_SOURCE_DIR}/data/${name})
+endforeach()
+
+add_executable(freecell_page app/WebMain.cpp)
+target_link_libraries(freecell_page PRIVATE freecell_game freecell_web)
+target_link_options(freecell_page PRIVATE -O3 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+  # The game's loops block: the program is suspended while it sleeps, waits or shows a message box.
+  -sASYNCIFY=1 -sASYNCIFY_IMPORTS=freecell_page_sleep,freecell_page_wait,freecell_page_message_box
+  -sEXPORTED_FUNCTIONS=_main,_freecell_state,_freecell_draw_board
+  -lidbfs.js
+  "SHELL:--js-library ${WEB_DIR}/library.js"
+  "SHELL:--pre-js ${WEB_DIR}/page.js"
+  ${WEB_DATA_OPTIONS})
+set_target_properties(freecell_page PROPERTIES OUTPUT_NAME freecell
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/site
+  LINK_DEPENDS "${WEB_DIR}/library.js;${WEB_DIR}/page.js;${WEB_DATA_FILES}")
+# Our own page rather than emscripten's: its HTML minifier fails on its template at -O2.
+configure_file(${WEB_DIR}/index.html ${CMAKE_CURRENT_BINARY_DIR}/site/index.html COPYONLY)

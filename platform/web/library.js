@@ -1,0 +1,56 @@
+// The browser backend's calls into the page (WebBackend.cpp): each hands over to FreecellPage in
+// page.js. The three that suspend the program are listed in the build's ASYNCIFY_IMPORTS.
+mergeInto(LibraryManager.library, {
+  freecell_page_wait__sig: 'vi',
+  freecell_page_wait: function (milliseconds) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      FreecellPage.waitForEvent(milliseconds, wakeUp);
+    });
+  },
+
+  freecell_page_sleep__sig: 'vi',
+  freecell_page_sleep: function (milliseconds) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      FreecellPage.sleep(milliseconds, wakeUp);
+    });
+  },
+
+  freecell_page_take_event__sig: 'ii',
+  freecell_page_take_event: function (event) {
+    return FreecellPage.takeEvent(event);
+  },
+
+  freecell_page_present__sig: 'viii',
+  freecell_page_present: function (rgba, width, height) {
+    FreecellPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+  },
+
+  freecell_page_message_box__sig: 'iii',
+  freecell_page_message_box: function (caption, text) {
+    var captionText = UTF8ToString(caption);
+    var bodyText = UTF8ToString(text);
+    return Asyncify.handleSleep(function (wakeUp) {
+      FreecellPage.showMessageBox(captionText, bodyText, function () { wakeUp(1); });
+    });
+  },
+
+  freecell_page_play__sig: 'viiiii',
+  freecell_page_play: function (samples, bytes, sampleRate, channels, bitsPerSample) {
+    FreecellPage.play(HEAPU8.subarray(samples, samples + bytes), sampleRate, channels, bitsPerSample);
+  },
+
+  freecell_page_stop__sig: 'v',
+  freecell_page_stop: function () {
+    FreecellPage.stop();
+  },
+
+  freecell_page_away__sig: 'vi',
+  freecell_page_away: function (away) {
+    FreecellPage.showAway(away !== 0);
+  },
+
+  freecell_page_ended__sig: 'vi',
+  freecell_page_ended: function (code) {
+    FreecellPage.ended(code);
+  },
+});

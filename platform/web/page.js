@@ -1,0 +1,465 @@
+// The page around the game (built into freecell.js ahead of the program): the queue of key, tap and
+// focus events that the program drains, the canvas, the sound voice, the system message box, the
+// sent-away and ended overlays, and the device folder kept in the browser's IndexedDB.
+var FreecellPage = (function () {
+  'use strict';
+
+  // The event kinds and flags of WebBackend.cpp's PageEvent.
+  var KEY_DOWN = 1, KEY_UP = 2, FOCUS_LOST = 3, FOCUS_GAINED = 4, TAP = 5;
+  var SHORTCUT_MODIFIER = 1;
+  var EVENT_TEXT_BYTES = 32;
+  // Keys the page leaves to the browser: moving the focus, reloading, full screen, its tools.
+  var BROWSER_KEYS = { Tab: true, F5: true, F11: true, F12: true };
+  // The device folder's lock: one tab at a time owns the files.
+  var DEVICE_LOCK = 'tolvane-freecell-device';
+
+  var page = {
+    queue: [],
+    hidden: false,       // the page is hidden or being left
+    firstFrameAt: 0,     // performance.now() of the first frame shown
+    running: false,      // the program has started
+    away: false,
+    hasEnded: false,
+  };
+  var wakeWaiter = null;
+  var wakeTimer = 0;
+  var closeMessageBox = null;
+  var releaseDeviceLock = null;
+  var audio = null;
+  var voice = null;
+  var pictureWidth = 176, pictureHeight = 220;
+
+  function element(id) { return document.getElementById(id); }
+
+  function setStatus(text) {
+    var status = element('status');
+    status.textContent = text;
+    status.hidden = text === '';
+  }
+
+  page.note = function (text) { element('note').textContent = text; };
+
+  // --- the queue and the program's wait -------------------------------------------------------------
+
+  function wake() {
+    if (wakeWaiter === null) return;
+    var waiter = wakeWaiter;
+    wakeWaiter = null;
+    clearTimeout(wakeTimer);
+    waiter();
+  }
+
+  function post(kind, flags, key, code) {
+    if (page.hasEnded) return;
+    page.queue.push({ kind: kind, flags: flags, key: key || '', code: code || '' });
+    wake();
+  }
+
+  // The program's sleeps. A page being hidden or left does not sleep: what the game does on its way
+  // out (its save on the focus loss) must be done before the browser may end the page.
+  var sleeper = null;
+  var sleepTimer = 0;
+
+  function endSleep() {
+    if (sleeper === null) return;
+    var waiter = sleeper;
+    sleeper = null;
+    clearTimeout(sleepTimer);
+    waiter();
+  }
+
+  page.sleep = function (milliseconds, wakeUp) {
+    if (page.hidden) {
+      wakeUp();
+      return;
+    }
+    sleeper = wakeUp;
+    sleepTimer = setTimeout(endSleep, milliseconds);
+  };
+
+  page.waitForEvent = function (milliseconds, wakeUp) {
+    if (page.queue.length > 0) {
+      wakeUp();
+      return;
+    }
+    wakeWaiter = wakeUp;
+    wakeTimer = setTimeout(wake, milliseconds);
+  };
+
+  page.takeEvent = function (address) {
+    var event = page.queue.shift();
+    if (event === undefined) return 0;
+    HEAP32[address >> 2] = event.kind;
+    HEAP32[(address + 4) >> 2] = event.flags;
+    stringToUTF8(event.key, address + 8, EVENT_TEXT_BYTES);
+    stringToUTF8(event.code, address + 8 + EVENT_TEXT_BYTES, EVENT_TEXT_BYTES);
+    return 1;
+  };
+
+  // --- input ----------------------------------------------------------------------------------------
+
+  function onKeyDown(event) {
+    if (closeMessageBox !== null || page.hasEnded) return;  // the dialog takes its own keys
+    startAudio();
+    var shortcut = event.ctrlKey || event.altKey || event.metaKey;
+    if (!shortcut && !BROWSER_KEYS[event.key]) event.preventDefault();
+    post(KEY_DOWN, shortcut ? SHORTCUT_MODIFIER : 0, event.key, event.code);
+  }
+
+  function onKeyUp(event) {
+    if (page.hasEnded) return;
+    post(KEY_UP, 0, event.key, event.code);
+  }
+
+  function onPointerDown(event) {
+    startAudio();
+    if (closeMessageBox !== null || page.hasEnded) return;
+    event.preventDefault();
+    element('display').focus();
+    post(TAP, 0);
+  }
+
+  // Another window or tab took the keys, or the page was hidden: the game's focus messages, as the
+  // desktop window's focus changes are.
+  function onBlur() { post(FOCUS_LOST, 0); }
+
+  function onFocus() {
+    if (document.visibilityState === 'visible') post(FOCUS_GAINED, 0);
+  }
+
+  // Hidden, or left for another page (pagehide comes first then): the game saves at once.
+  function onHidden() {
+    page.hidden = true;
+    endSleep();
+    post(FOCUS_LOST, 0);
+  }
+
+  function onVisibilityChange() {
+    if (document.visibilityState !== 'visible') {
+      onHidden();
+      return;
+    }
+    page.hidden = false;
+    if (document.hasFocus()) post(FOCUS_GAINED, 0);
+  }
+
+  function onPageShow() {
+    if (document.visibilityState === 'visible') page.hidden = false;
+  }
+
+  // --- the picture ----------------------------------------------------------------------------------
+
+  // The largest whole number of device pixels per picture pixel that fits the window.
+  function fitCanvas() {
+    var canvas = element('display');
+    var ratio = window.devicePixelRatio || 1;
+    var scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / pictureWidth,
+                                                window.innerHeight * ratio / pictureHeight)));
+    canvas.style.width = (pictureWidth * scale / ratio) + 'px';
+    canvas.style.height = (pictureHeight * scale / ratio) + 'px';
+  }
+
+  page.present = function (rgba, width, height) {
+    var canvas = element('display');
+    if (canvas.width !== width || canvas.height !== height || page.firstFrameAt === 0) {
+      canvas.width = pictureWidth = width;
+      canvas.height = pictureHeight = height;
+      fitCanvas();
+    }
+    var pixels = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
+    canvas.getContext('2d').putImageData(pixels, 0, 0);
+    if (page.firstFrameAt === 0) {
+      page.firstFrameAt = performance.now();
+      setStatus('');
+    }
+  };
+
+  page.showAway = function (away) {
+    page.away = away;
+    element('display').classList.toggle('dimmed', away);
+    element('away').hidden = !away;
+  };
+
+  page.ended = function () {
+    page.hasEnded = true;
+    page.running = false;
+    page.stop();
+    element('display').classList.add('dimmed');
+    element('away').hidden = true;
+    setStatus('Freecell has ended. Reload the page to play again.');
+    if (releaseDeviceLock !== null) releaseDeviceLock();
+  };
+
+  // --- sound: one voice, as the phone has ------------------------------------------------------------
+
+  // Browsers start sound only from a key or a tap.
+  function startAudio() {
+    if (audio === null) {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      audio = new Context();
+    }
+    if (audio.state === 'suspended') audio.resume();
+  }
+
+  page.stop = function () {
+    if (voice === null) return;
+    try { voice.stop(); } catch (error) { /* already over */ }
+    voice = null;
+  };
+
+  page.play = function (bytes, sampleRate, channels, bitsPerSample) {
+    if (audio === null || audio.state !== 'running' || channels < 1) return;
+    page.stop();
+    var sampleBytes = bitsPerSample / 8;
+    var frames = Math.floor(bytes.length / (channels * sampleBytes));
+    if (frames === 0 || (sampleBytes !== 1 && sampleBytes !== 2)) return;
+    var buffer;
+    try {
+      buffer = audio.createBuffer(channels, frames, sampleRate);
+    } catch (error) {
+      return;  // a rate the browser cannot take: silent, as the desktop without a device
+    }
+    var view = new DataView(bytes.buffer, bytes.byteOffset, bytes.length);
+    for (var channel = 0; channel < channels; ++channel) {
+      var samples = buffer.getChannelData(channel);
+      for (var i = 0; i < frames; ++i) {
+        var at = (i * channels + channel) * sampleBytes;
+        samples[i] = sampleBytes === 1 ? (view.getUint8(at) - 128) / 128 : view.getInt16(at, true) / 32768;
+      }
+    }
+    var source = audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(audio.destination);
+    source.onended = function () { if (voice === source) voice = null; };
+    source.start();
+    voice = source;
+  };
+
+  // --- the system message box -----------------------------------------------------------------------
+
+  page.showMessageBox = function (caption, text, done) {
+    var dialog = element('message-box');
+    element('message-caption').textContent = caption;
+    element('message-text').textContent = text;
+    closeMessageBox = function () {
+      closeMessageBox = null;
+      element('display').focus();
+      done();
+    };
+    dialog.showModal();
+    element('message-ok').focus();
+  };
+
+  function onMessageBoxClosed() {
+    if (closeMessageBox !== null) closeMessageBox();
+  }
+
+  // --- the device folder ----------------------------------------------------------------------------
+
+  // Runs start once this tab owns the device folder. A second tab waits for the first to close
+  // rather than let two copies overwrite each other's files.
+  function whenDeviceIsOurs(start) {
+    if (!navigator.locks) {
+      start();
+      return;
+    }
+    var hold = function () {
+      return new Promise(function (release) {
+        releaseDeviceLock = release;
+        start();
+      });
+    };
+    navigator.locks.request(DEVICE_LOCK, { ifAvailable: true }, function (lock) {
+      if (lock !== null) return hold();
+      setStatus('Freecell is open in another tab of this browser. It starts here when that tab is closed.');
+      navigator.locks.request(DEVICE_LOCK, function () {
+        setStatus('Loading\u2026');
+        return hold();
+      });
+      return undefined;
+    });
+  }
+
+  // The device folder lives in IndexedDB. IndexedDB only stores asynchronously, and a page that is
+  // reloaded or closed gets no time for that: so each flush of a file (the game's atomic replacement
+  // flushes the new file, then the folder after the rename) first writes the files changed since the
+  // last store into a journal in localStorage, which the browser keeps at once, and answers; the
+  // folder is then stored into IndexedDB (one transaction: all or nothing), and the journal dropped.
+  // A start lays the journal over what IndexedDB holds. Either way the files are as at a flush, so a
+  // reload in the middle of a save finds the previous complete file, or the new one.
+  var DEVICE = '/device';
+  var JOURNAL = 'tolvane-freecell-device-journal';
+  var storeToIndexedDB = null;   // IDBFS's own store
+  var storedUpTo = 0;            // files changed before this (Date.now()) are in IndexedDB
+  var journalWrittenAt = -1;
+  var storing = false;
+  var storeAgain = false;
+
+  function filesOf(folder, changedSince, into) {
+    FS.readdir(folder).forEach(function (name) {
+      if (name === '.' || name === '..') return;
+      var path = folder + '/' + name;
+      var info = FS.stat(path);
+      if (FS.isDir(info.mode)) filesOf(path, changedSince, into);
+      else if (FS.isFile(info.mode) && info.mtime.getTime() >= changedSince) into.push({ path: path, time: info.mtime.getTime() });
+    });
+    return into;
+  }
+
+  function toBase64(bytes) {
+    var text = '';
+    for (var at = 0; at < bytes.length; at += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+    }
+    return btoa(text);
+  }
+
+  function fromBase64(text) {
+    var binary = atob(text);
+    var bytes = new Uint8Array(binary.length);
+    for (var i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    return bytes;
+  }
+
+  function writeJournal() {
+    var files = filesOf(DEVICE, storedUpTo, []).map(function (file) {
+      return { path: file.path, time: file.time, bytes: toBase64(FS.readFile(file.path)) };
+    });
+    try {
+      localStorage.setItem(JOURNAL, JSON.stringify(files));
+      journalWrittenAt = Date.now();
+    } catch (error) {
+      // No room, or no storage at all: IndexedDB alone keeps the files.
+    }
+  }
+
+  function applyJournal() {
+    var files;
+    try {
+      files = JSON.parse(localStorage.getItem(JOURNAL) || '[]');
+    } catch (error) {
+      files = [];
+    }
+    files.forEach(function (file) {
+      var folder = file.path.substring(0, file.path.lastIndexOf('/'));
+      FS.mkdirTree(folder);
+      FS.writeFile(file.path, fromBase64(file.bytes));
+      FS.utime(file.path, file.time, file.time);
+    });
+    return files.length > 0;
+  }
+
+  var deviceMount = null;
+  var whenStored = [];
+
+  function storeDevice(mount) {
+    if (storing) {
+      storeAgain = true;
+      return;
+    }
+    storing = true;
+    var started = Date.now();
+    storeToIndexedDB(mount, false, function (error) {
+      storing = false;
+      if (!storeAgain) whenStored.splice(0).forEach(function (callback) { callback(error); });
+      if (!error) {
+        storedUpTo = started;
+        if (journalWrittenAt < started) {
+          try { localStorage.removeItem(JOURNAL); } catch (ignored) { /* nothing to drop */ }
+        }
+      }
+      if (storeAgain) {
+        storeAgain = false;
+        storeDevice(mount);
+      }
+    });
+  }
+
+  // What a flush (fsync) of a file in the device folder does.
+  function flushDevice(mount, populate, done) {
+    if (populate) {
+      storeToIndexedDB(mount, populate, done);
+      return;
+    }
+    writeJournal();
+    storeDevice(mount);
+    done(null);
+  }
+
+  // Stores the device folder into IndexedDB now; the callback has the error, or null.
+  page.storeDevice = function (callback) {
+    whenStored.push(callback);
+    storeDevice(deviceMount);
+  };
+
+  // Loads the device folder before the program starts.
+  function mountDevice() {
+    addRunDependency('device');
+    whenDeviceIsOurs(function () {
+      FS.mkdir(DEVICE);
+      var mount = deviceMount = FS.mount(IDBFS, {}, DEVICE).mount;
+      storeToIndexedDB = IDBFS.syncfs;
+      IDBFS.syncfs = flushDevice;
+      FS.syncfs(true, function (error) {
+        if (error) {
+          page.note('This browser keeps no files for this page: settings and records last only until it is closed.');
+        }
+        if (applyJournal()) storeDevice(mount);
+        else storedUpTo = Date.now();
+        removeRunDependency('device');
+      });
+    });
+  }
+
+  // --- start ----------------------------------------------------------------------------------------
+
+  page.mountDevice = mountDevice;
+
+  // A page opened in the background, or without the keys, starts asleep as a window without the
+  // focus would.
+  page.startInFocusOrNot = function () {
+    if (document.visibilityState !== 'visible' || !document.hasFocus()) post(FOCUS_LOST, 0);
+  };
+
+  page.audioState = function () { return audio === null ? 'none' : audio.state; };
+
+  page.state = function () {
+    return JSON.parse(UTF8ToString(Module['_freecell_state']()));
+  };
+
+  page.attach = function () {
+    if (location.protocol === 'file:') {
+      setStatus('Open this page through a web server: browsers do not load its program from a file.');
+    }
+    window.addEventListener('keydown', onKeyDown, true);
+    window.addEventListener('keyup', onKeyUp, true);
+    window.addEventListener('focus', onFocus);
+    window.addEventListener('blur', onBlur);
+    window.addEventListener('resize', fitCanvas);
+    document.addEventListener('visibilitychange', onVisibilityChange);
+    window.addEventListener('pagehide', onHidden);
+    window.addEventListener('pageshow', onPageShow);
+    element('stage').addEventListener('pointerdown', onPointerDown);
+    element('message-box').addEventListener('close', onMessageBoxClosed);
+    element('message-box').addEventListener('cancel', function (event) {
+      event.preventDefault();  // Escape answers the box as OK does
+      element('message-box').close();
+    });
+    element('display').focus();
+  };
+
+  return page;
+})();
+
+Module['preRun'] = (Module['preRun'] || []).concat([function () {
+  FreecellPage.attach();
+  FreecellPage.mountDevice();
+}]);
+Module['onRuntimeInitialized'] = function () {
+  FreecellPage.running = true;
+  FreecellPage.startInFocusOrNot();
+};
+Module['onAbort'] = function (what) {
+  FreecellPage.note('The game stopped: ' + what);
+};

@@ -1,0 +1,214 @@
+// What the browser tests and the page benchmark share: a static server for build-web/site, headless
+// Chromium through puppeteer-core, the running game's state and canvas, and native headless runs of
+// the same keys to compare with.
+'use strict';
+
+const childProcess = require('child_process');
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+
+const puppeteer = require('puppeteer-core');
+const { PNG } = require('pngjs');
+
+const sourceDir = path.resolve(__dirname, '../..');
+const siteDir = path.resolve(process.env.FREECELL_WEB_SITE || path.join(sourceDir, 'build-web/site'));
+const nativeProgram = process.env.FREECELL_BINARY || path.join(sourceDir, 'build/freecell');
+const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
+
+// The exit status that CTest counts as a skipped test.
+const SKIPPED = 77;
+
+const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+function scratchFolder(name) {
+  return fs.mkdtempSync(path.join(os.tmpdir(), `freecell-${name}-`));
+}
+
+// --- the site --------------------------------------------------------------------------------------
+
+const contentTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+};
+
+// Serves the site's files on 127.0.0.1 at a free port, as any static host would; counts the bytes sent.
+function serveSite() {
+  return new Promise((resolve, reject) => {
+    const sent = {};
+    const server = http.createServer((request, response) => {
+      const name = new URL(request.url, 'http://localhost').pathname.replace(/^\/$/, '/index.html');
+      const file = path.join(siteDir, path.normalize(name));
+      if (!file.startsWith(siteDir + path.sep)) {
+        response.writeHead(403).end();
+        return;
+      }
+      fs.readFile(file, (error, bytes) => {
+        if (error) {
+          response.writeHead(404).end();
+          return;
+        }
+        sent[path.basename(file)] = bytes.length;
+        response.writeHead(200, { 'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream',
+                                  'Cache-Control': 'no-store' });
+        response.end(bytes);
+      });
+    });
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, sent, close: () => server.close() });
+    });
+  });
+}
+
+// --- the browser -----------------------------------------------------------------------------------
+
+function chromiumArguments() {
+  // puppeteer adds --headless and a fresh --user-data-dir of ours; sound waits for a key, as for a player.
+  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+                '--disable-sync'];
+  // Chromium refuses to run as root inside its sandbox.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+// Starts headless Chromium on the profile folder (a fresh one when none is given). Answers null with
+// the reason when Chromium cannot start on this machine.
+async function launchBrowser(profile) {
+  if (!fs.existsSync(chromiumPath)) return { browser: null, reason: `there is no ${chromiumPath} (tools/setup.sh installs chromium)` };
+  try {
+    const browser = await puppeteer.launch({
+      executablePath: chromiumPath,
+      headless: true,
+      args: chromiumArguments(),
+      userDataDir: profile || scratchFolder('profile'),
+      timeout: 60000,
+      protocolTimeout: 120000,
+    });
+    return { browser, reason: '' };
+  } catch (error) {
+    return { browser: null, reason: String(error && error.message || error).split('\n')[0] };
+  }
+}
+
+// Opens the game in a new tab and waits for its first frame.
+async function openGame(browser, url) {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') problems.push(message.text());
+  });
+  page.problems = problems;
+  await page.setViewport({ width: 800, height: 900 });
+  await page.goto(url, { waitUntil: 'load' });
+  await waitForFirstFrame(page);
+  return page;
+}
+
+async function waitForFirstFrame(page) {
+  try {
+    await page.waitForFunction(() => window.FreecellPage && FreecellPage.running && FreecellPage.firstFrameAt > 0,
+                               { timeout: 60000, polling: 50 });
+  } catch (error) {
+    throw new Error(`the game showed no frame: ${error.message}; the page said: ${(page.problems || []).join(' | ')}`);
+  }
+}
+
+// The game's state: the headless state's JSON.
+function state(page) {
+  return page.evaluate(() => FreecellPage.state());
+}
+
+async function waitForState(page, test, what, timeout = 20000) {
+  const until = Date.now() + timeout;
+  let last;
+  for (;;) {
+    last = await state(page);
+    if (test(last)) return last;
+    if (Date.now() > until) throw new Error(`waited ${timeout} ms for ${what}; the state is ${JSON.stringify(last).slice(0, 400)}`);
+    await sleep(40);
+  }
+}
+
+// The canvas's pixels as RGB, row after row.
+async function canvasFrame(page) {
+  const frame = await page.evaluate(() => {
+    const canvas = document.getElementById('display');
+    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < rgba.length; i += 4) text += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
+    return { width: canvas.width, height: canvas.height, rgb: btoa(text) };
+  });
+  return { width: frame.width, height: frame.height, rgb: Buffer.from(frame.rgb, 'base64') };
+}
+
+function differingPixels(a, b) {
+  if (a.width !== b.width || a.height !== b.height) return a.width * a.height;
+  let count = 0;
+  for (let i = 0; i < a.rgb.length; i += 3) {
+    if (a.rgb[i] !== b.rgb[i] || a.rgb[i + 1] !== b.rgb[i + 1] || a.rgb[i + 2] !== b.rgb[i + 2]) ++count;
+  }
+  return count;
+}
+
+// Waits until the canvas shows the frame (animations run in real time in the page); answers the
+// number of pixels that still differ when the time is up, 0 when it showed it.
+async function waitForFrame(page, expected, timeout = 10000) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const differing = differingPixels(await canvasFrame(page), expected);
+    if (differing === 0 || Date.now() > until) return differing;
+    await sleep(50);
+  }
+}
+
+// --- keys --------------------------------------------------------------------------------------------
+
+// The desktop key that plays each phone key, as puppeteer names it.
+const browserKeys = {
+  left: 'ArrowLeft', right: 'ArrowRight', up: 'ArrowUp', down: 'ArrowDown', action: 'Enter',
+  soft1: 'F1', soft2: 'F2', talk: 'F3', end: 'F4', home: 'Home', back: 'Escape', star: 'F8', hash: 'F9',
+  power: 'F12',
+};
+for (let digit = 0; digit <= 9; ++digit) browserKeys[String(digit)] = String(digit);
+
+// Presses the phone key with its desktop key and waits, as the headless `key` command does, until the
+// main loop has begun two more frames.
+async function pressKey(page, name) {
+  const before = (await state(page)).frames;
+  await page.keyboard.press(browserKeys[name]);
+  await waitForState(page, (now) => now.frames >= before + 2, `two frames after the key ${name}`);
+}
+
+// --- native headless runs ------------------------------------------------------------------------
+
+function readPng(file) {
+  const png = PNG.sync.read(fs.readFileSync(file));
+  const rgb = Buffer.alloc(png.width * png.height * 3);
+  for (let i = 0, j = 0; i < png.data.length; i += 4, j += 3) {
+    rgb[j] = png.data[i];
+    rgb[j + 1] = png.data[i + 1];
+    rgb[j + 2] = png.data[i + 2];
+  }
+  return { width: png.width, height: png.height, rgb };
+}
+
+// Runs the native program headless on the script in a scratch folder; answers the folder.
+function runNative(script) {
+  const folder = scratchFolder('native');
+  fs.writeFileSync(path.join(folder, 'script.txt'), script);
+  const run = childProcess.spawnSync(nativeProgram, ['--headless', '--script', 'script.txt', '--root', 'device'],
+                                     { cwd: folder, encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(`the native program ended with ${run.status}: ${run.stderr}`);
+  return folder;
+}
+
+module.exports = {
+  SKIPPED, sourceDir, siteDir, nativeProgram, sleep, scratchFolder, serveSite, launchBrowser, openGame,
+  waitForFirstFrame, state, waitForState, canvasFrame, differingPixels, waitForFrame, browserKeys, pressKey,
+  readPng, runNative,
+};

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The game in a web browser: sets up what is missing (Debian packages, the npm packages of the browser
+# tests from their lock file), builds the page into build-web/site/ and serves it on 127.0.0.1.
+# Usage: tools/web.sh [--build] [--port N]
+#   --build   build only (the tests and the benchmark use this)
+#   --port N  the port to serve on (default 8000)
+# build-web/site/ holds the whole game: index.html, freecell.js, freecell.wasm and freecell.data. Any
+# static web host serves it as it is; browsers do not run it from a file:// address.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+serve=1
+port=8000
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build) serve=0 ;;
+    --port) [ $# -ge 2 ] || { echo "web.sh: --port needs a number" >&2; exit 2; }; port=$2; shift ;;
+    -h|--help) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "web.sh: unknown option '$1' (see --help)" >&2; exit 2 ;;
+  esac
+  shift
+done
+case "$port" in ''|*[!0-9]*) echo "web.sh: bad port '$port'" >&2; exit 2 ;; esac
+
+tools/setup.sh
+
+# emcc runs its JavaScript tools with node and needs Debian's acorn, which a node from elsewhere
+# does not look for.
+export NODE_PATH=/usr/share/nodejs
+
+echo "== browser build (emscripten) into build-web/"
+if [ ! -f build-web/build.ninja ]; then
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DFREECELL_WERROR=ON >/dev/null
+fi
+cmake --build build-web
+
+# The browser tests' packages, installed again only when the lock file changed.
+npm_dir=build-web/npm
+if ! cmp -s tests/web/package-lock.json "$npm_dir/installed-lock.json" || [ ! -d "$npm_dir/node_modules" ]; then
+  echo "== npm packages of the browser tests (tests/web/package-lock.json)"
+  rm -rf "$npm_dir"
+  mkdir -p "$npm_dir"
+  cp tests/web/package.json tests/web/package-lock.json "$npm_dir/"
+  (cd "$npm_dir" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+  cp tests/web/package-lock.json "$npm_dir/installed-lock.json"
+fi
+
+[ "$serve" -eq 1 ] || exit 0
+echo "Freecell is served at http://127.0.0.1:$port/ (Ctrl+C stops it)"
+cd build-web/site
+exec python3 -m http.server --bind 127.0.0.1 "$port"
