@@ -4,12 +4,12 @@
 
 namespace assist {
 
-LibrarySolver::LibrarySolver(const std::string& presetName) : preset(presetName)
+LibrarySolver::LibrarySolver(const std::string& presetName)
+    : instance(nullptr), preset(presetName), setupError("this build has no solver library")
 {
-    setupError = "this build has no solver library";
 }
 
-LibrarySolver::~LibrarySolver() = default;
+LibrarySolver::~LibrarySolver() { (void)instance; }
 
 LibraryResult LibrarySolver::solve(const rules::Table&, uint64_t, uint64_t, const std::atomic<bool>*)
 {
