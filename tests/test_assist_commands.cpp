@@ -7,9 +7,8 @@
 #include <sstream>
 
 #include "HeadlessRun.h"
+#include "LineSupport.h"
 #include "Solver.h"
-#include "assist/Line.h"
-#include "assist/Notation.h"
 
 using testing_support::HeadlessRun;
 
@@ -35,28 +34,13 @@ solver::Kind stepKind(rules::MoveKind kind)
     return solver::Kind::ColumnToHome;
 }
 
-// The player's part of a printed line as the game plays it with its automatic play on. The line
-// names every move, the automatic ones too, so it is read on a table where each is made by hand;
-// the moves of cards the game has already sent home are left out.
+// The player's part of a printed line as the test fixture's key maker takes it.
 std::vector<solver::Step> playersMoves(int32_t deal, const std::vector<std::string>& line)
 {
     std::vector<solver::Step> steps;
-    rules::Table byHand = rules::dealtTable(deal);
-    rules::Table game = byHand;
-    for (const std::string& text : line) {
-        std::optional<rules::PlayerMove> move = assist::parseMoveNotation(byHand, text);
-        EXPECT_TRUE(move) << deal << ": " << text << " is no move here";
-        if (!move) return {};
-        rules::CardCode card = assist::cardMoved(byHand, *move);
-        rules::applyMove(byHand, *move);
-        if (assist::isHome(game, card)) continue;
-        EXPECT_EQ(assist::parseMoveNotation(game, text), move) << deal << ": " << text;
-        steps.push_back({stepKind(move->kind), move->from, move->to});
-        rules::applyMove(game, *move);
-        rules::runAutoplay(game);
+    for (const testing_support::PlayerStep& step : testing_support::playersPart(rules::dealtTable(deal), line)) {
+        steps.push_back({stepKind(step.move.kind), step.move.from, step.move.to});
     }
-    EXPECT_TRUE(rules::isWon(byHand)) << deal;
-    EXPECT_TRUE(rules::isWon(game)) << deal;
     return steps;
 }
 

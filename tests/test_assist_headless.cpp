@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessRun.h"
+#include "LineSupport.h"
 #include "Solver.h"
+#include "assist/MoveKeys.h"
 #include "assist/Line.h"
 #include "assist/Notation.h"
 
@@ -89,6 +91,29 @@ TEST_F(AssistCommand, AfterAFatalMoveTheGameIsLostSinceThatMove)
     nlohmann::json undone = run.state("undone.json");
     EXPECT_EQ(undone["verdict"], "winnable");
     EXPECT_EQ(undone["lastWinnableMove"], 2);
+}
+
+TEST_F(AssistCommand, ItsLineIsPlayedByTheKeysFromWhereverTheCursorAndSelectionAre)
+{
+    // Column 2 selected, the cursor on the home cells.
+    std::string prefix = "key right\nkey action\nkey up\nkey left\nkey left\nkey left\n";
+    auto asked = run.run(dealScript(prefix + "assist line.json\nstate at.json\n"));
+    ASSERT_EQ(asked.status, 0) << asked.errors;
+    nlohmann::json at = run.state("at.json");
+    ASSERT_EQ(at["selection"]["row"], 1);
+    assist::PlayCursor cursor{at["cursor"]["row"], at["cursor"]["column"], at["selection"]["row"], at["selection"]["column"]};
+    EXPECT_EQ(cursor.column, 6);
+
+    std::string script = dealScript(prefix);
+    for (const testing_support::PlayerStep& step :
+         testing_support::playersPart(rules::dealtTable(kDeal), testing_support::movesOf(run.state("line.json")["moves"]))) {
+        for (const std::string& key : assist::keysForMove(step.table, step.move, cursor)) script += "key " + key + "\n";
+    }
+    auto played = run.run(script + "wait 3000\nstate won.json\n");
+    ASSERT_EQ(played.status, 0) << played.errors;
+    nlohmann::json won = run.state("won.json");
+    EXPECT_EQ(won["screenState"], 5) << won["columns"].dump();
+    for (const auto& sound : won["sounds"]) EXPECT_NE(sound["kind"], 3) << "a key was refused";
 }
 
 }  // namespace
