@@ -3,16 +3,6 @@
 
 namespace assist {
 
-namespace {
-
-bool sameGame(const rules::PlayedGame& a, const rules::PlayedGame& b)
-{
-    return a.table == b.table && a.moves == b.moves && a.autoplay == b.autoplay && a.dealt == b.dealt &&
-           a.gameNumber == b.gameNumber;
-}
-
-}  // namespace
-
 VerdictWorker::VerdictWorker(SolveSettings settings) : settings(settings), worker([this] { run(); }) {}
 
 VerdictWorker::~VerdictWorker()
@@ -39,14 +29,14 @@ void VerdictWorker::submit(const rules::PlayedGame& game)
     wake.notify_one();
 }
 
-std::optional<GameVerdict> VerdictWorker::verdict() const
+std::optional<GameVerdict> VerdictWorker::verdict()
 {
     std::lock_guard<std::mutex> lock(mutex);
     if (resultGeneration != generation) return std::nullopt;
     return result;
 }
 
-bool VerdictWorker::thinking() const
+bool VerdictWorker::thinking()
 {
     std::lock_guard<std::mutex> lock(mutex);
     return generation != 0 && resultGeneration != generation;

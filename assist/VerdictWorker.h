@@ -10,11 +10,11 @@
 #include <optional>
 #include <thread>
 
-#include "assist/GameVerdict.h"
+#include "assist/VerdictSource.h"
 
 namespace assist {
 
-class VerdictWorker {
+class VerdictWorker : public VerdictSource {
 public:
     explicit VerdictWorker(SolveSettings settings = {});
     ~VerdictWorker();
@@ -23,11 +23,11 @@ public:
 
     // The game as it is now. A game like the one last handed over (the same table, moves and automatic
     // play) changes nothing; any other cancels the search under way.
-    void submit(const rules::PlayedGame& game);
+    void submit(const rules::PlayedGame& game) override;
     // The verdict on the game last handed over, once it is there.
-    std::optional<GameVerdict> verdict() const;
+    std::optional<GameVerdict> verdict() override;
     // A game was handed over and its verdict is not there yet.
-    bool thinking() const;
+    bool thinking() override;
     // How many searches were given up for a newer position (for tests and benchmarks).
     uint64_t cancelledCount() const { return cancelledSearches.load(); }
 

@@ -31,7 +31,7 @@ rules::PlayedGame dealSeventeenAfter(const std::vector<std::string>& moves)
 }
 
 // Waits for the worker's verdict (a minute at most, far more than any of these takes).
-assist::GameVerdict awaitVerdict(const assist::VerdictWorker& worker)
+assist::GameVerdict awaitVerdict(assist::VerdictWorker& worker)
 {
     for (int i = 0; i < 60000; ++i) {
         if (std::optional<assist::GameVerdict> verdict = worker.verdict()) return *verdict;
