@@ -2,7 +2,8 @@
 # The solver against Debian's fc-solve on the same deals: our --solve-range on all cores, and
 # fc-solve -l tfts one process a deal with as many at a time; the ratio of the wall times, how many
 # of each one's lines this game accepts (replayed on its rules, with the automatic play on and off),
-# and the time to the verdict after each move over played games.
+# the time to the verdict after each move over played games, and the game's frame times with the
+# live verdict's worker idle and searching.
 # Usage: bench/solver_speed.sh [A-B] (default 1-1000). BUILD names the build folder (default build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -55,3 +56,4 @@ awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "  wall time of fc-solve / ours:
 echo "  our lines this game accepts: $(lines "$scratch/ours" | "$tool" check-lines)"
 echo "  fc-solve's lines this game accepts: $(lines "$scratch/fcs" | "$tool" check-lines)"
 echo "  $("$tool" latency 1 2 3 4 5 6 7 8 9 10)"
+"$tool" frames | sed "s/^/  /"

@@ -3,7 +3,9 @@
 //     (one or more a line), and prints how many of the lines this game's rules accept, played with
 //     the automatic play on and with it off;
 //   latency DEALS...: plays each deal as a player might (the solver's hint most of the time, another
-//     legal move now and then, from a fixed seed) and prints the time to the verdict after each move.
+//     legal move now and then, from a fixed seed) and prints the time to the verdict after each move;
+//   frames: runs the game in this process on the scripted backend, a cursor key each frame, and prints
+//     the time each frame's work takes, with the live verdict's worker idle and then searching.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,8 +16,18 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/Application.h"
+#include "app/GameController.h"
+#include "app/MainLoop.h"
+#include "app/Shell.h"
 #include "assist/Notation.h"
 #include "assist/PositionSolver.h"
+#include "assist/VerdictWorker.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/os/device.h"
 
 namespace {
 
@@ -100,17 +112,75 @@ int latency(const std::vector<int32_t>& deals)
     return 0;
 }
 
+// The work of each of count frames, in milliseconds, with a cursor key pressed before each.
+std::vector<double> frameTimes(int count)
+{
+    std::vector<double> times;
+    const char* keys[] = {"right", "right", "down", "left", "up"};
+    for (int i = 0; i < count; ++i) {
+        headless::pressKey(keys[i % 5]);
+        auto start = std::chrono::steady_clock::now();
+        runFrame();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return times;
+}
+
+void printFrameTimes(const char* what, std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    std::printf("frame work, %s: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms (of %zu frames)\n", what,
+                times[times.size() / 2], times[times.size() * 99 / 100], times.back(), times.size());
+}
+
+int frames()
+{
+    os::installBackend(new headless::HeadlessBackend({}, 100000));
+    std::string pattern = (std::filesystem::temp_directory_path() / "freecell-frames-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return 1;
+    std::string error;
+    if (!os::openDevice(pattern, os::findDataFolder(), &error) || !openShell()) {
+        std::fprintf(stderr, "solver_tool: cannot start the game: %s\n", error.c_str());
+        return 1;
+    }
+    startUpGame();
+    frameTimes(400);  // the splash and the deal
+    if (controller().screenState != Playing) {
+        std::fprintf(stderr, "solver_tool: the deal is not in play (screen %d)\n", static_cast<int>(controller().screenState));
+        return 1;
+    }
+    printFrameTimes("no search", frameTimes(1000));
+    {
+        // The hardest deal of all, handed over again and again (each new position cancels the last).
+        assist::VerdictWorker worker;
+        rules::PlayedGame hard;
+        hard.table = rules::dealtTable(570614);
+        hard.dealt = true;
+        std::vector<double> times;
+        for (int round = 0; round < 10; ++round) {
+            hard.gameNumber = round;
+            worker.submit(hard);
+            std::vector<double> some = frameTimes(100);
+            times.insert(times.end(), some.begin(), some.end());
+        }
+        printFrameTimes("the worker searching", times);
+    }
+    std::filesystem::remove_all(pattern);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "check-lines") return checkLines();
+    if (mode == "frames") return frames();
     if (mode == "latency" && argc > 2) {
         std::vector<int32_t> deals;
         for (int i = 2; i < argc; ++i) deals.push_back(std::atoi(argv[i]));
         return latency(deals);
     }
-    std::fprintf(stderr, "usage: solver_tool check-lines < lines | solver_tool latency DEAL...\n");
+    std::fprintf(stderr, "usage: solver_tool check-lines < lines | solver_tool latency DEAL... | solver_tool frames\n");
     return 2;
 }
