@@ -1,18 +1,16 @@
-// The phone shell: WinMain's start-up, the window procedure, the display copy and the background.
+// The phone shell: the start-up of the window and display, the window procedure, the background and
+// the shut-down.
 #include "app/Shell.h"
 
-#include <cstring>
-
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/KeyInput.h"
-#include "app/MainLoop.h"
 #include "cards/Random.h"
+#include "game/Application.h"
+#include "game/GameController.h"
 #include "gfx/Surface.h"
 #include "platform/os/clock.h"
 #include "platform/os/display.h"
 #include "platform/os/messages.h"
 #include "platform/os/shell.h"
+#include "screens/KeyInput.h"
 #include "sound/SoundEffects.h"
 
 namespace {
@@ -22,14 +20,12 @@ constexpr os::UINT kDisplayPeriod = 30;
 constexpr int kTaskbarHeight = 26;
 
 os::HWND window = nullptr;
-os::GXDisplayProperties display;
-bool suspended = false;
 bool showDesktopOnLeave = false;
 
 void goToSleep()
 {
-    if (!suspended) {
-        suspended = true;
+    if (!isSuspended()) {
+        setSuspended(true);
         setFullScreen(false);
         os::GXSuspend();
         os::ShowWindow(window, os::SW_HIDE);
@@ -38,8 +34,8 @@ void goToSleep()
 
 void wakeUp()
 {
-    if (suspended) {
-        suspended = false;
+    if (isSuspended()) {
+        setSuspended(false);
         setFullScreen(true);
         os::ShowWindow(window, os::SW_SHOW);
         os::SHFullScreen(window, os::SHFS_HIDETASKBAR);
@@ -83,7 +79,7 @@ os::LRESULT windowProcedure(os::HWND hwnd, os::UINT message, os::WPARAM wParam, 
         case os::WM_KILLFOCUS:
         case os::WM_CANCELMODE:
             goToSleep();
-            if (theApplication != nullptr) controller().saveRecords();
+            if (theApplication != nullptr) controller().saveRecordsOrTell();
             os::KillTimer(hwnd, kDisplayTimer);
             if (showDesktopOnLeave) {
                 showDesktopOnLeave = false;
@@ -112,7 +108,7 @@ os::LRESULT windowProcedure(os::HWND hwnd, os::UINT message, os::WPARAM wParam, 
             onChar(os::LOWORD(wParam));
             return 0;
         case os::WM_TIMER:
-            if (!suspended) presentFrame();
+            if (!isSuspended()) presentFrame();
             return 0;
         case os::WM_HIBERNATE:
             goToBackground();
@@ -123,65 +119,7 @@ os::LRESULT windowProcedure(os::HWND hwnd, os::UINT message, os::WPARAM wParam, 
     }
 }
 
-// Copies row by row or pixel by pixel when the display's layout is not the back buffer's.
-void copyToDisplay(uint8_t* first)
-{
-    const uint8_t* source = reinterpret_cast<const uint8_t*>(backBuffer);
-    const size_t rowBytes = SCREEN_WIDTH * sizeof(Pixel);
-    if (display.cbxPitch == 2) {
-        if (display.cbyPitch == static_cast<long>(rowBytes)) {
-            std::memcpy(first, source, rowBytes * SCREEN_HEIGHT);
-            return;
-        }
-        // The phone's wide displays have 512-byte rows; any other row distance is honoured as given.
-        for (int32_t y = 0; y < SCREEN_HEIGHT; ++y) {
-            std::memcpy(first + static_cast<ptrdiff_t>(y) * display.cbyPitch, source + y * rowBytes, rowBytes);
-        }
-        return;
-    }
-    const ptrdiff_t xPitch = display.cbxPitch & ~1L;
-    const ptrdiff_t yPitch = display.cbyPitch & ~1L;
-    for (int32_t y = 0; y < SCREEN_HEIGHT; ++y) {
-        uint8_t* target = first + y * yPitch;
-        for (int32_t x = 0; x < SCREEN_WIDTH; ++x, target += xPitch) {
-            std::memcpy(target, &backBuffer[y * SCREEN_WIDTH + x], sizeof(Pixel));
-        }
-    }
-}
-
 }  // namespace
-
-bool isSuspended() { return suspended; }
-
-void readDisplayProperties() { display = os::GXGetDisplayProperties(); }
-
-void pumpMessages()
-{
-    os::MSG message;
-    while (os::PeekMessageW(&message, nullptr, 0, 0, os::PM_REMOVE)) {
-        if (message.message == os::WM_QUIT) os::ExitProcess(static_cast<int>(message.wParam));
-        os::TranslateMessage(&message);
-        os::DispatchMessageW(&message);
-    }
-    if (suspended) os::Sleep(1);
-}
-
-void pumpMessagesUntil(os::DWORD deadline)
-{
-    pumpMessages();
-    while (static_cast<int32_t>(os::GetTickCount() - deadline) < 0) {
-        os::WaitForMessageOrTime(deadline);
-        pumpMessages();
-    }
-}
-
-void presentFrame()
-{
-    if (display.cBPP != 16 || backBuffer == nullptr) return;
-    auto* first = static_cast<uint8_t*>(os::GXBeginDraw());
-    if (first != nullptr) copyToDisplay(first);
-    os::GXEndDraw();
-}
 
 void setFullScreen(bool on)
 {
@@ -223,7 +161,7 @@ void clickAndSave()
 {
     if (theApplication == nullptr || theApplication->controller == nullptr) return;
     playSound(SOUND_CLICK, controller().soundsOn);
-    controller().saveRecords();
+    controller().saveRecordsOrTell();
 }
 
 }  // namespace
@@ -279,10 +217,4 @@ bool openShell()
     readDisplayProperties();
     crt::srand(os::GetTickCount());
     return true;
-}
-
-int WinMain()
-{
-    if (openShell()) runMainLoop();
-    return 0;
 }

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <sstream>
 
-#include "app/Application.h"
-#include "app/GameController.h"
 #include "app/MainLoop.h"
 #include "app/Shell.h"
 #include "cards/Card.h"
 #include "cards/CardName.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
 #include "platform/os/backend.h"
 #include "platform/os/clock.h"
 #include "platform/os/shell.h"

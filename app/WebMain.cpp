@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Application.h"
+#include "app/MainLoop.h"
+#include "app/StateReport.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
 #include "gfx/Surface.h"
-#include "app/Shell.h"
-#include "app/StateReport.h"
 #include "platform/os/device.h"
 #include "platform/os/messages.h"
 #include "platform/os/msgbox.h"

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/Shell.h"
+#include "app/MainLoop.h"
 #include "app/StateReport.h"
 #include "assist/GameVerdict.h"
 #include "assist/SolveCommands.h"

@@ -6,12 +6,13 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Application.h"
-#include "app/GameController.h"
 #include "app/MainLoop.h"
 #include "app/Shell.h"
+#include "app/StartUp.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
-#include "gfx/BoardView.h"
+#include "game/GameController.h"
+#include "game/BoardView.h"
 #include "gfx/Primitives.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/os/backend.h"

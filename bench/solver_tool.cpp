@@ -19,13 +19,14 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/Application.h"
-#include "app/GameController.h"
 #include "app/MainLoop.h"
 #include "app/Shell.h"
+#include "app/StartUp.h"
 #include "assist/Notation.h"
 #include "assist/PositionSolver.h"
 #include "assist/VerdictWorker.h"
+#include "game/Application.h"
+#include "game/GameController.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/os/device.h"
 

@@ -3,7 +3,6 @@
 
 #include "cards/Random.h"
 #include "cards/Riffle.h"
-#include "gfx/BitmapFont.h"
 #include "lib/reportError.h"
 
 CardPile::CardPile() : cards(0) {}
@@ -75,12 +74,11 @@ void PokerDeck::initialCards(int32_t jokers)
     int32_t jokerCount = jokers < 0 ? 0 : jokers;
     deleteCards();
     cards = GVector<Card*>(jokerCount + 52);
-    BitmapFont* font = &boldFont();
     static constexpr int32_t kSuitOrder[] = {SUIT_SPADES, SUIT_CLUBS, SUIT_HEARTS, SUIT_DIAMONDS};
     for (int32_t suit : kSuitOrder) {
-        for (int32_t rank = RANK_ACE; rank <= RANK_KING; ++rank) cards[cards.iSize] = new Card(rank, suit, font);
+        for (int32_t rank = RANK_ACE; rank <= RANK_KING; ++rank) cards[cards.iSize] = new Card(rank, suit, nullptr);
     }
-    for (int32_t j = 0; j < jokerCount; ++j) cards[cards.iSize] = new Card(RANK_ACE, SUIT_JOKER, font);
+    for (int32_t j = 0; j < jokerCount; ++j) cards[cards.iSize] = new Card(RANK_ACE, SUIT_JOKER, nullptr);
     next = 0;
 }
 

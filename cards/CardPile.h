@@ -28,7 +28,8 @@ protected:
     void copyCardsFrom(const CardPile& source);
 };
 
-// A full deck: ace to king of spades, clubs, hearts and diamonds, then the jokers.
+// A full deck: ace to king of spades, clubs, hearts and diamonds, then the jokers; their faces have no
+// font until one is given.
 class PokerDeck : public CardPile {
 public:
     explicit PokerDeck(int32_t jokers = 0);

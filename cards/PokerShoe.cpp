@@ -4,7 +4,7 @@
 #include "cards/Random.h"
 #include "lib/reportError.h"
 
-PokerShoe::PokerShoe(int32_t count)
+PokerShoe::PokerShoe(int32_t count, BitmapFont* faceFont)
     : decks(count > 0 ? count : 0), cards(52 * (count > 0 ? count : 0)), next(0), deckCount(count)
 {
     decks.setSize(count > 0 ? count : 0);  // the storage already holds that many full decks
@@ -13,7 +13,11 @@ PokerShoe::PokerShoe(int32_t count)
     cards = GVector<Card*>(54 * (count > 0 ? count : 0));
     for (int32_t i = 0; i < decks.iSize; ++i) {
         PokerDeck& deck = decks[i];
-        for (int32_t j = 0; j < deck.cards.iSize; ++j) cards[cards.iSize] = deck.cardAt(j);
+        for (int32_t j = 0; j < deck.cards.iSize; ++j) {
+            Card* card = deck.cardAt(j);
+            card->font = faceFont;
+            cards[cards.iSize] = card;
+        }
     }
 }
 

@@ -8,7 +8,8 @@
 
 class PokerShoe {
 public:
-    explicit PokerShoe(int32_t deckCount);
+    // The faces of its cards are labelled in the font given (none: no labels).
+    explicit PokerShoe(int32_t deckCount, BitmapFont* faceFont = nullptr);
     PokerShoe(const PokerShoe&) = delete;
     PokerShoe& operator=(const PokerShoe&) = delete;
     virtual ~PokerShoe() = default;

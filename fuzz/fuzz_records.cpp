@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/GameController.h"
+#include "game/GameController.h"
 #include "game/LostEntry.h"
 #include "game/RecordFile.h"
 #include "game/Records.h"

@@ -1,111 +1,100 @@
-// Taking cards off and laying them on the board's places, and showing their flight.
+// Taking cards off and laying them on the board's places, and carrying them there.
 #include "game/CardSlots.h"
 
-#include "app/MainLoop.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
-#include "gfx/Animation.h"
+#include "game/MoveFeedback.h"
 
-Card* cardAt(FreecellGame& game, Slot slot)
+using rules::Place;
+using rules::PlaceKind;
+
+Card* cardAt(FreecellGame& game, Place place)
 {
-    switch (slot.kind) {
-        case SlotKind::FreeCell:
-            return game.freeCells[slot.index];
-        case SlotKind::HomeCell: {
-            GVector<Card*>& pile = game.homeCells[slot.index];
+    switch (place.kind) {
+        case PlaceKind::FreeCell:
+            return game.freeCells[place.index];
+        case PlaceKind::HomeCell: {
+            GVector<Card*>& pile = game.homeCells[place.index];
             return pile.iSize > 0 ? pile.storage[pile.iSize - 1] : nullptr;
         }
-        case SlotKind::Column: {
-            GVector<Card*>& column = game.columns[slot.index];
+        case PlaceKind::Column: {
+            GVector<Card*>& column = game.columns[place.index];
             return column.iSize > 0 ? column.storage[column.iSize - 1] : nullptr;
         }
     }
     return nullptr;
 }
 
-Card* takeCard(FreecellGame& game, Slot slot)
+Card* takeCard(FreecellGame& game, Place place)
 {
-    Card* card = cardAt(game, slot);
+    Card* card = cardAt(game, place);
     if (card == nullptr) return nullptr;
-    switch (slot.kind) {
-        case SlotKind::FreeCell:
-            game.freeCells[slot.index] = nullptr;
+    switch (place.kind) {
+        case PlaceKind::FreeCell:
+            game.freeCells[place.index] = nullptr;
             break;
-        case SlotKind::HomeCell:
-            game.homeCells[slot.index].popBack();
+        case PlaceKind::HomeCell:
+            game.homeCells[place.index].popBack();
             break;
-        case SlotKind::Column:
-            game.columns[slot.index].popBack();
+        case PlaceKind::Column:
+            game.columns[place.index].popBack();
             break;
     }
     return card;
 }
 
-void putCard(FreecellGame& game, Slot slot, Card* card)
+void putCard(FreecellGame& game, Place place, Card* card)
 {
-    switch (slot.kind) {
-        case SlotKind::FreeCell:
-            game.freeCells[slot.index] = card;
+    switch (place.kind) {
+        case PlaceKind::FreeCell:
+            game.freeCells[place.index] = card;
             break;
-        case SlotKind::HomeCell: {
-            GVector<Card*>& pile = game.homeCells[slot.index];
+        case PlaceKind::HomeCell: {
+            GVector<Card*>& pile = game.homeCells[place.index];
             pile[pile.iSize] = card;
             break;
         }
-        case SlotKind::Column: {
-            GVector<Card*>& column = game.columns[slot.index];
+        case PlaceKind::Column: {
+            GVector<Card*>& column = game.columns[place.index];
             column[column.iSize] = card;
             break;
         }
     }
 }
 
-Point slotPosition(FreecellGame& game, Surface& surface, Slot slot)
+Point slotPosition(FreecellGame& game, Surface& surface, Place place)
 {
-    switch (slot.kind) {
-        case SlotKind::FreeCell: return game.drawFreeCells(surface, slot.index);
-        case SlotKind::HomeCell: return game.drawHomeCells(surface, slot.index);
-        case SlotKind::Column: return game.drawColumns(surface, slot.index);
+    switch (place.kind) {
+        case PlaceKind::FreeCell: return game.drawFreeCells(surface, place.index);
+        case PlaceKind::HomeCell: return game.drawHomeCells(surface, place.index);
+        case PlaceKind::Column: return game.drawColumns(surface, place.index);
     }
     return Point(0, 0);
 }
 
-void glideCard(FreecellGame& game, Card* card, Slot from, Slot to, int32_t steps)
-{
-    // With animation off the next frame simply shows the card in its new place.
-    if (steps == 0) return;
-    Surface surface = screenSurface();
-    drawScreen(game, surface);
-    Point start = slotPosition(game, surface, from);
-    Point end = slotPosition(game, surface, to);
-    animateCard(surface, card, start, end, steps);
-}
-
-void carryCard(FreecellGame& game, Slot from, Slot to, int32_t steps)
+void carryCard(FreecellGame& game, Place from, Place to, int32_t steps)
 {
     Card* card = takeCard(game, from);
     if (card == nullptr) return;
-    glideCard(game, card, from, to, steps);
+    game.application->feedback().showGlide(game, *card, from, to, steps);
     putCard(game, to, card);
 }
 
-void placeCursorOn(FreecellGame& game, Slot slot)
+void transferCards(FreecellGame& game, const rules::CardTransfer& transfer)
 {
-    game.cursorRow = slot.kind == SlotKind::Column ? 1 : 0;
-    game.cursorColumn = slot.kind == SlotKind::HomeCell ? slot.index + FREE_CELL_COUNT : slot.index;
+    Card* block[rules::kDeckSize] = {};
+    int32_t taken = 0;
+    while (taken < transfer.count && taken < rules::kDeckSize) {
+        Card* card = takeCard(game, transfer.from);
+        if (card == nullptr) break;
+        block[taken++] = card;
+    }
+    // Taken from the end, so the deepest card of the block is the last one taken.
+    for (int32_t i = taken - 1; i >= 0; --i) putCard(game, transfer.to, block[i]);
 }
 
-void moveSingleCard(FreecellGame& game, Slot from, Slot to)
+void placeCursorOn(FreecellGame& game, Place place)
 {
-    Card* card = takeCard(game, from);
-    game.selectionRow = -1;
-    placeCursorOn(game, to);
-    glideCard(game, card, from, to, game.animationSteps());
-    putCard(game, to, card);
-}
-
-void returnSingleCard(FreecellGame& game, Slot from, Slot to)
-{
-    Card* card = takeCard(game, to);
-    if (card != nullptr) putCard(game, from, card);
-    placeCursorOn(game, from);
+    game.cursorRow = place.kind == PlaceKind::Column ? 1 : 0;
+    game.cursorColumn = place.kind == PlaceKind::HomeCell ? place.index + FREE_CELL_COUNT : place.index;
 }

@@ -1,9 +1,9 @@
 // The board's game model: construction, clearing, the deal of a game number and the step table.
 #include "game/FreecellGame.h"
 
-#include "app/Application.h"
-#include "app/GameController.h"
 #include "cards/Random.h"
+#include "game/Application.h"
+#include "game/GameController.h"
 #include "platform/os/clock.h"
 
 FreecellGame::FreecellGame(Application* owner)

@@ -1,32 +1,17 @@
 // The move history of the controller: recording moves with undo and redo, the automatic play of safe
 // cards to the home cells, and the win.
 #include <cstdint>
-#include <cstdio>
 
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/MainLoop.h"
-#include "app/Shell.h"
+#include "game/Application.h"
+#include "game/BoardTable.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
+#include "game/MoveFeedback.h"
 #include "game/Moves.h"
-#include "game/Rules.h"
-#include "screens/MessageBox.h"
-#include "sound/SoundEffects.h"
 
 namespace {
 
 constexpr int32_t kInitialHistoryRoom = 500;
-constexpr int32_t kPileSizeWhenWon = 13;
-constexpr uint32_t kWinMessageTimeout = 2000;
-constexpr uint32_t kManyWinsMessageTimeout = 4000;
-
-bool allHomeCellsFull(const FreecellGame& game)
-{
-    for (int32_t h = 0; h < HOME_CELL_COUNT; ++h) {
-        if (game.homeCells[h].iSize != kPileSizeWhenWon) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -36,15 +21,12 @@ GameController::GameController(Application* owner)
     loadRecords();
 }
 
-GameController::~GameController() { deleteHistoryFrom(0); }
+GameController::~GameController() = default;
 
-// Deletes the moves stored from the slot on up to historyLength - 1.
+// Drops the moves stored from the slot on up to historyLength - 1.
 void GameController::deleteHistoryFrom(int32_t first)
 {
-    for (int32_t i = first < 0 ? 0 : first; i < historyLength && i < history.iCapacity; ++i) {
-        delete history.storage[i];
-        history.storage[i] = nullptr;
-    }
+    for (int32_t i = first < 0 ? 0 : first; i < historyLength && i < history.iCapacity; ++i) history.storage[i].reset();
 }
 
 void GameController::newGame(bool keepNumber)
@@ -55,26 +37,23 @@ void GameController::newGame(bool keepNumber)
     historyLength = 0;
     if (screenState == Playing) {
         currentStreak = 0;
-        currentStreakBackup = 0;
+        statisticsBackup.currentStreak = 0;
     }
     application->game->clearBoard();
     application->game->deal(keepNumber);
 }
 
-bool GameController::addMove(Move* move)
+bool GameController::addMove(std::unique_ptr<Move> move)
 {
     if (move == nullptr) return false;
-    if (screenState != Playing || !move->execute()) {
-        delete move;
-        return false;
-    }
+    if (screenState != Playing || !move->execute()) return false;
     ++historyPosition;
     // A new move makes the undone ones unreachable.
     deleteHistoryFrom(historyPosition);
     if (historyPosition >= historyLength) historyLength = historyPosition + 1;
-    history[historyPosition] = move;
+    history[historyPosition] = std::move(move);
     history.setSize(historyPosition + 1);
-    playSound(SOUND_FLICK, soundsOn);
+    application->feedback().playMoveSound(*application->game);
     if (autoplay) runAutoplay();
     checkWin();
     return true;
@@ -94,55 +73,46 @@ void GameController::redoMove()
     history.storage[historyPosition]->execute();
 }
 
-// Sends every safe card home, each as a recorded move of its own (which plays its own automatic
-// play), until a whole pass finds nothing; the cursor stays where the player left it.
+std::unique_ptr<Move> GameController::boardMove(const rules::PlayerMove& move)
+{
+    switch (move.kind) {
+        case rules::MoveKind::ColumnToFreeCell: return std::make_unique<ColumnToFreeCellMove>(application, move.from, move.to);
+        case rules::MoveKind::ColumnToColumn: return std::make_unique<ColumnToColumnMove>(application, move.from, move.to);
+        case rules::MoveKind::FreeCellToColumn: return std::make_unique<FreeCellToColumnMove>(application, move.from, move.to);
+        case rules::MoveKind::FreeCellToHomeCell:
+            return std::make_unique<FreeCellToHomeCellMove>(application, move.from, move.to);
+        case rules::MoveKind::ColumnToHomeCell: return std::make_unique<ColumnToHomeCellMove>(application, move.from, move.to);
+    }
+    return nullptr;
+}
+
+// Sends the safe cards home one at a time, each as a recorded move of its own, in the order the rules
+// give them. Each move plays its own automatic play, so the last card's move is the one that sees the
+// win; the cursor stays where the player left it.
 void GameController::runAutoplay()
 {
     FreecellGame& game = *application->game;
-    int32_t cursorRow = game.cursorRow;
-    int32_t cursorColumn = game.cursorColumn;
-    bool moved = false;
-    do {
-        moved = false;
-        for (int32_t j = 0; j < COLUMN_COUNT; ++j) {
-            GVector<Card*>& column = game.columns[j];
-            if (column.iSize == 0) continue;
-            const Card& card = *column.storage[column.iSize - 1];
-            int32_t home = homeCellFor(game, card);
-            if (home < 0 || !safeToSendHome(game, card)) continue;
-            if (addMove(new ColumnToHomeCellMove(application, j, home))) moved = true;
-        }
-        for (int32_t k = 0; k < FREE_CELL_COUNT; ++k) {
-            const Card* card = game.freeCells[k];
-            if (card == nullptr) continue;
-            int32_t home = homeCellFor(game, *card);
-            if (home < 0 || !safeToSendHome(game, *card)) continue;
-            if (addMove(new FreeCellToHomeCellMove(application, k, home))) moved = true;
-        }
-        game.cursorRow = cursorRow;
-        game.cursorColumn = cursorColumn;
-    } while (moved);
+    const int32_t cursorRow = game.cursorRow;
+    const int32_t cursorColumn = game.cursorColumn;
+    while (std::optional<rules::PlayerMove> next = rules::nextAutoplayMove(rules::tableOf(game))) {
+        if (!addMove(boardMove(*next))) break;  // the game was won meanwhile
+    }
+    game.cursorRow = cursorRow;
+    game.cursorColumn = cursorColumn;
 }
 
 void GameController::checkWin()
 {
     FreecellGame& game = *application->game;
-    if (screenState != Playing || !allHomeCellsFull(game)) return;
+    if (screenState != Playing || !rules::isWon(rules::tableOf(game))) return;
     screenState = GameWon;
-    Surface surface = screenSurface();
-    drawScreen(game, surface);
-    pumpMessages();
+    MoveFeedback& feedback = application->feedback();
+    feedback.showWonBoard(game);
     recordWin();
     // The stored streak is checked only for being negative; a damaged one stops at the largest count.
     if (currentStreak < INT32_MAX) ++currentStreak;
     if (longestStreak < currentStreak) longestStreak = currentStreak;
     ++gamesPlayed;
     ++gamesWon;
-    if (wonGames.iSize == game.wonListLimit) {
-        char text[80];
-        std::snprintf(text, sizeof text, "Congratulations.  You won %d unique games!!", game.wonListLimit);
-        showMessageBox(surface, text, "Game Over", SOUND_WON, soundsOn, kManyWinsMessageTimeout);
-    } else {
-        showMessageBox(surface, "You Won!", "Game Over", SOUND_WON, soundsOn, kWinMessageTimeout);
-    }
+    feedback.showWinBox(game);
 }

@@ -5,51 +5,48 @@
 
 #include "game/Move.h"
 
-class FreecellGame;
-
 // The exposed card of a column into an empty free cell.
 class ColumnToFreeCellMove : public Move {
 public:
-    using Move::Move;
-    bool execute() override;
-    bool undo() override;
+    ColumnToFreeCellMove(Application* application, int32_t column, int32_t freeCell)
+        : Move(application, rules::MoveKind::ColumnToFreeCell, column, freeCell)
+    {
+    }
 };
 
 // As many cards of the run at the end of one column as fit onto another, card by card through the
 // empty free cells and columns.
 class ColumnToColumnMove : public Move {
 public:
-    using Move::Move;
-    bool execute() override;
-    bool undo() override;
-
-    int32_t count = 1;
-
-private:
-    // The number of cards to move by the run rule, or 0 when the run cannot go onto the column.
-    int32_t runLengthToMove(FreecellGame& game) const;
+    ColumnToColumnMove(Application* application, int32_t fromColumn, int32_t toColumn)
+        : Move(application, rules::MoveKind::ColumnToColumn, fromColumn, toColumn)
+    {
+    }
 };
 
 // A free cell's card onto a column.
 class FreeCellToColumnMove : public Move {
 public:
-    using Move::Move;
-    bool execute() override;
-    bool undo() override;
+    FreeCellToColumnMove(Application* application, int32_t freeCell, int32_t column)
+        : Move(application, rules::MoveKind::FreeCellToColumn, freeCell, column)
+    {
+    }
 };
 
 // A free cell's card onto its home cell.
 class FreeCellToHomeCellMove : public Move {
 public:
-    using Move::Move;
-    bool execute() override;
-    bool undo() override;
+    FreeCellToHomeCellMove(Application* application, int32_t freeCell, int32_t homeCell)
+        : Move(application, rules::MoveKind::FreeCellToHomeCell, freeCell, homeCell)
+    {
+    }
 };
 
 // The exposed card of a column onto its home cell.
 class ColumnToHomeCellMove : public Move {
 public:
-    using Move::Move;
-    bool execute() override;
-    bool undo() override;
+    ColumnToHomeCellMove(Application* application, int32_t column, int32_t homeCell)
+        : Move(application, rules::MoveKind::ColumnToHomeCell, column, homeCell)
+    {
+    }
 };

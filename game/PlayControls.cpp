@@ -1,11 +1,10 @@
 // The keys of the play screen: cursor, selection, moves, hot keys, undo, redo, restart, new game.
 #include "game/PlayControls.h"
 
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/KeyCode.h"
-#include "app/MainLoop.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
+#include "game/KeyCode.h"
 #include "game/Moves.h"
 #include "game/Rules.h"
 #include "sound/SoundEffects.h"
@@ -116,7 +115,7 @@ void countAbandonedGame()
     gc.recordLoss(gc.gameNumber);
     ++gc.gamesPlayed;
     gc.currentStreak = 0;
-    gc.currentStreakBackup = 0;
+    gc.statisticsBackup.currentStreak = 0;
 }
 
 }  // namespace
@@ -172,4 +171,10 @@ void restartGame()
 {
     countAbandonedGame();
     startNewGame(true);
+}
+
+void startNewGame(bool keepNumber)
+{
+    click();
+    controller().newGame(keepNumber);
 }

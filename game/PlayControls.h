@@ -11,3 +11,5 @@ bool handlePlayKey(FreecellGame& game, int32_t key);
 void startFreshGame();
 // The star key and the menu's Restart: the game counts as lost and is dealt again.
 void restartGame();
+// Plays the click and deals a new game, keeping the number when asked.
+void startNewGame(bool keepNumber);

@@ -1,30 +1,14 @@
 // Reading the board and its history into a played game.
 #include "game/PlayedGame.h"
 
-#include "app/Application.h"
-#include "app/GameController.h"
+#include "game/Application.h"
 #include "game/BoardTable.h"
 #include "game/FreecellGame.h"
-#include "game/Moves.h"
+#include "game/GameController.h"
 
 namespace rules {
 
 namespace {
-
-int8_t narrow(int32_t value) { return static_cast<int8_t>(value); }
-
-std::optional<PlayerMove> playerMoveOf(const Move& move)
-{
-    auto as = [&](MoveKind kind, int32_t count) {
-        return PlayerMove{kind, narrow(move.from), narrow(move.to), narrow(count)};
-    };
-    if (auto* run = dynamic_cast<const ColumnToColumnMove*>(&move)) return as(MoveKind::ColumnToColumn, run->count);
-    if (dynamic_cast<const ColumnToFreeCellMove*>(&move) != nullptr) return as(MoveKind::ColumnToFreeCell, 1);
-    if (dynamic_cast<const FreeCellToColumnMove*>(&move) != nullptr) return as(MoveKind::FreeCellToColumn, 1);
-    if (dynamic_cast<const FreeCellToHomeCellMove*>(&move) != nullptr) return as(MoveKind::FreeCellToHomeCell, 1);
-    if (dynamic_cast<const ColumnToHomeCellMove*>(&move) != nullptr) return as(MoveKind::ColumnToHomeCell, 1);
-    return std::nullopt;
-}
 
 int32_t cardCount(const Table& table)
 {
@@ -45,15 +29,14 @@ PlayedGame playedGameOf(const GameController& controller, const FreecellGame& ga
     played.gameNumber = controller.gameNumber;
     played.dealt = cardCount(played.table) == kDeckSize && controller.screenState != Dealing;
     for (int32_t i = 0; i <= controller.historyPosition && i < controller.history.iSize; ++i) {
-        const Move* move = controller.history.storage[i];
-        std::optional<PlayerMove> made = move != nullptr ? playerMoveOf(*move) : std::nullopt;
-        if (!made) {
-            // A history the rules cannot read is no game to judge.
+        const Move* move = controller.history.storage[i].get();
+        if (move == nullptr) {
+            // A history with a hole is no game to judge.
             played.dealt = false;
             played.moves.clear();
             break;
         }
-        played.moves.push_back(*made);
+        played.moves.push_back(move->recorded());
     }
     return played;
 }

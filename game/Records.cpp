@@ -2,11 +2,12 @@
 // lost lists, and their file GamesWon.txt.
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <vector>
 
-#include "app/Application.h"
-#include "app/GameController.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
 #include "game/LostEntry.h"
 #include "game/RecordFile.h"
 #include "game/Records.h"
@@ -141,7 +142,7 @@ void GameController::loadRecords()
 
     std::vector<uint8_t> bytes;
     if (readRecordFile(bytes)) mergeRecordFile(*this, parseRecordFile(bytes.data(), bytes.size()));
-    saveRecords();
+    saveRecordsOrTell();
 }
 
 void mergeRecordFile(GameController& controller, const RecordFileContents& contents)
@@ -172,6 +173,16 @@ bool GameController::saveRecords()
     // The registry is written even when the file was not.
     bool registryWritten = saveSettings(record);
     return fileWritten && registryWritten;
+}
+
+void GameController::saveRecordsOrTell()
+{
+    if (settings == nullptr) return;
+    const bool saved = saveRecords();
+    if (!saved && !saveFailureTold) {
+        std::fprintf(stderr, "freecell: the records could not be saved; the game goes on and saves them again later\n");
+    }
+    saveFailureTold = !saved;
 }
 
 void GameController::recordWin()

@@ -9,10 +9,6 @@ bool isFreeCellIndex(int32_t index) { return index >= 0 && index < kFreeCells; }
 bool isHomeCellIndex(int32_t index) { return index >= 0 && index < kHomeCells; }
 bool isColumnIndex(int32_t index) { return index >= 0 && index < kColumns; }
 
-Place freeCellPlace(int32_t index) { return Place{PlaceKind::FreeCell, index}; }
-Place homeCellPlace(int32_t index) { return Place{PlaceKind::HomeCell, index}; }
-Place columnPlace(int32_t index) { return Place{PlaceKind::Column, index}; }
-
 int32_t smaller(int32_t a, int32_t b) { return a < b ? a : b; }
 
 CardCode takeCard(Table& table, Place place)
@@ -261,32 +257,37 @@ std::optional<PlayerMove> allowedMove(const Table& table, MoveKind kind, int32_t
     return PlayerMove{kind, static_cast<int8_t>(from), static_cast<int8_t>(to), static_cast<int8_t>(check.count)};
 }
 
-void applyMove(Table& table, const PlayerMove& move)
+CardTransfer transferOf(const PlayerMove& move)
 {
     if (move.kind != MoveKind::ColumnToColumn) {
         CardStep step = singleCardStep(move);
-        CardCode card = takeCard(table, step.from);
-        if (card != NO_CARD) putCard(table, step.to, card);
-        return;
+        return CardTransfer{step.from, step.to, 1};
     }
-    Column& source = table.columns[move.from];
-    Column& destination = table.columns[move.to];
-    int32_t moved = smaller(move.count, source.size);
-    int32_t first = source.size - moved;
-    for (int32_t i = first; i < source.size; ++i) destination.push(source.cards[i]);
-    source.size = static_cast<uint8_t>(first);
+    return CardTransfer{columnPlace(move.from), columnPlace(move.to), move.count};
 }
 
-void undoMove(Table& table, const PlayerMove& move)
+CardTransfer transferBack(const PlayerMove& move)
 {
-    if (move.kind != MoveKind::ColumnToColumn) {
-        CardStep step = singleCardStep(move);
-        CardCode card = takeCard(table, step.to);
-        if (card != NO_CARD) putCard(table, step.from, card);
-        return;
-    }
-    applyMove(table, PlayerMove{MoveKind::ColumnToColumn, move.to, move.from, move.count});
+    CardTransfer there = transferOf(move);
+    return CardTransfer{there.to, there.from, there.count};
 }
+
+void applyTransfer(Table& table, const CardTransfer& transfer)
+{
+    CardCode block[kDeckSize] = {};
+    int32_t taken = 0;
+    while (taken < transfer.count && taken < kDeckSize) {
+        CardCode card = takeCard(table, transfer.from);
+        if (card == NO_CARD) break;
+        block[taken++] = card;
+    }
+    // Taken from the end, so the deepest card of the block is the last one taken.
+    for (int32_t i = taken - 1; i >= 0; --i) putCard(table, transfer.to, block[i]);
+}
+
+void applyMove(Table& table, const PlayerMove& move) { applyTransfer(table, transferOf(move)); }
+
+void undoMove(Table& table, const PlayerMove& move) { applyTransfer(table, transferBack(move)); }
 
 std::vector<CardStep> moveRoute(const Table& table, const PlayerMove& move)
 {

@@ -37,10 +37,22 @@ struct Place {
     bool operator==(const Place& other) const { return kind == other.kind && index == other.index; }
 };
 
+inline Place freeCellPlace(int32_t index) { return Place{PlaceKind::FreeCell, index}; }
+inline Place homeCellPlace(int32_t index) { return Place{PlaceKind::HomeCell, index}; }
+inline Place columnPlace(int32_t index) { return Place{PlaceKind::Column, index}; }
+
 // One card carried from one place to another: what every move is made of.
 struct CardStep {
     Place from;
     Place to;
+};
+
+// What a move does as a whole: count cards leave the end of one place and land on another in their
+// order (a single card for every kind but the run between columns).
+struct CardTransfer {
+    Place from;
+    Place to;
+    int32_t count = 1;
 };
 
 // What the rules say of a move asked for on the table.
@@ -86,6 +98,12 @@ int32_t runLengthToMove(const Table& table, int32_t fromColumn, int32_t toColumn
 MoveCheck checkMove(const Table& table, MoveKind kind, int32_t from, int32_t to);
 // The move as it would be recorded, when the rules allow it.
 std::optional<PlayerMove> allowedMove(const Table& table, MoveKind kind, int32_t from, int32_t to);
+// The cards an allowed move carries, from where to where.
+CardTransfer transferOf(const PlayerMove& move);
+// The same cards carried back: what undoing the move does.
+CardTransfer transferBack(const PlayerMove& move);
+// Carries the cards over: no more than the place holds go.
+void applyTransfer(Table& table, const CardTransfer& transfer);
 // Carries out an allowed move (its count cards for a column-to-column move).
 void applyMove(Table& table, const PlayerMove& move);
 // Takes back the move that was the last one applied.

@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/Application.h"
-#include "app/Shell.h"
 #include "cards/Card.h"
-#include "game/FreecellGame.h"
+#include "lib/MessagePump.h"
 #include "platform/os/clock.h"
 
 namespace {
@@ -94,9 +92,8 @@ bool Sprite::moveTo(Surface& surface, int32_t newX, int32_t newY)
     return true;
 }
 
-void waitForFrame()
+void waitForStep(uint32_t markTime)
 {
-    const uint32_t markTime = board().markTime;
     while (static_cast<int32_t>(os::GetTickCount() - markTime) < kMinimumStepMs) os::Sleep(1);
 }
 
@@ -110,22 +107,19 @@ Point glidePosition(Point from, Point to, int32_t steps, int32_t k)
                  static_cast<int32_t>(static_cast<float>(to.y - from.y) * t + static_cast<float>(from.y)));
 }
 
-void animateCard(Surface& surface, Card* card, Point from, Point to, int32_t steps)
+void glideCard(Surface& surface, Card& card, const CardTheme* theme, Point from, Point to, int32_t steps,
+               uint32_t& markTime)
 {
-    if (card == nullptr) return;
-    FreecellGame& game = board();
-    if (game.animationSteps() == 0) return;
-
     CardSprite& glide = cardSprite();
     glide.sprite.reset();
-    card->draw(glide.image, game.theme(), 0, 0, 0, 0);
+    card.draw(glide.image, theme, 0, 0, 0, 0);
     if (steps < 0) return;
 
     for (int32_t k = 0; k <= steps; ++k) {
-        game.markTime = os::GetTickCount();
+        markTime = os::GetTickCount();
         const Point place = glidePosition(from, to, steps, k);
         glide.sprite.moveTo(surface, place.x, place.y);
         pumpMessages();
-        waitForFrame();
+        waitForStep(markTime);
     }
 }

@@ -7,6 +7,7 @@
 #include "gfx/Surface.h"
 
 class Card;
+class CardTheme;
 
 // The key colour of the animation's card image: pixels of it are not drawn.
 constexpr Pixel SPRITE_KEY = 0xF79E;
@@ -42,10 +43,12 @@ public:
 // of the way in single precision, truncated toward zero. With no steps it stands at the destination.
 Point glidePosition(Point from, Point to, int32_t steps, int32_t k);
 
-// Glides the card from one position to the other in the given number of steps (steps + 1 positions),
-// at least 16 ms a step, pumping messages after each. Blocks until done; the card is left drawn at
-// the destination. Does nothing for a null card or when animation is off.
-void animateCard(Surface& surface, Card* card, Point from, Point to, int32_t steps);
+// Glides the card, drawn in the theme, from one position to the other in the given number of steps
+// (steps + 1 positions): each position stamps the mark with the time it is drawn, messages are pumped,
+// and the next waits until 16 ms have passed since the mark. Blocks until done; the card is left drawn
+// at the destination. A negative number of steps only draws the card's image.
+void glideCard(Surface& surface, Card& card, const CardTheme* theme, Point from, Point to, int32_t steps,
+               uint32_t& markTime);
 
-// Waits until at least 16 ms have passed since the board's markTime.
-void waitForFrame();
+// Waits until at least 16 ms have passed since the mark.
+void waitForStep(uint32_t markTime);

@@ -1,10 +1,12 @@
 // The glyphs of BoldFont: the serif face of SmallFont with vertical strokes two pixels wide.
 #include "gfx/BitmapFont.h"
+#include "gfx/CardSignGlyphs.h"
 #include "gfx/GlyphArt.h"
 
 namespace {
 
 constexpr int32_t kGlyphHeight = 11;
+static_assert(kGlyphHeight == CARD_SIGN_FONT_HEIGHT, "the card signs are drawn in the rows of this font");
 
 // The rows of SmallFont: capitals and digits in rows 1 ... 8 (only the tail of Q hangs
 // below), lower-case bodies in rows 3 ... 8, descenders down to row 10. The card faces show
@@ -1314,80 +1316,6 @@ constexpr GlyphImage<kGlyphHeight> kTilde = glyph({
     "......",
 });
 
-// The codes 10 ... 14: club, spade, heart, diamond and the rank ten as one glyph.
-constexpr GlyphImage<kGlyphHeight> kSpecial[5] = {
-    // CH_CLUB
-    glyph({
-        ".......",
-        "..###..",
-        "..###..",
-        ".#.#.#.",
-        "###.###",
-        "###.###",
-        ".#.#.#.",
-        "...#...",
-        "..###..",
-        ".......",
-        ".......",
-    }),
-    // CH_SPADE
-    glyph({
-        ".......",
-        "...#...",
-        "..###..",
-        ".#####.",
-        "#######",
-        "#######",
-        ".##.##.",
-        "...#...",
-        "..###..",
-        ".......",
-        ".......",
-    }),
-    // CH_HEART
-    glyph({
-        ".......",
-        ".......",
-        ".##.##.",
-        "#######",
-        "#######",
-        "#######",
-        ".#####.",
-        "..###..",
-        "...#...",
-        ".......",
-        ".......",
-    }),
-    // CH_DIAMOND
-    glyph({
-        ".......",
-        "...#...",
-        "..###..",
-        ".#####.",
-        "#######",
-        "#######",
-        ".#####.",
-        "..###..",
-        "...#...",
-        ".......",
-        ".......",
-    }),
-    // CH_TEN
-    glyph({
-        ".........",
-        ".##..###.",
-        "###.##.##",
-        ".##.##.##",
-        ".##.##.##",
-        ".##.##.##",
-        ".##.##.##",
-        ".##.##.##",
-        "####.###.",
-        ".........",
-        ".........",
-    }),
-};
-
 }  // namespace
 
 BoldFont::BoldFont() : BitmapFont(kGlyphHeight)
@@ -1397,7 +1325,7 @@ BoldFont::BoldFont() : BitmapFont(kGlyphHeight)
     linkGlyphs(symbols, kSymbols);
     linkGlyphs(brackets, kBrackets);
     tilde = kTilde.cells;
-    linkGlyphs(special, kSpecial);
+    linkGlyphs(special, kCardSigns);
 }
 
 BoldFont::~BoldFont() = default;

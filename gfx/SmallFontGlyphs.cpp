@@ -1,10 +1,12 @@
 // The glyphs of SmallFont: a plain serif face eleven rows high with strokes one pixel wide.
 #include "gfx/BitmapFont.h"
+#include "gfx/CardSignGlyphs.h"
 #include "gfx/GlyphArt.h"
 
 namespace {
 
 constexpr int32_t kGlyphHeight = 11;
+static_assert(kGlyphHeight == CARD_SIGN_FONT_HEIGHT, "the card signs are drawn in the rows of this font");
 
 // Capitals and digits stand in rows 1 ... 8 (only the tail of Q hangs below), lower-case
 // bodies in rows 3 ... 8 with ascenders from row 1 and descenders down to row 10. Digits
@@ -1314,80 +1316,6 @@ constexpr GlyphImage<kGlyphHeight> kTilde = glyph({
     "......",
 });
 
-// The codes 10 ... 14: club, spade, heart, diamond and the rank ten as one glyph.
-constexpr GlyphImage<kGlyphHeight> kSpecial[5] = {
-    // CH_CLUB
-    glyph({
-        ".......",
-        "..###..",
-        "..###..",
-        ".#.#.#.",
-        "###.###",
-        "###.###",
-        ".#.#.#.",
-        "...#...",
-        "..###..",
-        ".......",
-        ".......",
-    }),
-    // CH_SPADE
-    glyph({
-        ".......",
-        "...#...",
-        "..###..",
-        ".#####.",
-        "#######",
-        "#######",
-        ".##.##.",
-        "...#...",
-        "..###..",
-        ".......",
-        ".......",
-    }),
-    // CH_HEART
-    glyph({
-        ".......",
-        ".......",
-        ".##.##.",
-        "#######",
-        "#######",
-        "#######",
-        ".#####.",
-        "..###..",
-        "...#...",
-        ".......",
-        ".......",
-    }),
-    // CH_DIAMOND
-    glyph({
-        ".......",
-        "...#...",
-        "..###..",
-        ".#####.",
-        "#######",
-        "#######",
-        ".#####.",
-        "..###..",
-        "...#...",
-        ".......",
-        ".......",
-    }),
-    // CH_TEN
-    glyph({
-        ".........",
-        ".##..###.",
-        "###.##.##",
-        ".##.##.##",
-        ".##.##.##",
-        ".##.##.##",
-        ".##.##.##",
-        ".##.##.##",
-        "####.###.",
-        ".........",
-        ".........",
-    }),
-};
-
 }  // namespace
 
 SmallFont::SmallFont() : BitmapFont(kGlyphHeight)
@@ -1397,7 +1325,7 @@ SmallFont::SmallFont() : BitmapFont(kGlyphHeight)
     linkGlyphs(symbols, kSymbols);
     linkGlyphs(brackets, kBrackets);
     tilde = kTilde.cells;
-    linkGlyphs(special, kSpecial);
+    linkGlyphs(special, kCardSigns);
 }
 
 SmallFont::~SmallFont() = default;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <new>
+#include <utility>
 
 #include "lib/reportError.h"
 
@@ -131,7 +132,7 @@ private:
             reportError("in GVector operator[]: new cannot allocate array");
             return false;
         }
-        for (int32_t i = 0; i < iSize; ++i) bigger[i] = storage[i];
+        for (int32_t i = 0; i < iSize; ++i) bigger[i] = std::move(storage[i]);
         delete[] storage;
         storage = bigger;
         iCapacity = static_cast<int32_t>(wanted);

@@ -1,12 +1,15 @@
-// The About screen: the logo, the maker's credit lines and the version. Its keys are the main loop's.
+// The About screen: the logo, the maker's credit lines and the version; Done saves the records.
 #include <cstdio>
 
+#include "game/Application.h"
 #include "game/FreecellGame.h"
-#include "gfx/Primitives.h"
+#include "game/GameController.h"
+#include "game/KeyCode.h"
 #include "gfx/Text.h"
 #include "screens/Chrome.h"
 #include "screens/Credits.h"
 #include "screens/Screens.h"
+#include "sound/SoundEffects.h"
 #include "store/Settings.h"
 
 namespace {
@@ -40,10 +43,7 @@ constexpr int32_t kVersionY = 106;
 
 void drawAbout(FreecellGame& game, Surface& surface)
 {
-    VWRectangle(surface, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BOX_SOLID, COLOR_WHITE, COLOR_WHITE);
-    drawTitleBar(game, surface, "About");
-    drawLeftSoftKey(game, surface, "Done");
-    drawRightSoftKey(game, surface, "");
+    drawScreenFrame(game, surface, "About", "Done", "");
     boldFont().inkColor = COLOR_BLACK;
     largeFont().inkColor = COLOR_BLACK;
 
@@ -55,4 +55,22 @@ void drawAbout(FreecellGame& game, Surface& surface)
     std::snprintf(game.textBuffer, sizeof game.textBuffer, "Version %d.%d", settings->MajorVersion,
                   settings->MinorVersion);
     drawText(largeFont(), surface, kCentreX, kVersionY, game.textBuffer, ALIGN_CENTER);
+}
+
+// Done goes back where the menu was opened from, saving the records; Soft key 2 goes to the menu.
+bool aboutKey(FreecellGame& /*game*/, int32_t key)
+{
+    GameController& gc = controller();
+    if (key == KEY_SOFT1) {
+        playSound(SOUND_CLICK, gc.soundsOn);
+        gc.saveRecordsOrTell();
+        gc.screenState = gc.previousScreenState;
+        return true;
+    }
+    if (key == KEY_SOFT2) {
+        playSound(SOUND_CLICK, gc.soundsOn);
+        gc.screenState = Menu;
+        return true;
+    }
+    return false;
 }

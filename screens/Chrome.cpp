@@ -25,6 +25,15 @@ void fill(Surface& surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Pixe
 
 }  // namespace
 
+void drawScreenFrame(FreecellGame& game, Surface& surface, const char* title, const char* leftLabel,
+                     const char* rightLabel)
+{
+    fill(surface, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, COLOR_WHITE);
+    drawTitleBar(game, surface, title);
+    drawLeftSoftKey(game, surface, leftLabel);
+    drawRightSoftKey(game, surface, rightLabel);
+}
+
 // Leaves largeFont black and transparent: the soft keys and list rows drawn after it rely on that.
 void drawTitleBar(FreecellGame& /*game*/, Surface& surface, const char* text)
 {

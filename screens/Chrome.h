@@ -6,6 +6,10 @@
 class FreecellGame;
 class Surface;
 
+// The frame of a menu screen: the white screen, the title bar and both soft-key labels.
+void drawScreenFrame(FreecellGame& game, Surface& surface, const char* title, const char* leftLabel,
+                     const char* rightLabel);
+
 void drawTitleBar(FreecellGame& game, Surface& surface, const char* text);
 // An empty label draws the box alone.
 void drawLeftSoftKey(FreecellGame& game, Surface& surface, const char* label);

@@ -1,10 +1,9 @@
 // The confirmation before a chosen game number replaces the game in play.
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/KeyCode.h"
-#include "app/MainLoop.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
-#include "gfx/Primitives.h"
+#include "game/GameController.h"
+#include "game/KeyCode.h"
+#include "game/PlayControls.h"
 #include "gfx/Text.h"
 #include "screens/Chrome.h"
 #include "screens/Screens.h"
@@ -29,16 +28,13 @@ constexpr WarningLine kWarningLines[] = {
 
 void drawConfirmNewGame(FreecellGame& game, Surface& surface)
 {
-    VWRectangle(surface, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BOX_SOLID, COLOR_WHITE, COLOR_WHITE);
-    drawTitleBar(game, surface, "Confirm Settings");
+    drawScreenFrame(game, surface, "Confirm Settings", "OK", "Cancel");
     boldFont().inkColor = COLOR_BLACK;
     smallFont().inkColor = COLOR_BLACK;
     drawText(boldFont(), surface, game.itemX, game.listTop + 30, "WARNING:", ALIGN_LEFT);
     for (const WarningLine& line : kWarningLines) {
         drawText(smallFont(), surface, game.itemX, line.y, line.text, ALIGN_LEFT);
     }
-    drawLeftSoftKey(game, surface, "OK");
-    drawRightSoftKey(game, surface, "Cancel");
 }
 
 // Back is handled by the dispatcher: it returns to the menu with the number of the game in play.

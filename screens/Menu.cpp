@@ -1,10 +1,9 @@
 // The game menu: eight rows, the hub through which every other screen is reached.
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/KeyCode.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
+#include "game/KeyCode.h"
 #include "game/PlayControls.h"
-#include "gfx/Primitives.h"
 #include "gfx/Text.h"
 #include "screens/Chrome.h"
 #include "screens/Screens.h"
@@ -41,10 +40,7 @@ void backToPlay(FreecellGame& game)
 
 void drawMenu(FreecellGame& game, Surface& surface)
 {
-    VWRectangle(surface, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BOX_SOLID, COLOR_WHITE, COLOR_WHITE);
-    drawTitleBar(game, surface, "Freecell Menu");
-    drawLeftSoftKey(game, surface, "Done");
-    drawRightSoftKey(game, surface, "");
+    drawScreenFrame(game, surface, "Freecell Menu", "Done", "");
     int32_t rowTop = game.listTop + 20;
     for (int32_t i = 0; i < kMenuItemCount; ++i) {
         drawMenuItem(game, surface, kMenuItems[i].text, rowTop, i == game.menuCursor);

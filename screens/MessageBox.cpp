@@ -4,13 +4,14 @@
 
 #include <cstring>
 
-#include "app/KeyInput.h"
-#include "app/Shell.h"
 #include "gfx/BitmapFont.h"
+#include "gfx/Display.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
+#include "lib/MessagePump.h"
 #include "platform/os/clock.h"
 #include "platform/os/messages.h"
+#include "screens/KeyInput.h"
 #include "screens/MessageBoxDrawing.h"
 #include "sound/SoundEffects.h"
 

@@ -1,11 +1,11 @@
 // The Options screen: sounds, animation speed, card theme with its preview, and automatic play.
 #include <cstdio>
 
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/KeyCode.h"
 #include "cards/Card.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
+#include "game/KeyCode.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
 #include "screens/Chrome.h"
@@ -125,10 +125,7 @@ void changeOption(FreecellGame& game, int32_t step)
 void restoreBackups(FreecellGame& game)
 {
     GameController& gc = controller();
-    gc.soundsOn = gc.soundsOnBackup;
-    gc.animationSpeed = gc.animationSpeedBackup;
-    gc.autoplay = gc.autoplayBackup;
-    gc.cardBackChoice = gc.cardBackChoiceBackup;
+    gc.options() = gc.optionsBackup;
     game.currentTheme = gc.cardBackChoice;
 }
 
@@ -137,11 +134,8 @@ void restoreBackups(FreecellGame& game)
 void openOptions(FreecellGame& game)
 {
     GameController& gc = controller();
-    gc.soundsOnBackup = gc.soundsOn;
-    gc.animationSpeedBackup = gc.animationSpeed;
-    gc.autoplayBackup = gc.autoplay;
     gc.setCardBackChoice(game.currentTheme);
-    gc.cardBackChoiceBackup = gc.cardBackChoice;
+    gc.optionsBackup = gc.options();
     gc.screenState = Options;
     game.optionsCursor = 0;
 }
@@ -149,10 +143,7 @@ void openOptions(FreecellGame& game)
 void drawOptions(FreecellGame& game, Surface& surface)
 {
     const GameController& gc = controller();
-    VWRectangle(surface, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BOX_SOLID, COLOR_WHITE, COLOR_WHITE);
-    drawTitleBar(game, surface, "Options");
-    drawLeftSoftKey(game, surface, "Done");
-    drawRightSoftKey(game, surface, "Cancel");
+    drawScreenFrame(game, surface, "Options", "Done", "Cancel");
 
     int32_t rowTop = game.listTop + 20;
     setValueText(game, gc.soundsOn ? "Sounds On" : "No Sound");

@@ -1,9 +1,9 @@
 // The Rules and Help screens: built-in text in pages of 13 lines with a scroll bar, and on the first
 // two Help pages a keypad diagram of the hot keys and a drawing of the phone.
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/KeyCode.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
+#include "game/KeyCode.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
 #include "lib/GVector.h"
@@ -96,11 +96,8 @@ void drawScrollBar(Surface& surface, int32_t page, int32_t pageCount)
 void drawTextPages(FreecellGame& game, Surface& surface, const char* title, PagedText& text, int32_t& page,
                    int32_t& pageCount)
 {
-    fill(surface, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, COLOR_WHITE);
-    drawTitleBar(game, surface, title);
-    drawLeftSoftKey(game, surface, "Done");
-    // Decided on the page and count that the keys and the previous drawing left.
-    drawRightSoftKey(game, surface, page < pageCount - 1 ? "Next Page" : "");
+    // The right soft key is decided on the page and count that the keys and the previous drawing left.
+    drawScreenFrame(game, surface, title, "Done", page < pageCount - 1 ? "Next Page" : "");
 
     const GVector<char*>& lines = text.wrapped();
     pageCount = (lines.iSize - 1) / kLinesPerPage + 1;

@@ -9,6 +9,7 @@ class Surface;
 // Splash, About and the confirmation before a chosen game replaces the one in play.
 void drawSplash(FreecellGame& game, Surface& surface);
 void drawAbout(FreecellGame& game, Surface& surface);
+bool aboutKey(FreecellGame& game, int32_t key);
 void drawConfirmNewGame(FreecellGame& game, Surface& surface);
 bool confirmNewGameKey(FreecellGame& game, int32_t key);
 

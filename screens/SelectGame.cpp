@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/KeyCode.h"
-#include "app/MainLoop.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
+#include "game/KeyCode.h"
 #include "game/LostEntry.h"
+#include "game/PlayControls.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
 #include "lib/quickSort.h"
@@ -219,8 +219,7 @@ void openSelectGame(FreecellGame& game)
 void drawSelectGame(FreecellGame& game, Surface& surface)
 {
     const GameController& gc = controller();
-    VWRectangle(surface, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BOX_SOLID, COLOR_WHITE, COLOR_WHITE);
-    drawTitleBar(game, surface, "Select Game");
+    drawScreenFrame(game, surface, "Select Game", "Done", "Cancel");
     boldFont().inkColor = COLOR_BLACK;
     drawText(boldFont(), surface, 7, 32, "Current Game", ALIGN_LEFT);
     drawEntryField(game, surface);
@@ -229,8 +228,6 @@ void drawSelectGame(FreecellGame& game, Surface& surface)
     drawLists(game, surface);
     smallFont().inkColor = COLOR_BLACK;
     drawText(smallFont(), surface, SCREEN_WIDTH / 2, 184, "(press ACTION to reset)", ALIGN_CENTER);
-    drawLeftSoftKey(game, surface, "Done");
-    drawRightSoftKey(game, surface, "Cancel");
 }
 
 bool selectGameKey(FreecellGame& game, int32_t key)

@@ -1,10 +1,10 @@
 // The Statistics screen: games won and played, the winning streaks, and their reset.
 #include <cstdio>
 
-#include "app/Application.h"
-#include "app/GameController.h"
-#include "app/KeyCode.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
+#include "game/KeyCode.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
 #include "screens/Chrome.h"
@@ -37,10 +37,7 @@ void resetCounters(GameController& gc)
 
 void restoreCounters(GameController& gc)
 {
-    gc.gamesWon = gc.gamesWonBackup;
-    gc.gamesPlayed = gc.gamesPlayedBackup;
-    gc.longestStreak = gc.longestStreakBackup;
-    gc.currentStreak = gc.currentStreakBackup;
+    gc.statistics() = gc.statisticsBackup;
 }
 
 }  // namespace
@@ -48,20 +45,14 @@ void restoreCounters(GameController& gc)
 void openStatistics(FreecellGame& /*game*/)
 {
     GameController& gc = controller();
-    gc.gamesWonBackup = gc.gamesWon;
-    gc.gamesPlayedBackup = gc.gamesPlayed;
-    gc.longestStreakBackup = gc.longestStreak;
-    gc.currentStreakBackup = gc.currentStreak;
+    gc.statisticsBackup = gc.statistics();
     gc.screenState = Statistics;
 }
 
 void drawStatistics(FreecellGame& game, Surface& surface)
 {
     const GameController& gc = controller();
-    VWRectangle(surface, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BOX_SOLID, COLOR_WHITE, COLOR_WHITE);
-    drawTitleBar(game, surface, "Statistics");
-    drawLeftSoftKey(game, surface, "Done");
-    drawRightSoftKey(game, surface, "Cancel");
+    drawScreenFrame(game, surface, "Statistics", "Done", "Cancel");
     for (BitmapFont* font : {&largeFont(), &boldFont(), &smallFont()}) {
         font->inkColor = COLOR_BLACK;
         font->transparent = true;

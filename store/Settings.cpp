@@ -1,15 +1,8 @@
 // The settings store: the eleven REG_DWORD values under SOFTWARE\Vantrel Works\Tolvane.
 #include "store/Settings.h"
 
-#include <new>
-
-#include "app/Shell.h"
 #include "cards/Random.h"
-#include "gfx/Surface.h"
-#include "platform/os/msgbox.h"
 #include "platform/os/registry.h"
-#include "screens/MessageBox.h"
-#include "store/InstallFolder.h"
 
 Settings* settings = nullptr;
 
@@ -46,12 +39,6 @@ void keepPendingWriteKey(os::HKEY key)
 {
     if (pendingWriteKey != nullptr && pendingWriteKey != key) os::RegCloseKey(pendingWriteKey);
     pendingWriteKey = key;
-}
-
-[[noreturn]] void showProblemAndQuit(const wchar_t* text)
-{
-    os::MessageBoxW(nullptr, text, L"Problem:", os::MB_OK | os::MB_ICONEXCLAMATION);
-    shutDown();
 }
 
 }  // namespace
@@ -132,31 +119,12 @@ void eraseSettings()
     os::RegDeleteKeyW(os::HKEY_LOCAL_MACHINE, kKeyForReading);
 }
 
-void openSettingsStore()
+bool settingsKeyExists()
 {
-    // Made once; a second start-up in the same process reuses it.
-    if (settings == nullptr) settings = new (std::nothrow) Settings{};
-    if (settings == nullptr) showProblemAndQuit(L"Out of memory!");
-    *settings = Settings{};
-
     os::HKEY key = nullptr;
     if (os::RegOpenKeyExW(os::HKEY_LOCAL_MACHINE, kKeyForReading, 0, os::KEY_ALL_ACCESS, &key) != os::ERROR_SUCCESS) {
-        // First run. A baseline that cannot be written is written again by the next save.
-        fillBaseline(*settings);
-        saveSettings(*settings);
-    } else {
-        os::RegCloseKey(key);
-        if (!readSettings(*settings)) {
-            eraseSettings();
-            fillBaseline(*settings);
-            saveSettings(*settings);
-            Surface surface = screenSurface();
-            showNotice(surface, "Configuration Error.\nRecovering baseline config...!", "Problem:");
-        }
-        // In memory only: the next save writes them back.
-        if (settings->MajorVersion < 1) settings->MajorVersion = 1;
-        if (settings->MinorVersion < 1) settings->MinorVersion = 1;
+        return false;
     }
-
-    if (!readInstallFolder()) showProblemAndQuit(L"Configuration Error. Please reinstall application!");
+    os::RegCloseKey(key);
+    return true;
 }

@@ -17,12 +17,11 @@ struct Settings {
     int32_t GameNum;
 };
 
-// The one record, made by openSettingsStore and kept until the program ends.
+// The one record, made by the start-up's opening of the store and kept until the program ends.
 extern Settings* settings;
 
-// The start-up's first step: the record read, or the baseline written, or the damaged store recovered;
-// then the install folder. Ends the program when either cannot be had.
-void openSettingsStore();
+// Whether the game's key is there to read (a first run finds none).
+bool settingsKeyExists();
 // Writes the eleven values in their order; true when all were written.
 bool saveSettings(const Settings& record);
 // Reads the eleven values in their order; false at the first missing or ill-fitting value.

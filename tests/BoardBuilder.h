@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
-#include "app/GameController.h"
+#include "game/Application.h"
+#include "game/GameController.h"
 #include "cards/CardName.h"
 #include "game/FreecellGame.h"
 #include "platform/os/clock.h"

@@ -7,11 +7,12 @@
 
 #include <string>
 
-#include "app/Application.h"
-#include "app/GameController.h"
 #include "app/MainLoop.h"
 #include "app/Shell.h"
+#include "app/StartUp.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
 #include "platform/os/clock.h"
 #include "platform/os/keys.h"
 #include "platform/os/messages.h"

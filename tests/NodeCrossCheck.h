@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/Png.h"
+#include "platform/os/png.h"
 
 namespace testing_support {
 
@@ -94,8 +94,8 @@ private:
         if (std::filesystem::path(name).extension() == ".png") {
             std::vector<uint8_t> pixels, nodePixels;
             int width = 0, height = 0, nodeWidth = 0, nodeHeight = 0;
-            ASSERT_TRUE(headless::readPngRgb(native, &pixels, &width, &height)) << native;
-            ASSERT_TRUE(headless::readPngRgb(node, &nodePixels, &nodeWidth, &nodeHeight)) << node;
+            ASSERT_TRUE(os::readPngRgb(native, &pixels, &width, &height)) << native;
+            ASSERT_TRUE(os::readPngRgb(node, &nodePixels, &nodeWidth, &nodeHeight)) << node;
             EXPECT_EQ(nodeWidth, width) << name;
             EXPECT_EQ(nodeHeight, height) << name;
             EXPECT_TRUE(nodePixels == pixels) << name << " shows other pixels";

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "gfx/Surface.h"
-#include "platform/headless/Png.h"
+#include "platform/os/display.h"
+#include "platform/os/png.h"
 
 namespace testing_support {
 
@@ -40,7 +41,7 @@ inline std::string actualFramePath(const std::string& name)
 inline std::vector<uint8_t> widenFrame(const Pixel* pixels)
 {
     std::vector<uint8_t> rgb(static_cast<size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT * 3);
-    for (int32_t i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) headless::widen565(pixels[i], &rgb[3 * i]);
+    for (int32_t i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) os::widen565(pixels[i], &rgb[3 * i]);
     return rgb;
 }
 
@@ -66,7 +67,7 @@ inline ::testing::AssertionResult matchesReference(const std::string& name, cons
 {
     const std::string reference = referencePath(name);
     if (updatingReferences()) {
-        if (!headless::writePng565(reference, pixels, SCREEN_WIDTH, SCREEN_HEIGHT)) {
+        if (!os::writePng565(reference, pixels, SCREEN_WIDTH, SCREEN_HEIGHT)) {
             return ::testing::AssertionFailure() << "cannot write " << reference;
         }
         return ::testing::AssertionSuccess();
@@ -74,7 +75,7 @@ inline ::testing::AssertionResult matchesReference(const std::string& name, cons
     std::vector<uint8_t> expected;
     int width = 0;
     int height = 0;
-    if (!headless::readPngRgb(reference, &expected, &width, &height)) {
+    if (!os::readPngRgb(reference, &expected, &width, &height)) {
         return ::testing::AssertionFailure() << "no reference " << reference
                                              << " (make it with FREECELL_UPDATE_REFERENCES=1)";
     }
@@ -84,7 +85,7 @@ inline ::testing::AssertionResult matchesReference(const std::string& name, cons
     ::testing::AssertionResult same = sameRgbFrames(expected, widenFrame(pixels));
     if (!same) {
         const std::string actual = actualFramePath(name);
-        headless::writePng565(actual, pixels, SCREEN_WIDTH, SCREEN_HEIGHT);
+        os::writePng565(actual, pixels, SCREEN_WIDTH, SCREEN_HEIGHT);
         return same << "; " << name << " as drawn: " << actual;
     }
     return same;
@@ -96,7 +97,7 @@ inline ::testing::AssertionResult pngMatchesReference(const std::string& name, c
     std::vector<uint8_t> rgb;
     int width = 0;
     int height = 0;
-    if (!headless::readPngRgb(file, &rgb, &width, &height) || width != SCREEN_WIDTH || height != SCREEN_HEIGHT) {
+    if (!os::readPngRgb(file, &rgb, &width, &height) || width != SCREEN_WIDTH || height != SCREEN_HEIGHT) {
         return ::testing::AssertionFailure() << "cannot read a 176 x 220 frame from " << file;
     }
     // Narrowing the shot back to 5-6-5 is exact: its pixels were widened by bit replication.

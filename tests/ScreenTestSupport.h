@@ -10,7 +10,7 @@
 
 #include "GameFixture.h"
 #include "ReferenceImage.h"
-#include "app/GameController.h"
+#include "game/GameController.h"
 #include "game/FreecellGame.h"
 #include "game/LostEntry.h"
 #include "gfx/Surface.h"

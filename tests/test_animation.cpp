@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/BoardView.h"
 #include "gfx/Animation.h"
 #include "GameFixture.h"
 #include "PixelChecks.h"

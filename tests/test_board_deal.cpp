@@ -94,11 +94,11 @@ TEST_F(BoardDeal, ANewGameDuringPlayEndsTheStreakEvenForAWonNumber)
         gc().gameNumber = 88;
         gc().recordWin();
         gc().currentStreak = 3;
-        gc().currentStreakBackup = 3;
+        gc().statisticsBackup.currentStreak = 3;
         gc().screenState = c.state;
         gc().newGame(true);
         EXPECT_EQ(gc().currentStreak, c.streakAfter) << c.state;
-        EXPECT_EQ(gc().currentStreakBackup, c.streakAfter) << c.state;
+        EXPECT_EQ(gc().statisticsBackup.currentStreak, c.streakAfter) << c.state;
         EXPECT_EQ(gc().lostGames.iSize, 0) << "no loss is recorded here";
     }
     gc().wonGames.iSize = 0;

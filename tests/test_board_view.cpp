@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gfx/Animation.h"
-#include "gfx/BoardView.h"
+#include "game/BoardView.h"
 #include "gfx/Primitives.h"
 #include "gfx/SheetBlit.h"
 #include "gfx/TableLayout.h"

@@ -18,7 +18,7 @@
 #include "ChildProcess.h"
 #include "XSession.h"
 #include "game/RecordFile.h"
-#include "platform/headless/Png.h"
+#include "platform/os/png.h"
 
 namespace fs = std::filesystem;
 using namespace testing_support;
@@ -80,7 +80,7 @@ std::optional<Frame565> displayPixels(const RgbFrame& picture, int scale, std::s
 std::optional<RgbFrame> readPng(const std::string& path)
 {
     RgbFrame frame;
-    if (!headless::readPngRgb(path, &frame.rgb, &frame.width, &frame.height)) return std::nullopt;
+    if (!os::readPngRgb(path, &frame.rgb, &frame.width, &frame.height)) return std::nullopt;
     return frame;
 }
 
@@ -303,7 +303,7 @@ protected:
             std::string path = folder_ + "/window-" + name + ".png";
             Frame565 raw(last->rgb.size() / 3);
             for (size_t i = 0; i < raw.size(); ++i) raw[i] = pack565(&last->rgb[3 * i]);
-            headless::writePng565(path, raw.data(), last->width, last->height);
+            os::writePng565(path, raw.data(), last->width, last->height);
             why += " (the window's picture: " + path + ")";
         }
         return ::testing::AssertionFailure() << "the window does not show " << name << ": " << why;

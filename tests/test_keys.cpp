@@ -1,7 +1,7 @@
 // Latching of the phone's keys.
 #include <gtest/gtest.h>
 
-#include "app/KeyInput.h"
+#include "screens/KeyInput.h"
 #include "platform/os/keys.h"
 #include "TestBackend.h"
 

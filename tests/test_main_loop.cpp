@@ -8,8 +8,9 @@
 #include "HeadlessRun.h"
 #include "PersistenceSupport.h"
 #include "ScreenTestSupport.h"
-#include "app/KeyCode.h"
 #include "app/Shell.h"
+#include "game/KeyCode.h"
+#include "game/PlayControls.h"
 #include "platform/os/display.h"
 #include "platform/os/shell.h"
 

@@ -163,7 +163,7 @@ void winTheGame()
     gc.gamesPlayed = 5;
     gc.gamesWon = 5;
     gc.currentStreak = 3;
-    gc.currentStreakBackup = 3;
+    gc.statisticsBackup.currentStreak = 3;
 }
 
 TEST_F(MenuTest, RestartOnAWonBoardCountsAGameButNoLoss)
@@ -237,10 +237,10 @@ TEST_F(StatisticsTest, OpeningTakesTheBackups)
     openMenuAt(3);
     pressKeys({"action"});
     ASSERT_EQ(gc().screenState, Statistics);
-    EXPECT_EQ(gc().gamesWonBackup, 4);
-    EXPECT_EQ(gc().gamesPlayedBackup, 9);
-    EXPECT_EQ(gc().longestStreakBackup, 3);
-    EXPECT_EQ(gc().currentStreakBackup, 2);
+    EXPECT_EQ(gc().statisticsBackup.gamesWon, 4);
+    EXPECT_EQ(gc().statisticsBackup.gamesPlayed, 9);
+    EXPECT_EQ(gc().statisticsBackup.longestStreak, 3);
+    EXPECT_EQ(gc().statisticsBackup.currentStreak, 2);
 }
 
 TEST_F(StatisticsTest, ResetCancelBackAndDone)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/KeyInput.h"
+#include "screens/KeyInput.h"
 #include "GameFixture.h"
 #include "PixelChecks.h"
 #include "screens/MessageBox.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "HeadlessRun.h"
-#include "platform/headless/Png.h"
+#include "platform/os/png.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(MissingArtwork, EachFileIsReportedOnceAndTheTableShowsNoGarbage)
     std::vector<uint8_t> rgb;
     int width = 0;
     int height = 0;
-    ASSERT_TRUE(headless::readPngRgb(run.path("s.png"), &rgb, &width, &height));
+    ASSERT_TRUE(os::readPngRgb(run.path("s.png"), &rgb, &width, &height));
     ASSERT_EQ(width, 176);
     const auto pixel = [&](int x, int y) {
         const uint8_t* at = &rgb[3 * static_cast<size_t>(y * width + x)];

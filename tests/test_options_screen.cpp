@@ -78,11 +78,11 @@ TEST_F(OptionsTest, OpeningTakesTheBackupsAndStartsOnSounds)
     gc().cardBackChoice = 0;
     game().optionsCursor = 2;
     openOptionsFromMenu();
-    EXPECT_FALSE(gc().soundsOnBackup);
-    EXPECT_EQ(gc().animationSpeedBackup, 7);
-    EXPECT_FALSE(gc().autoplayBackup);
+    EXPECT_FALSE(gc().optionsBackup.soundsOn);
+    EXPECT_EQ(gc().optionsBackup.animationSpeed, 7);
+    EXPECT_FALSE(gc().optionsBackup.autoplay);
     EXPECT_EQ(gc().cardBackChoice, 3) << "taken from the theme in use";
-    EXPECT_EQ(gc().cardBackChoiceBackup, 3);
+    EXPECT_EQ(gc().optionsBackup.cardBackChoice, 3);
     EXPECT_EQ(game().optionsCursor, 0);
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardBuilder.h"
-#include "app/KeyCode.h"
+#include "game/KeyCode.h"
 #include "app/MainLoop.h"
 #include "platform/os/keys.h"
 
@@ -194,7 +194,7 @@ TEST_F(PlayControls, StarRestartsTheSameDealAndCountsALoss)
     gc().soundsOn = true;
     std::string deal = boardText();
     gc().currentStreak = 3;
-    gc().currentStreakBackup = 3;
+    gc().statisticsBackup.currentStreak = 3;
     int32_t played = gc().gamesPlayed;
     setCursor(1, 2);
     press(KEY_1);
@@ -202,7 +202,7 @@ TEST_F(PlayControls, StarRestartsTheSameDealAndCountsALoss)
     EXPECT_EQ(press(KEY_STAR), kClick);
     EXPECT_EQ(gc().gamesPlayed, played + 1);
     EXPECT_EQ(gc().currentStreak, 0);
-    EXPECT_EQ(gc().currentStreakBackup, 0);
+    EXPECT_EQ(gc().statisticsBackup.currentStreak, 0);
     EXPECT_TRUE(isLost(4321));
     EXPECT_EQ(gc().gameNumber, 4321);
     EXPECT_EQ(gc().screenState, Dealing);

@@ -413,6 +413,29 @@ TEST_F(Records, AFileThatCannotBeReplacedAnswersFalseButTheRegistryIsWritten)
     EXPECT_EQ(storedSettings().dwords["GamesPlayed"], 12);
 }
 
+// The saves the game makes on its own say a failure on standard error once, until a save succeeds again.
+TEST_F(Records, AFailedSaveIsToldOnceUntilOneSucceeds)
+{
+    GameController& gc = controller();
+    const std::string told = "freecell: the records could not be saved; the game goes on and saves them again later\n";
+    auto saveTwice = [&gc] {
+        testing::internal::CaptureStderr();
+        gc.saveRecordsOrTell();
+        gc.saveRecordsOrTell();
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_EQ(saveTwice(), "");
+    std::filesystem::remove(device->file(kRecordFile));
+    std::filesystem::create_directory(device->file(kRecordFile));  // the file's place is taken
+    EXPECT_EQ(saveTwice(), told);
+    std::filesystem::remove(device->file(kRecordFile));
+    EXPECT_EQ(saveTwice(), "");
+    EXPECT_EQ(device->records(), recordFile({}, {}));
+    os::failWritesAfter(4);
+    EXPECT_EQ(saveTwice(), told);
+    os::failWritesAfter(-1);
+}
+
 TEST_F(Records, AShortWriteAnswersFalseAndLeavesThePreviousFile)
 {
     GameController& gc = controller();

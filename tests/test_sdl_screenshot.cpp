@@ -1,4 +1,4 @@
-// Desktop screenshots: the pictures folder from user-dirs.dirs, the file name and the scaled picture.
+// Desktop screenshots: the pictures folder from user-dirs.dirs and the file name.
 #ifdef FREECELL_HAVE_SDL
 
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include "platform/sdl/Screenshot.h"
 
 using desktop::picturesFolderFromUserDirs;
-using desktop::scaledRgb;
 
 namespace {
 
@@ -41,20 +40,6 @@ TEST(DesktopScreenshot, NameCarriesDateAndTime)
 {
     EXPECT_TRUE(std::regex_match(desktop::screenshotName(1700000000),
                                  std::regex("freecell-20\\d\\d-\\d\\d-\\d\\d-\\d{6}\\.png")));
-}
-
-TEST(DesktopScreenshot, PixelsWidenByBitReplicationAndScaleToBlocks)
-{
-    const uint16_t pixels[] = {0xF800, 0x07E0, 0x001F, 0x8410};  // red, green, blue, a mid grey; 2 x 2
-    std::vector<uint8_t> rgb = scaledRgb(pixels, 2, 2, 2);
-    ASSERT_EQ(rgb.size(), size_t(4 * 4 * 3));
-    auto at = [&](int x, int y) { return std::vector<uint8_t>(rgb.begin() + (y * 4 + x) * 3, rgb.begin() + (y * 4 + x) * 3 + 3); };
-    EXPECT_EQ(at(0, 0), (std::vector<uint8_t>{255, 0, 0}));
-    EXPECT_EQ(at(1, 1), (std::vector<uint8_t>{255, 0, 0}));
-    EXPECT_EQ(at(2, 0), (std::vector<uint8_t>{0, 255, 0}));
-    EXPECT_EQ(at(3, 1), (std::vector<uint8_t>{0, 255, 0}));
-    EXPECT_EQ(at(0, 2), (std::vector<uint8_t>{0, 0, 255}));
-    EXPECT_EQ(at(3, 3), (std::vector<uint8_t>{132, 130, 132}));
 }
 
 }  // namespace

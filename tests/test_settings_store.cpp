@@ -7,6 +7,7 @@
 
 #include "GameFixture.h"
 #include "PersistenceSupport.h"
+#include "app/StartUp.h"
 #include "platform/os/backend.h"
 #include "platform/os/registry.h"
 #include "screens/MessageBox.h"

@@ -12,7 +12,7 @@
 
 #include "BoardBuilder.h"
 #include "Solver.h"
-#include "app/KeyCode.h"
+#include "game/KeyCode.h"
 #include "game/DealListing.h"
 
 using namespace testing_support;

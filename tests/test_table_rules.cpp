@@ -190,3 +190,118 @@ TEST(TableRules, AutoplayWaitsForBothPilesOfTheOtherColour)
     ASSERT_TRUE(move.has_value());
     EXPECT_EQ(*move, (PlayerMove{MoveKind::ColumnToHomeCell, 0, 0, 1}));
 }
+
+namespace {
+
+// The cursor's place for a move's source or destination: row 0 holds the free cells and then the home
+// cells, row 1 the columns.
+struct CursorPlace {
+    int32_t row;
+    int32_t column;
+};
+
+CursorPlace sourceOf(const Request& r)
+{
+    bool fromColumn = r.kind == MoveKind::ColumnToFreeCell || r.kind == MoveKind::ColumnToColumn ||
+                      r.kind == MoveKind::ColumnToHomeCell;
+    return fromColumn ? CursorPlace{1, r.from} : CursorPlace{0, r.from};
+}
+
+CursorPlace destinationOf(const Request& r)
+{
+    switch (r.kind) {
+        case MoveKind::ColumnToFreeCell: return {0, r.to};
+        case MoveKind::ColumnToColumn:
+        case MoveKind::FreeCellToColumn: return {1, r.to};
+        case MoveKind::FreeCellToHomeCell:
+        case MoveKind::ColumnToHomeCell: return {0, 4 + r.to};
+    }
+    return {1, 0};
+}
+
+// Walks the cursor there with the joystick keys, the short way round.
+void cursorTo(CursorPlace place)
+{
+    if (board().cursorRow != place.row) pressKeys({place.row == 0 ? "up" : "down"});
+    while (board().cursorColumn != place.column) {
+        int32_t right = (place.column - board().cursorColumn + 8) % 8;
+        pressKeys({right <= 4 ? "right" : "left"});
+    }
+}
+
+// The move asked for with the keys a player presses: any selection put down, the source selected, the
+// action key at the destination.
+void askWithKeys(const Request& r)
+{
+    if (board().selectionRow != -1) {
+        cursorTo(CursorPlace{board().selectionRow, board().selectionColumn});
+        pressKeys({"action"});
+    }
+    cursorTo(sourceOf(r));
+    pressKeys({"action"});
+    cursorTo(destinationOf(r));
+    pressKeys({"action"});
+}
+
+}  // namespace
+
+TEST(TableRules, TheGamesKeysAgreeWithTheRulesOnRandomPlay)
+{
+    useGameplayDevice();
+    std::mt19937 random(7031);
+    int32_t moves = 0;
+    int32_t undos = 0;
+    int32_t redos = 0;
+    for (bool autoplay : {false, true}) {
+        for (int32_t game = 0; game < 3; ++game) {
+            dealGame(2000 + game, 0, autoplay);
+            controller().soundsOn = false;
+            Table table = rules::tableOf(board());
+            std::vector<PlayerMove> done;    // every recorded move, automatic ones included
+            std::vector<PlayerMove> undone;  // what the redo key brings back, the last undone first
+            for (int32_t request = 0; request < 150 && controller().screenState == Playing; ++request) {
+                const int32_t pick = static_cast<int32_t>(random() % 10);
+                if (pick == 0 && !done.empty()) {
+                    pressKeys({"7"});
+                    rules::undoMove(table, done.back());
+                    undone.push_back(done.back());
+                    done.pop_back();
+                    ++undos;
+                } else if (pick == 1 && !undone.empty()) {
+                    pressKeys({"9"});
+                    rules::applyMove(table, undone.back());
+                    done.push_back(undone.back());
+                    undone.pop_back();
+                    ++redos;
+                } else {
+                    std::vector<PlayerMove> legal = rules::legalMoves(table);
+                    Request r = randomRequest(random);
+                    if (!legal.empty() && pick < 7) {
+                        const PlayerMove& chosen = legal[random() % legal.size()];
+                        r = Request{chosen.kind, chosen.from, chosen.to};
+                    }
+                    // A source without a card selects nothing: the action at the destination is then no move.
+                    bool sourceHasCard = rules::cardAt(table, sourceOf(r).row == 1 ? rules::columnPlace(r.from)
+                                                                                   : rules::freeCellPlace(r.from)) !=
+                                         rules::NO_CARD;
+                    std::optional<PlayerMove> allowed = rules::allowedMove(table, r.kind, r.from, r.to);
+                    askWithKeys(r);
+                    if (sourceHasCard && allowed) {
+                        rules::applyMove(table, *allowed);
+                        done.push_back(*allowed);
+                        undone.clear();
+                        if (autoplay) {
+                            for (const PlayerMove& home : rules::runAutoplay(table)) done.push_back(home);
+                        }
+                        ++moves;
+                    }
+                }
+                ASSERT_EQ(rules::tableOf(board()), table) << "request " << request << "\n" << boardText();
+            }
+        }
+    }
+    // The play reached moves, undos and redos alike.
+    EXPECT_GT(moves, 200);
+    EXPECT_GT(undos, 20);
+    EXPECT_GT(redos, 10);
+}

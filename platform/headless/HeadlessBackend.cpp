@@ -9,9 +9,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/headless/Png.h"
 #include "platform/os/keytable.h"
 #include "platform/os/messages.h"
+#include "platform/os/png.h"
 
 namespace headless {
 
@@ -120,7 +120,7 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
             sendEvent(line.names[0]);
             break;
         case Command::Shot:
-            if (!writePng565(line.file, display.data(), 176, 220)) {
+            if (!os::writePng565(line.file, display.data(), 176, 220)) {
                 std::fprintf(stderr, "freecell: cannot write %s\n", line.file.c_str());
             }
             break;

@@ -1,4 +1,5 @@
-// The game display library of the phone: the display memory, its layout, and the default keys.
+// The game display library of the phone: the display memory, its layout, its 5-6-5 pixels in 8-bit
+// colour, and the default keys.
 #pragma once
 
 #include "platform/os/types.h"
@@ -42,6 +43,16 @@ int GXResume();
 int GXOpenInput();
 int GXCloseInput();
 GXKeyList GXGetDefaultKeys(int options);
+
+// What a 5-6-5 pixel of the display shows in 8-bit RGB: each channel widened by repeating its high
+// bits, so that black stays 0 and full intensity reaches 255.
+constexpr void widen565(uint16_t pixel, uint8_t* rgb)
+{
+    const unsigned red = (pixel >> 11) & 0x1Fu, green = (pixel >> 5) & 0x3Fu, blue = pixel & 0x1Fu;
+    rgb[0] = static_cast<uint8_t>((red << 3) | (red >> 2));
+    rgb[1] = static_cast<uint8_t>((green << 2) | (green >> 4));
+    rgb[2] = static_cast<uint8_t>((blue << 3) | (blue >> 2));
+}
 
 // Loading a system library: the game only checks that the display library can be had.
 HANDLE LoadLibraryW(const WCHAR* name);

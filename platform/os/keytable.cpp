@@ -44,6 +44,14 @@ const PhoneKey* phoneKeyForCode(WORD code)
     return nullptr;
 }
 
+const PhoneKey* phoneKeyForCharacter(WORD character)
+{
+    for (const PhoneKey& key : kPhoneKeys) {
+        if (key.isCharacter && key.code == character) return &key;
+    }
+    return nullptr;
+}
+
 void postPhoneKeyDown(const PhoneKey& key)
 {
     postInput(WM_KEYDOWN, key.code, 0);

@@ -23,6 +23,8 @@ int phoneKeyCount();
 const PhoneKey* findPhoneKey(const std::string& name);
 // The key that a key press (not a character) of the code stands for, or null.
 const PhoneKey* phoneKeyForCode(WORD code);
+// The key that arrives as the character (a digit), or null.
+const PhoneKey* phoneKeyForCharacter(WORD character);
 
 // Posts one whole press of the key to the game's window as the phone delivers it: key down and up,
 // with the character message between them for a digit.

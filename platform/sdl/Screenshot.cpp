@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/sdl/PngFile.h"
+#include "platform/os/png.h"
 
 namespace fs = std::filesystem;
 
@@ -40,8 +40,6 @@ std::string unquote(const std::string& value)
     }
     return word;
 }
-
-uint8_t widen(unsigned value, int bits) { return static_cast<uint8_t>((value << (8 - bits)) | (value >> (2 * bits - 8))); }
 
 }  // namespace
 
@@ -91,22 +89,6 @@ std::string screenshotName(std::time_t when)
     return name;
 }
 
-std::vector<uint8_t> scaledRgb(const uint16_t* pixels, int width, int height, int scale)
-{
-    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * scale * scale * 3);
-    size_t out = 0;
-    for (int y = 0; y < height * scale; ++y) {
-        const uint16_t* row = pixels + static_cast<size_t>(y / scale) * width;
-        for (int x = 0; x < width * scale; ++x) {
-            unsigned pixel = row[x / scale];
-            rgb[out++] = widen(pixel >> 11, 5);
-            rgb[out++] = widen((pixel >> 5) & 0x3F, 6);
-            rgb[out++] = widen(pixel & 0x1F, 5);
-        }
-    }
-    return rgb;
-}
-
 bool saveScreenshot(const uint16_t* pixels, int width, int height, int scale, std::string* pathOrError)
 {
     fs::path folder = screenshotFolder();
@@ -117,9 +99,10 @@ bool saveScreenshot(const uint16_t* pixels, int width, int height, int scale, st
     for (int copy = 2; fs::exists(path, ec) && copy < 100; ++copy) {
         path = folder / (name.substr(0, name.size() - 4) + "-" + std::to_string(copy) + ".png");
     }
-    std::vector<uint8_t> rgb = scaledRgb(pixels, width, height, scale);
+    // A screenshot is for people and other programs: it says that its colours are sRGB.
+    std::vector<uint8_t> rgb = os::widenedRgb(pixels, width, height, scale);
     std::string error;
-    if (!writePngRgb(path.string(), width * scale, height * scale, rgb, &error)) {
+    if (!os::writePngRgb(path.string(), width * scale, height * scale, rgb, true, &error)) {
         *pathOrError = error;
         return false;
     }

@@ -18,10 +18,6 @@ std::string screenshotFolder();
 // A file name for a screenshot taken at the time: freecell-YYYY-MM-DD-HHMMSS.png.
 std::string screenshotName(std::time_t when);
 
-// The 5-6-5 pixels of a width x height display as RGB bytes (each channel widened by repeating its
-// high bits), each pixel made a scale x scale block.
-std::vector<uint8_t> scaledRgb(const uint16_t* pixels, int width, int height, int scale);
-
 // Saves the display as a PNG scaled by the factor into the screenshot folder; answers the path, or
 // false with a reason.
 bool saveScreenshot(const uint16_t* pixels, int width, int height, int scale, std::string* pathOrError);

@@ -1,7 +1,7 @@
-// The table of desktop keys and characters that play the phone's keypad.
+// The desktop keys and characters that play the phone's keypad, named by the phone's key table.
 #include "platform/sdl/SdlKeys.h"
 
-#include "platform/os/keys.h"
+#include "platform/os/keytable.h"
 
 namespace desktop {
 
@@ -9,36 +9,44 @@ namespace {
 
 struct DesktopKey {
     SDL_Keycode desktop;
-    os::WORD phone;
+    const char* phoneKey;
 };
 
 constexpr DesktopKey kDesktopKeys[] = {
-    {SDLK_UP, os::VK_UP},           {SDLK_DOWN, os::VK_DOWN},
-    {SDLK_LEFT, os::VK_LEFT},       {SDLK_RIGHT, os::VK_RIGHT},
-    {SDLK_RETURN, os::VK_TACTION},  {SDLK_KP_ENTER, os::VK_TACTION},
-    {SDLK_SPACE, os::VK_TACTION},   {SDLK_F1, os::VK_TSOFT1},
-    {SDLK_F2, os::VK_TSOFT2},       {SDLK_F3, os::VK_TTALK},
-    {SDLK_F4, os::VK_TEND},         {SDLK_HOME, os::VK_THOME},
-    {SDLK_ESCAPE, os::VK_TBACK},    {SDLK_BACKSPACE, os::VK_TBACK},
-    {SDLK_F8, os::VK_TSTAR},        {SDLK_F9, os::VK_TPOUND},
-    {SDLK_F12, os::VK_OFF},
+    {SDLK_UP, "up"},          {SDLK_DOWN, "down"},        {SDLK_LEFT, "left"},     {SDLK_RIGHT, "right"},
+    {SDLK_RETURN, "action"},  {SDLK_KP_ENTER, "action"},  {SDLK_SPACE, "action"},  {SDLK_F1, "soft1"},
+    {SDLK_F2, "soft2"},       {SDLK_F3, "talk"},          {SDLK_F4, "end"},        {SDLK_HOME, "home"},
+    {SDLK_ESCAPE, "back"},    {SDLK_BACKSPACE, "back"},   {SDLK_F8, "star"},       {SDLK_F9, "hash"},
+    {SDLK_F12, "power"},
 };
+
+// Typed characters that press a key of their own (the digits arrive as their characters instead).
+struct TypedKey {
+    char typed;
+    const char* phoneKey;
+};
+
+constexpr TypedKey kTypedKeys[] = {{'*', "star"}, {'#', "hash"}};
+
+os::WORD codeOf(const char* phoneKey) { return os::findPhoneKey(phoneKey)->code; }
 
 }  // namespace
 
 std::optional<os::WORD> phoneKeyFor(SDL_Keycode key)
 {
     for (const DesktopKey& entry : kDesktopKeys) {
-        if (entry.desktop == key) return entry.phone;
+        if (entry.desktop == key) return codeOf(entry.phoneKey);
     }
     return std::nullopt;
 }
 
 std::optional<PhoneInput> phoneInputForCharacter(char character)
 {
-    if (character >= '0' && character <= '9') return PhoneInput{PhoneInput::Character, os::WORD(character)};
-    if (character == '*') return PhoneInput{PhoneInput::KeyPress, os::VK_TSTAR};
-    if (character == '#') return PhoneInput{PhoneInput::KeyPress, os::VK_TPOUND};
+    const os::WORD typed = static_cast<unsigned char>(character);
+    if (const os::PhoneKey* key = os::phoneKeyForCharacter(typed)) return PhoneInput{PhoneInput::Character, key->code};
+    for (const TypedKey& entry : kTypedKeys) {
+        if (entry.typed == character) return PhoneInput{PhoneInput::KeyPress, codeOf(entry.phoneKey)};
+    }
     return std::nullopt;
 }
 

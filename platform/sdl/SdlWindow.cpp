@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/sdl/PngFile.h"
+#include "platform/os/png.h"
 
 namespace desktop {
 
@@ -70,10 +70,12 @@ void SdlWindow::close()
 
 void SdlWindow::setIcon(const std::string& path)
 {
-    RgbaPicture icon;
-    if (path.empty() || !readPngRgba(path, &icon)) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
-                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    std::vector<uint8_t> icon;
+    int width = 0;
+    int height = 0;
+    if (path.empty() || !os::readPngRgba(path, &icon, &width, &height)) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) return;
     SDL_SetWindowIcon(window_, surface);  // copies the pixels
     SDL_FreeSurface(surface);

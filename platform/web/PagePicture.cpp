@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/os/rgb565.h"
+#include "platform/os/display.h"
 
 namespace web {
 

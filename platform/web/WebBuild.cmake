@@ -23,7 +23,7 @@ foreach(name ${WEB_PHONE_FILES})
 endforeach()
 
 add_executable(freecell_page app/WebMain.cpp)
-target_link_libraries(freecell_page PRIVATE freecell_game freecell_web)
+target_link_libraries(freecell_page PRIVATE freecell_app freecell_web)
 target_link_options(freecell_page PRIVATE -O3 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   # The game's loops block: the program is suspended while it sleeps, waits or shows a message box.
   -sASYNCIFY=1 -sASYNCIFY_IMPORTS=freecell_page_sleep,freecell_page_wait,freecell_page_message_box

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/os/display.h"
+
 namespace artwork {
 
 // 0xAARRGGBB; alpha 0 is "no picture here" (the sheet key in the BMP files).
@@ -28,8 +30,9 @@ constexpr uint16_t to565(Color c) {
 }
 // The colour a 5-6-5 value shows on a display that widens the channels again.
 constexpr Color from565(uint16_t p) {
-    uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
-    return rgb(((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2));
+    uint8_t channels[3] = {};
+    os::widen565(p, channels);
+    return rgb((uint32_t{channels[0]} << 16) | (uint32_t{channels[1]} << 8) | channels[2]);
 }
 
 // Mixes a toward b by amount / 256, channel by channel, rounding to nearest.

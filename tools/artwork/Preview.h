@@ -72,7 +72,10 @@ inline void drawFaceLikeTheGame(Image& screen, int theme, int x, int y, int rank
     roundBox(screen, x, y, x + 19, y + 29, 3, screenColor(t.border), highlighted ? BLACK : screenColor(0xE71C));
     uint16_t ink = isRed(suit) ? 0xF800 : (highlighted ? 0xFFFF : 0x0000);
     gameText(screen, boldFont(), x + 2, y + 2, rank == 1 ? "A" : rank == 11 ? "J" : rank == 12 ? "Q" : rank == 13 ? "K" : "7", ink);
-    paintMask(screen, suit7(suit), x + 11, y + 2, screenColor(ink));
+    // The suit in the game's own sign of the bold font, as the card face shows it.
+    static constexpr char kSigns[] = {CH_SPADE, CH_HEART, CH_CLUB, CH_DIAMOND};
+    const char sign[2] = {kSigns[suit], '\0'};
+    gameText(screen, boldFont(), x + 18, y + 2, sign, ink, ALIGN_RIGHT);
 }
 
 // The board of one theme with a few cards, backs, the cursor frame and a selection.

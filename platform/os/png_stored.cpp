@@ -1,22 +1,19 @@
-// PNG writing without libpng, for the WebAssembly build of the headless program (emscripten has no
-// libpng of its own offline): the same pixels in an uncompressed PNG, written atomically.
+// PNG encoding without libpng, for the WebAssembly build (emscripten's libpng downloads): the rows,
+// unfiltered, in stored deflate blocks, each chunk with its CRC and the stream with its Adler-32.
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <string>
-#include <vector>
+#include <cstddef>
 
-#include "platform/headless/Png.h"
-#include "platform/os/device.h"
+#include "platform/os/png_encoders.h"
 
-namespace headless {
+namespace os {
 
 namespace {
 
 // The largest stored deflate block.
 constexpr size_t kBlockBytes = 65535;
 
-uint32_t crc32(const uint8_t* data, size_t size, uint32_t crc = 0)
+uint32_t crc32(const uint8_t* data, size_t size)
 {
     static const std::array<uint32_t, 256> table = [] {
         std::array<uint32_t, 256> made{};
@@ -27,7 +24,7 @@ uint32_t crc32(const uint8_t* data, size_t size, uint32_t crc = 0)
         }
         return made;
     }();
-    crc = ~crc;
+    uint32_t crc = 0xFFFFFFFFu;
     for (size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }
@@ -50,20 +47,20 @@ void putBigEndian(std::vector<uint8_t>& out, uint32_t value)
 void putChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data)
 {
     putBigEndian(out, static_cast<uint32_t>(data.size()));
-    size_t typeAt = out.size();
+    const size_t typeAt = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data.begin(), data.end());
     putBigEndian(out, crc32(out.data() + typeAt, 4 + data.size()));
 }
 
-// The image's rows, each after its filter byte (none), as a zlib stream of stored blocks.
+// The bytes as a zlib stream of stored blocks.
 std::vector<uint8_t> storedZlib(const std::vector<uint8_t>& raw)
 {
     std::vector<uint8_t> out = {0x78, 0x01};
     size_t done = 0;
     do {
-        size_t size = std::min(kBlockBytes, raw.size() - done);
-        bool last = done + size == raw.size();
+        const size_t size = std::min(kBlockBytes, raw.size() - done);
+        const bool last = done + size == raw.size();
         out.push_back(last ? 1 : 0);
         out.push_back(static_cast<uint8_t>(size & 0xFF));
         out.push_back(static_cast<uint8_t>(size >> 8));
@@ -78,30 +75,28 @@ std::vector<uint8_t> storedZlib(const std::vector<uint8_t>& raw)
 
 }  // namespace
 
-bool writePng565(const std::string& path, const uint16_t* pixels, int width, int height, int scale)
+bool encodeStoredPng(int width, int height, const std::vector<uint8_t>& rgb, bool markSrgb,
+                     std::vector<uint8_t>* bytes)
 {
-    if (scale < 1) scale = 1;
-    const uint32_t outWidth = static_cast<uint32_t>(width * scale), outHeight = static_cast<uint32_t>(height * scale);
+    const size_t rowBytes = static_cast<size_t>(width) * 3;
+    if (width <= 0 || height <= 0 || rgb.size() != rowBytes * height) return false;
     std::vector<uint8_t> raw;
-    raw.reserve((size_t(outWidth) * 3 + 1) * outHeight);
+    raw.reserve((rowBytes + 1) * height);
     for (int y = 0; y < height; ++y) {
-        std::vector<uint8_t> row = {0};
-        for (int x = 0; x < width; ++x) {
-            uint8_t rgb[3];
-            widen565(pixels[y * width + x], rgb);
-            for (int s = 0; s < scale; ++s) row.insert(row.end(), rgb, rgb + 3);
-        }
-        for (int s = 0; s < scale; ++s) raw.insert(raw.end(), row.begin(), row.end());
+        raw.push_back(0);  // the row's filter: none
+        const auto row = rgb.begin() + static_cast<ptrdiff_t>(rowBytes * y);
+        raw.insert(raw.end(), row, row + static_cast<ptrdiff_t>(rowBytes));
     }
     std::vector<uint8_t> header;
-    putBigEndian(header, outWidth);
-    putBigEndian(header, outHeight);
+    putBigEndian(header, static_cast<uint32_t>(width));
+    putBigEndian(header, static_cast<uint32_t>(height));
     header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB, deflate, no filtering, no interlace
-    std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    putChunk(file, "IHDR", header);
-    putChunk(file, "IDAT", storedZlib(raw));
-    putChunk(file, "IEND", {});
-    return os::writeFileAtomically(path, file);
+    *bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    putChunk(*bytes, "IHDR", header);
+    if (markSrgb) putChunk(*bytes, "sRGB", {0});  // perceptual, as libpng marks it
+    putChunk(*bytes, "IDAT", storedZlib(raw));
+    putChunk(*bytes, "IEND", {});
+    return true;
 }
 
-}  // namespace headless
+}  // namespace os

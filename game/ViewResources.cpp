@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cwchar>
 
-#include "app/Application.h"
 #include "cards/Random.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
 #include "gfx/Bitmap.h"
 #include "gfx/BitmapFont.h"
@@ -60,7 +60,7 @@ void FreecellGame::makeViewResources()
 
 void FreecellGame::loadImages()
 {
-    shoe = new PokerShoe(1);
+    shoe = new PokerShoe(1, boldFontRef);
     cardBackStrip = new Pixel[kStripWidth * kBackHeight]();
     if (!loadBitmap(L"VantrelWorks_CardBacks_Small.bmp", kStripWidth, kBackHeight, cardBackStrip, kStripWidth,
                     kBackHeight)) {

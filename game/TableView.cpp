@@ -2,9 +2,9 @@
 // the cursor and the selection, and the positions the moves glide between.
 #include <cstdio>
 
-#include "app/Application.h"
-#include "app/GameController.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/CardFace.h"
 #include "gfx/Primitives.h"

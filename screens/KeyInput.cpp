@@ -1,5 +1,5 @@
 // The key map and its latches: presses are latched, not queued.
-#include "app/KeyInput.h"
+#include "screens/KeyInput.h"
 
 #include "platform/os/display.h"
 #include "platform/os/keys.h"

@@ -1,8 +1,10 @@
-// The single top object of the game, reached through one global pointer.
+// The single top object of the game, reached through one global pointer: the board, the controller
+// and what their moves show.
 #pragma once
 
 class FreecellGame;
 class GameController;
+class MoveFeedback;
 
 class Application {
 public:
@@ -10,15 +12,15 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    // What the moves show; the silent feedback until start-up gives the app's.
+    MoveFeedback& feedback() const;
+
     GameController* controller = nullptr;
     FreecellGame* game = nullptr;
+    MoveFeedback* shownMoves = nullptr;
 };
 
 extern Application* theApplication;
-
-// Builds the Application: the board first, then the controller (which takes the settings over), then
-// the board's images and shoe; the screen state becomes Splash.
-Application* createApplication();
 
 inline GameController& controller() { return *theApplication->controller; }
 inline FreecellGame& board() { return *theApplication->game; }

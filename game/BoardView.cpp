@@ -1,14 +1,25 @@
-// The board of the play screens, and the deal: the cards fly one per frame from the deck to their columns.
-#include "gfx/BoardView.h"
+// The board of the play screens, the deal (the cards fly one per frame from the deck to their columns)
+// and the glides at the board's speed.
+#include "game/BoardView.h"
 
-#include "app/Application.h"
-#include "app/GameController.h"
+#include "game/Application.h"
 #include "game/FreecellGame.h"
+#include "game/GameController.h"
 #include "gfx/Animation.h"
 #include "gfx/CardFace.h"
 #include "gfx/TableLayout.h"
 
 int32_t dealtCount = 0;
+
+void animateCard(Surface& surface, Card* card, Point from, Point to, int32_t steps)
+{
+    if (card == nullptr) return;
+    FreecellGame& game = board();
+    if (game.animationSteps() == 0) return;
+    glideCard(surface, *card, game.theme(), from, to, steps, game.markTime);
+}
+
+void waitForFrame() { waitForStep(board().markTime); }
 
 namespace {
 

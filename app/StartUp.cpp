@@ -1,0 +1,77 @@
+// The start-up: opening the settings store with its recovery and its fatal problems, then building
+// the game and showing its first frame.
+#include "app/StartUp.h"
+
+#include <new>
+
+#include "app/PhoneFeedback.h"
+#include "app/Shell.h"
+#include "game/Application.h"
+#include "game/FreecellGame.h"
+#include "game/GameController.h"
+#include "gfx/Surface.h"
+#include "platform/os/msgbox.h"
+#include "screens/MessageBox.h"
+#include "screens/ScreenTable.h"
+#include "sound/SoundEffects.h"
+#include "store/InstallFolder.h"
+#include "store/Settings.h"
+
+namespace {
+
+[[noreturn]] void showProblemAndQuit(const wchar_t* text)
+{
+    os::MessageBoxW(nullptr, text, L"Problem:", os::MB_OK | os::MB_ICONEXCLAMATION);
+    shutDown();
+}
+
+}  // namespace
+
+void openSettingsStore()
+{
+    // Made once; a second start-up in the same process reuses it.
+    if (settings == nullptr) settings = new (std::nothrow) Settings{};
+    if (settings == nullptr) showProblemAndQuit(L"Out of memory!");
+    *settings = Settings{};
+
+    if (!settingsKeyExists()) {
+        // First run. A baseline that cannot be written is written again by the next save.
+        fillBaseline(*settings);
+        saveSettings(*settings);
+    } else {
+        if (!readSettings(*settings)) {
+            eraseSettings();
+            fillBaseline(*settings);
+            saveSettings(*settings);
+            Surface surface = screenSurface();
+            showNotice(surface, "Configuration Error.\nRecovering baseline config...!", "Problem:");
+        }
+        // In memory only: the next save writes them back.
+        if (settings->MajorVersion < 1) settings->MajorVersion = 1;
+        if (settings->MinorVersion < 1) settings->MinorVersion = 1;
+    }
+
+    if (!readInstallFolder()) showProblemAndQuit(L"Configuration Error. Please reinstall application!");
+}
+
+Application* createApplication(MoveFeedback& feedback)
+{
+    theApplication = new Application();
+    theApplication->shownMoves = &feedback;
+    theApplication->game = new FreecellGame(theApplication);
+    theApplication->controller = new GameController(theApplication);
+    theApplication->game->loadImages();
+    theApplication->controller->screenState = Splash;
+    return theApplication;
+}
+
+void startUpGame()
+{
+    setDefaultInstallFolder();
+    openSettingsStore();
+    createApplication(phoneFeedback());
+    makePreloadedSounds();
+    Surface surface = screenSurface();
+    drawScreen(board(), surface);
+    pumpMessages();
+}

@@ -1,0 +1,8 @@
+// The phone's display under the back buffer: its layout, taken once at start-up, and the copy of a
+// finished frame into its memory.
+#pragma once
+
+// Takes the display's layout (bits per pixel, pitches) again, as start-up does.
+void readDisplayProperties();
+// Copies the back buffer to the display; nothing while there is no 16-bit display or no back buffer.
+void presentFrame();
