@@ -2,6 +2,7 @@
 // table's drawing and keys.
 #include "app/MainLoop.h"
 
+#include "app/PointerInput.h"
 #include "app/Shell.h"
 #include "app/StartUp.h"
 #include "game/Application.h"
@@ -87,6 +88,7 @@ void runFrame()
     ++frames;
     os::NoteFrameBegin();
     pollKeys(board());
+    handlePointerInput(board());
     clearKeyPresses();
     pumpMessagesUntil(frameStart + kFrameTime);
     if (!isSuspended()) {

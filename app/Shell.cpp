@@ -2,6 +2,7 @@
 // the shut-down.
 #include "app/Shell.h"
 
+#include "app/PointerInput.h"
 #include "cards/Random.h"
 #include "game/Application.h"
 #include "game/GameController.h"
@@ -114,7 +115,10 @@ os::LRESULT windowProcedure(os::HWND hwnd, os::UINT message, os::WPARAM wParam, 
             goToBackground();
             return 0;
         default:
-            if (message >= os::WM_MOUSEFIRST && message <= os::WM_MOUSELAST) return 0;
+            if (message >= os::WM_MOUSEFIRST && message <= os::WM_MOUSELAST) {
+                onPointerMessage(message, wParam, lParam);
+                return 0;
+            }
             return os::DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }

@@ -20,6 +20,8 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/os/device.h"
 #include "platform/os/messages.h"
+#include "platform/window/SkinArt.h"
+#include "platform/window/WindowLayout.h"
 #ifdef FREECELL_HAVE_SDL
 #include "platform/sdl/SdlBackend.h"
 #endif
@@ -34,6 +36,9 @@ struct CommandLine {
     std::string root;
     long long clockStart = 100000;
     int scale = 0;
+    bool skinGiven = false;
+    window::Skin skin = window::Skin::Phone;
+    bool printLayout = false;
     long long printDeal = -1;
     long long solve = -1;
     std::string solveBoard;
@@ -48,7 +53,12 @@ constexpr const char* kUsage =
     "FreeCell solitaire for a 176 x 220 keypad phone, on the desktop or scripted.\n"
     "\n"
     "  --root DIR         the device folder (default: $XDG_DATA_HOME/tolvane-freecell/device)\n"
-    "  --scale N          window scale 1 to 8 (default: the largest that fits, at most 4)\n"
+    "  --scale N          window scale 1 to 8 (default: the largest that fits, at most 4;\n"
+    "                     headless: 1)\n"
+    "  --skin phone|none  the drawn phone around the display, or the bare display (default:\n"
+    "                     the phone when the screen has room for it at scale 2 or more;\n"
+    "                     headless: phone)\n"
+    "  --print-layout     print the window picture's layout at --scale and --skin as JSON and exit\n"
     "  --headless         run without a window, on a virtual clock, driven by a script\n"
     "  --script FILE      the script of a headless run (- reads standard input)\n"
     "  --clock-start MS   the virtual clock's first tick count (default 100000)\n"
@@ -118,6 +128,12 @@ CommandLine parse(int argc, char** argv)
             line.jobs = number(option, value(), 1, 1024);
             line.jobsGiven = true;
         }
+        else if (option == "--print-layout") line.printLayout = true;
+        else if (option == "--skin") {
+            std::string word = value();
+            if (!window::parseSkin(word, &line.skin)) fail("bad value '" + word + "' for --skin (expected phone or none)");
+            line.skinGiven = true;
+        }
         else fail("unknown option '" + option + "' (see --help)");
     }
     if (line.jobsGiven && line.rangeFirst < 0) fail("--jobs needs --solve-range");
@@ -170,6 +186,19 @@ void openDeviceOrExit(const std::string& root)
     }
 }
 
+// The phone's art from the program's data folder; without it the window shows the bare display.
+std::shared_ptr<const window::SkinArt> skinArt(window::Skin skin)
+{
+    if (skin != window::Skin::Phone) return nullptr;
+    auto art = std::make_shared<window::SkinArt>();
+    std::string error;
+    if (!window::loadSkinArt(os::findDataFolder(), art.get(), &error)) {
+        std::fprintf(stderr, "freecell: %s; the window shows the bare display\n", error.c_str());
+        return nullptr;
+    }
+    return art;
+}
+
 int runHeadless(const CommandLine& line)
 {
     std::vector<headless::ScriptLine> script;
@@ -191,6 +220,7 @@ int runHeadless(const CommandLine& line)
         assist::PositionSolver solver;
         return assist::gameVerdictJson(assist::judgeGame(rules::playedGameNow(), solver));
     });
+    backend->setWindow(line.scale > 0 ? line.scale : 1, line.skin, skinArt(line.skin));
     os::installBackend(backend);
     openDeviceOrExit(root);
     WinMain();
@@ -202,6 +232,8 @@ int runDesktop(const CommandLine& line)
 #ifdef FREECELL_HAVE_SDL
     DesktopOptions options;
     options.scale = line.scale;
+    options.skin = line.skinGiven ? std::optional<window::Skin>(line.skin) : std::nullopt;
+    options.art = skinArt(line.skinGiven ? line.skin : window::Skin::Phone);
     options.deviceRoot = line.root;
     std::string error;
     std::unique_ptr<os::Backend> backend = makeDesktopBackend(options, &error);
@@ -231,6 +263,10 @@ int main(int argc, char** argv)
     }
     if (line.version) {
         std::printf("freecell %s\n", FREECELL_VERSION);
+        return 0;
+    }
+    if (line.printLayout) {
+        std::printf("%s\n", window::layoutJson(window::windowLayout(line.scale > 0 ? line.scale : 1, line.skin)).c_str());
         return 0;
     }
     if (line.printDeal >= 0) {

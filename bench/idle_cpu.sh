@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Measures the processor time the windowed game takes on an idle board, as a share of one core.
+# Measures the processor time the windowed game takes on an idle board, as a share of one core: the
+# drawn phone at scale 2 unless IDLE_OPTIONS gives other options (say "--skin none --scale 2").
 # Usage: bench/idle_cpu.sh [PROGRAM] (default: build/freecell). Needs Xvfb and xwd (tools/setup.sh).
-# IDLE_SECONDS sets the measured time (default 10). The goal is under 3 %.
+# IDLE_SECONDS sets the measured time (default 10). The goal is under 1.5 %.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 program=${1:-build/freecell}
 seconds=${IDLE_SECONDS:-10}
+options=${IDLE_OPTIONS:---skin phone --scale 2}
 [ -x "$program" ] || { echo "idle_cpu: no program at $program (build it first)" >&2; exit 1; }
 for tool in Xvfb xwd; do
   command -v "$tool" >/dev/null || { echo "idle_cpu: $tool is missing (tools/setup.sh installs it)" >&2; exit 1; }
@@ -32,7 +34,7 @@ await() {
 }
 
 # Xvfb picks a free display number and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 server=$!
 await '[ "$(wc -l <"$scratch/display")" -ge 1 ]' 60 || { echo "idle_cpu: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$scratch/display")"
@@ -40,7 +42,7 @@ export DISPLAY=":$(head -n 1 "$scratch/display")"
 mkdir -p "$scratch/home" "$scratch/run"
 chmod 700 "$scratch/run"
 HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_HOME="$scratch/home/.local/share" \
-  XDG_RUNTIME_DIR="$scratch/run" "$program" --root "$scratch/device" --scale 2 >"$scratch/game.log" 2>&1 &
+  XDG_RUNTIME_DIR="$scratch/run" "$program" --root "$scratch/device" $options >"$scratch/game.log" 2>&1 &
 game=$!
 
 window() { xwininfo -root -tree | awk '/"Freecell"/ { print $1; exit }'; }
@@ -65,5 +67,5 @@ end_server=$(ticks "$server")
 end=$(date +%s.%N)
 
 share() { awk -v t="$1" -v hz="$hertz" -v s="$start" -v e="$end" 'BEGIN { printf "%.2f", 100 * t / hz / (e - s) }'; }
-echo "idle board, ${seconds} s: the game used $(share $(( end_game - start_game ))) % of one core" \
+echo "idle board ($options), ${seconds} s: the game used $(share $(( end_game - start_game ))) % of one core" \
   "(the X server $(share $(( end_server - start_server ))) %); the machine has $(nproc) cores"

@@ -14,8 +14,8 @@ constexpr int32_t kMarkerWidth = 19;
 constexpr int32_t kMarkerHeight = 11;
 constexpr int32_t kMarkerX = 155;
 
-constexpr int32_t kSoftKeyTop = 200;
-constexpr int32_t kSoftKeyDivider = 88;
+constexpr int32_t kSoftKeyTop = SOFT_KEY_TOP;
+constexpr int32_t kSoftKeyDivider = SOFT_KEY_DIVIDER;
 constexpr int32_t kSoftKeyLabelY = 204;
 
 void fill(Surface& surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Pixel color)

@@ -6,6 +6,10 @@
 class FreecellGame;
 class Surface;
 
+// The soft keys' label boxes fill the display's bottom rows, split by a line at the divider column.
+constexpr int32_t SOFT_KEY_TOP = 200;
+constexpr int32_t SOFT_KEY_DIVIDER = 88;
+
 // The frame of a menu screen: the white screen, the title bar and both soft-key labels.
 void drawScreenFrame(FreecellGame& game, Surface& surface, const char* title, const char* leftLabel,
                      const char* rightLabel);

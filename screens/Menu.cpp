@@ -50,6 +50,8 @@ void drawMenu(FreecellGame& game, Surface& surface)
     drawText(font, surface, SCREEN_WIDTH / 2, kHintY, "press action key to enter menu", ALIGN_CENTER);
 }
 
+int32_t menuItemCount() { return kMenuItemCount; }
+
 bool menuKey(FreecellGame& game, int32_t key)
 {
     switch (key) {

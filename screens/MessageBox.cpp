@@ -13,6 +13,7 @@
 #include "platform/os/messages.h"
 #include "screens/KeyInput.h"
 #include "screens/MessageBoxDrawing.h"
+#include "screens/PointerQueue.h"
 #include "sound/SoundEffects.h"
 
 namespace {
@@ -56,7 +57,7 @@ bool closingKeyTaken()
     for (LatchedKey key : kClosingKeys) {
         if (takeKeyPress(key)) return true;
     }
-    return false;
+    return takePointerPress();
 }
 
 // Waits, without spinning, for a closing key or until more than the time-out has passed.
@@ -148,6 +149,7 @@ void showMessageBox(Surface& surface, const char* text, const char* title, int32
     messages().push_back(MessageRecord{start, title != nullptr ? title : "", text != nullptr ? text : ""});
     playSound(soundKind, soundsOn);
     clearKeyPresses();
+    dropPointerInput();
     waitForKeyOrTimeout(start, timeoutMs);
 }
 

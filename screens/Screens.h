@@ -16,6 +16,7 @@ bool confirmNewGameKey(FreecellGame& game, int32_t key);
 // The game menu.
 void drawMenu(FreecellGame& game, Surface& surface);
 bool menuKey(FreecellGame& game, int32_t key);
+int32_t menuItemCount();
 
 // Statistics and game selection.
 void openStatistics(FreecellGame& game);

@@ -106,12 +106,13 @@ public:
     // Logs and the window manager's home go into the folder.
     explicit XSession(std::string folder) : folder_(std::move(folder)) {}
 
-    // Xvfb tells the display number it took through a pipe once it accepts clients.
-    bool startServer(std::string* why)
+    // Xvfb tells the display number it took through a pipe once it accepts clients. The screen is
+    // width x height x depth.
+    bool startServer(std::string* why, const std::string& screen = "1024x768x24")
     {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0) return fail(why, "no pipe");
-        bool started = server_.start({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+        bool started = server_.start({"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp",
                                       "-noreset"},
                                      environmentWith({}, {}), folder_ + "/xvfb.log", fds[1]);
         ::close(fds[1]);
@@ -204,6 +205,25 @@ public:
         std::vector<std::string> arguments = {"xdotool", "key", "--delay", "60"};
         arguments.insert(arguments.end(), keys.begin(), keys.end());
         return client(arguments).status == 0;
+    }
+
+    // A click of the first button at a point of the window, as the mouse makes it.
+    bool click(const std::string& window, int x, int y) const
+    {
+        return client({"xdotool", "mousemove", "--window", window, "--sync", std::to_string(x), std::to_string(y),
+                       "click", "1"})
+                   .status == 0;
+    }
+
+    // The first button pressed at one point of the window, carried to another and let go there.
+    bool drag(const std::string& window, int fromX, int fromY, int toX, int toY) const
+    {
+        const std::string midX = std::to_string((fromX + toX) / 2), midY = std::to_string((fromY + toY) / 2);
+        return client({"xdotool", "mousemove", "--window", window, "--sync", std::to_string(fromX), std::to_string(fromY),
+                       "mousedown", "1", "sleep", "0.1", "mousemove", "--window", window, "--sync", midX, midY,
+                       "sleep", "0.1", "mousemove", "--window", window, "--sync", std::to_string(toX),
+                       std::to_string(toY), "sleep", "0.1", "mouseup", "1"})
+                   .status == 0;
     }
 
     bool typeText(const std::string& text) const

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/SkinArt.h"
+#include "platform/window/SkinLayout.h"
 #include "tools/artwork/SheetLayout.h"
 
 namespace {
@@ -25,6 +27,9 @@ constexpr const char* kArtworkFiles[] = {
     "VantrelWorks_CardBacks_Small.bmp",
     "freecell-icon.png",
     "freecell-icon-48.png",
+    window::SKIN_BODY_FILE,
+    window::SKIN_LIT_FILE,
+    window::SKIN_LEGENDS_FILE,
 };
 
 std::vector<uint8_t> readBytes(const std::string& path)
@@ -207,4 +212,44 @@ TEST(ArtworkFiles, IconsAreSquareRgbaPngsWithAClearGround)
         EXPECT_EQ(alpha(size - 1, 0), 0);
         EXPECT_EQ(alpha(size / 2, size / 2), 255);
     }
+}
+
+TEST(ArtworkFiles, ThePhonesKeysLightInsideTheirBoxesAndNowhereElse)
+{
+    window::SkinArt art;
+    std::string error;
+    ASSERT_TRUE(window::loadSkinArt(kDataDir, &art, &error)) << error;
+    auto inAKey = [](int x, int y) {
+        for (const window::SkinKey& k : window::SKIN_KEYS) {
+            if (k.box.contains(x, y)) return true;
+        }
+        return false;
+    };
+    for (int y = 0; y < window::SKIN_HEIGHT; ++y) {
+        for (int x = 0; x < window::SKIN_WIDTH; ++x) {
+            const size_t at = size_t(y) * window::SKIN_WIDTH + x;
+            ASSERT_EQ(art.body.pixels[at] >> 24, 255u) << "the phone is opaque";
+            if (!inAKey(x, y)) {
+                ASSERT_EQ(art.lit.pixels[at], art.body.pixels[at]) << x << "," << y;
+            }
+        }
+    }
+    for (const window::SkinKey& k : window::SKIN_KEYS) {
+        int lit = 0, legend = 0;
+        for (int y = k.box.y; y < k.box.bottom(); ++y) {
+            for (int x = k.box.x; x < k.box.right(); ++x) {
+                const size_t at = size_t(y) * window::SKIN_WIDTH + x;
+                lit += art.lit.pixels[at] != art.body.pixels[at];
+                legend += (art.legends.pixels[at] >> 24) != 0;
+            }
+        }
+        EXPECT_GT(lit, k.box.width * k.box.height / 2) << k.name << " lights";
+        if (k.legend[0] != '\0' && std::string(k.name) != "power") {
+            EXPECT_GT(legend, 0) << k.name << " has its legend";
+        }
+    }
+    // The display's place is left for the display.
+    const window::Rect d = window::SKIN_DISPLAY;
+    for (int y = d.y; y < d.bottom(); ++y)
+        for (int x = d.x; x < d.right(); ++x) ASSERT_EQ(art.legends.pixels[size_t(y) * window::SKIN_WIDTH + x] >> 24, 0u);
 }

@@ -1,6 +1,7 @@
 // The game in a real window under Xvfb, played with real key events: the frames a headless run of the
 // same keys shows, Print Screen, quitting with the records saved, focus loss and return, Back, and a
-// second start on the same device folder.
+// second start on the same device folder; and the drawn phone played with real mouse clicks, the
+// window showing pixel for pixel the headless window picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "XSession.h"
 #include "game/RecordFile.h"
 #include "platform/os/png.h"
+#include "platform/window/WindowLayout.h"
 
 namespace fs = std::filesystem;
 using namespace testing_support;
@@ -179,7 +181,7 @@ protected:
 
         session_ = std::make_unique<XSession>(folder_);
         std::string why;
-        if (!session_->startServer(&why)) GTEST_SKIP() << "no X server for the window: " << why;
+        if (!session_->startServer(&why, screenSize())) GTEST_SKIP() << "no X server for the window: " << why;
         ASSERT_TRUE(session_->startWindowManager(&why)) << why;
 
         // One fresh device, set to deal a known game, copied for each run.
@@ -193,6 +195,9 @@ protected:
         hive.replace(at + 16, 8, number);
         std::ofstream(hivePath, std::ios::binary | std::ios::trunc) << hive;
     }
+
+    // The X screen: room for the window the tests open.
+    virtual std::string screenSize() const { return "1024x768x24"; }
 
     void TearDown() override
     {
@@ -262,9 +267,10 @@ protected:
         return *programs_.back();
     }
 
-    ChildProcess& startGame(const std::string& device, const std::string& log)
+    // The bare display by default, as these tests compare the window with the display's frames.
+    ChildProcess& startGame(const std::string& device, const std::string& log, const std::string& skin = "none")
     {
-        return startProgram({FREECELL_BINARY, "--root", device, "--scale", std::to_string(kScale)},
+        return startProgram({FREECELL_BINARY, "--root", device, "--scale", std::to_string(kScale), "--skin", skin},
                             session_->environment(windowedGameSettings(folder_ + "/home", folder_ + "/run")), log);
     }
 
@@ -438,6 +444,131 @@ TEST_F(DesktopWindow, BackMinimisesSavingAndASecondStartBringsTheFirstBackAndEnd
     EXPECT_TRUE(showsInTime(window, reference[0], "the board after coming back"));
 
     ASSERT_TRUE(session_->typeText("#"));
+    EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
+}
+
+// The window with the drawn phone, on a screen with room for it at the tests' scale.
+class DesktopPhone : public DesktopWindow {
+protected:
+    std::string screenSize() const override { return "1280x1024x24"; }
+
+    // The headless window pictures of the clicks (window points) on the seed's deal: picture 0 the
+    // dealt board, picture k after click k; a drag from one display point to another at the end.
+    std::vector<RgbFrame> referencePictures(const std::vector<std::pair<int, int>>& clicks,
+                                            const std::pair<int, int>* dragFrom, const std::pair<int, int>* dragTo)
+    {
+        std::string device = copyOfSeed("reference-phone");
+        auto picture = [&](size_t k) { return folder_ + "/phone-" + std::to_string(k) + ".png"; };
+        std::string script = "wait 12000\nshot-window " + picture(0) + "\n";
+        for (size_t k = 1; k <= clicks.size(); ++k) {
+            script += "click " + std::to_string(clicks[k - 1].first) + " " + std::to_string(clicks[k - 1].second) +
+                      "\nwait 1000\nshot-window " + picture(k) + "\n";
+        }
+        if (dragFrom != nullptr) {
+            auto at = [](const std::pair<int, int>& p) { return std::to_string(p.first) + " " + std::to_string(p.second); };
+            script += "pointer down " + at(*dragFrom) + "\nwait 200\npointer move " + at(*dragTo) + "\nwait 200\n" +
+                      "pointer up " + at(*dragTo) + "\nwait 1000\nshot-window " + picture(clicks.size() + 1) + "\n";
+        }
+        std::string scriptPath = folder_ + "/phone-script.txt";
+        std::ofstream(scriptPath) << script;
+        EXPECT_EQ(runCommand({FREECELL_BINARY, "--headless", "--script", scriptPath, "--root", device, "--scale",
+                              std::to_string(kScale), "--skin", "phone"},
+                             environmentWith({}, {}), milliseconds(120000))
+                      .status,
+                  0);
+        std::vector<RgbFrame> pictures;
+        for (size_t k = 0; k <= clicks.size() + (dragFrom != nullptr ? 1 : 0); ++k) {
+            std::optional<RgbFrame> png = readPng(picture(k));
+            EXPECT_TRUE(png) << picture(k);
+            pictures.push_back(png.value_or(RgbFrame{}));
+        }
+        return pictures;
+    }
+
+    // Waits until the window shows exactly the picture.
+    ::testing::AssertionResult showsPictureInTime(const std::string& window, const RgbFrame& expected,
+                                                  const std::string& name)
+    {
+        std::string why = "no picture of the window";
+        std::optional<RgbFrame> last;
+        bool shown = pollUntil(
+            [&] {
+                last = session_->grab(window);
+                if (!last) return false;
+                if (last->width != expected.width || last->height != expected.height) {
+                    why = "the window is " + std::to_string(last->width) + " x " + std::to_string(last->height);
+                    return false;
+                }
+                size_t differing = 0;
+                for (size_t i = 0; i < expected.rgb.size(); i += 3) {
+                    differing += !std::equal(&expected.rgb[i], &expected.rgb[i] + 3, &last->rgb[i]);
+                }
+                why = std::to_string(differing) + " pixels differ";
+                return differing == 0;
+            },
+            kPatience, milliseconds(250));
+        if (shown) return ::testing::AssertionSuccess();
+        if (last) {
+            std::string path = folder_ + "/window-" + name + ".png";
+            std::vector<uint16_t> raw(last->rgb.size() / 3);
+            for (size_t i = 0; i < raw.size(); ++i) raw[i] = pack565(&last->rgb[3 * i]);
+            os::writePng565(path, raw.data(), last->width, last->height);
+            why += " (the window's picture: " + path + ")";
+        }
+        return ::testing::AssertionFailure() << "the window does not show " << name << ": " << why;
+    }
+};
+
+TEST_F(DesktopPhone, MouseClicksOnTheDrawnKeysPlayAsTheKeysAndTheWindowIsTheHeadlessPicture)
+{
+    const window::WindowLayout layout = window::windowLayout(kScale, window::Skin::Phone);
+    auto centre = [&](const char* name) {
+        for (const window::KeyArea& a : layout.keys) {
+            if (std::string(a.key->name) == name) return std::pair<int, int>{a.box.x + a.box.width / 2, a.box.y + a.box.height / 2};
+        }
+        ADD_FAILURE() << "no drawn key " << name;
+        return std::pair<int, int>{0, 0};
+    };
+    std::vector<std::pair<int, int>> clicks;
+    for (const Keystroke& k : kMoves) clicks.push_back(centre(k.script));
+    // Then the five of spades and the four of diamonds dragged onto the six of diamonds (display points).
+    const std::pair<int, int> from{5 + 21 * 3 + 10, 56 + 13 * 5 + 20}, to{5 + 21 * 2 + 10, 150};
+    std::vector<RgbFrame> reference = referencePictures(clicks, &from, &to);
+    ASSERT_EQ(reference[0].width, layout.width);
+
+    std::string device = copyOfSeed("desktop");
+    ChildProcess& game = startGame(device, "game.log", "phone");
+    std::string window = windowOf(game, "game.log");
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(session_->activate(window));
+    ASSERT_TRUE(showsPictureInTime(window, reference[0], "the dealt board"));
+    for (size_t k = 1; k <= clicks.size(); ++k) {
+        ASSERT_TRUE(session_->click(window, clicks[k - 1].first, clicks[k - 1].second));
+        ASSERT_TRUE(showsPictureInTime(window, reference[k], "picture " + std::to_string(k) + " (after a click on " +
+                                                                 kMoves[k - 1].script + ")"));
+    }
+    auto windowPoint = [&](const std::pair<int, int>& p) {
+        return std::pair<int, int>{layout.display.x + kScale * p.first + 1, layout.display.y + kScale * p.second + 1};
+    };
+    const std::pair<int, int> a = windowPoint(from), b = windowPoint(to);
+    ASSERT_TRUE(session_->drag(window, a.first, a.second, b.first, b.second));
+    ASSERT_TRUE(showsPictureInTime(window, reference.back(), "the board after the drag"));
+
+    // F11: the whole screen, the picture at the largest whole scale that fits it (2 on this screen)
+    // in the middle of black; F11 again: the window as it was.
+    const int screenWidth = 1280, screenHeight = 1024;
+    RgbFrame full{screenWidth, screenHeight, std::vector<uint8_t>(size_t(screenWidth) * screenHeight * 3, 0)};
+    const int left = (screenWidth - layout.width) / 2, top = (screenHeight - layout.height) / 2;
+    for (int y = 0; y < layout.height; ++y) {
+        std::copy_n(&reference.back().rgb[size_t(y) * layout.width * 3], size_t(layout.width) * 3,
+                    &full.rgb[(size_t(top + y) * screenWidth + left) * 3]);
+    }
+    ASSERT_TRUE(session_->pressKeys({"F11"}));
+    ASSERT_TRUE(showsPictureInTime(window, full, "full screen"));
+    ASSERT_TRUE(session_->pressKeys({"F11"}));
+    ASSERT_TRUE(showsPictureInTime(window, reference.back(), "the window after full screen"));
+
+    ASSERT_TRUE(session_->click(window, centre("hash").first, centre("hash").second));
     EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
 }
 

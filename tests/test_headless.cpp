@@ -63,6 +63,16 @@ TEST(Headless, ScriptErrorsEndTheRunBeforeItStarts)
         {"press left sideways\n", "line 1: unknown key 'sideways'"},
         {"event earthquake\n", "line 1: unknown event 'earthquake'"},
         {"state\n", "line 1: state takes one file name"},
+        {"tap 5\n", "line 1: tap takes a point: X Y"},
+        {"double-tap 176 10\n", "line 1: '176 10' is not a point of the display (0..175 0..219)"},
+        {"tap 10 -1\n", "line 1: '10 -1' is not a point of the display (0..175 0..219)"},
+        {"pointer sideways 1 2\n", "line 1: pointer takes down, move or up"},
+        {"pointer down 1\n", "line 1: pointer down takes a point: X Y"},
+        {"pointer up 1 220\n", "line 1: '1 220' is not a point of the display"},
+        {"wheel 10 10 0\n", "line 1: '0' is not a number of steps"},
+        {"wheel 10 10\n", "line 1: wheel takes a point and a number of steps: X Y STEPS"},
+        {"click 4 x\n", "line 1: '4 x' is not a point of the window"},
+        {"shot-window\n", "line 1: shot-window takes one file name"},
     };
     for (auto [script, message] : cases) {
         HeadlessRun run;
@@ -100,8 +110,13 @@ TEST(Headless, CommandLineIsChecked)
     EXPECT_EQ(status, 2);
     EXPECT_NE(runProgram("--print-deal 1000000", &status).find("--print-deal"), std::string::npos);
     EXPECT_EQ(status, 2);
-    EXPECT_NE(runProgram("--help", &status).find("--headless"), std::string::npos);
+    EXPECT_NE(runProgram("--skin purple", &status).find("bad value 'purple' for --skin"), std::string::npos);
+    EXPECT_EQ(status, 2);
+    const std::string help = runProgram("--help", &status);
     EXPECT_EQ(status, 0);
+    for (const char* option : {"--headless", "--skin", "--print-layout", "--scale"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
     EXPECT_NE(runProgram("--version", &status).find("freecell "), std::string::npos);
     EXPECT_EQ(status, 0);
 }

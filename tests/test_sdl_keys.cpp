@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/os/keys.h"
+#include "platform/os/keytable.h"
 #include "platform/sdl/SdlKeys.h"
+#include "platform/window/SkinLayout.h"
 
 using desktop::PhoneInput;
 using desktop::phoneInputForCharacter;
@@ -68,6 +72,71 @@ TEST(DesktopKeys, StarAndHashCharactersPressTheirKeys)
 TEST(DesktopKeys, OtherCharactersMeanNothing)
 {
     for (char character : {' ', 'a', '+', '\n', '\xC3'}) EXPECT_FALSE(phoneInputForCharacter(character)) << int(character);
+}
+
+TEST(DesktopKeys, CtrlZUndoesAndCtrlYOrCtrlShiftZRedoes)
+{
+    struct Case {
+        SDL_Keycode key;
+        Uint16 modifiers;
+        const char* phoneKey;  // null: no shortcut
+    };
+    const Case cases[] = {
+        {SDLK_z, KMOD_LCTRL, "7"},           {SDLK_z, KMOD_RCTRL, "7"},
+        {SDLK_y, KMOD_LCTRL, "9"},           {SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, "9"},
+        {SDLK_z, 0, nullptr},                {SDLK_y, KMOD_LCTRL | KMOD_LSHIFT, nullptr},
+        {SDLK_z, KMOD_LCTRL | KMOD_LALT, nullptr}, {SDLK_x, KMOD_LCTRL, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(SDL_GetKeyName(c.key)) + " with " + std::to_string(c.modifiers));
+        const char* key = desktop::shortcutKeyFor(c.key, c.modifiers);
+        if (c.phoneKey == nullptr) {
+            EXPECT_EQ(key, nullptr);
+        } else {
+            ASSERT_NE(key, nullptr);
+            EXPECT_STREQ(key, c.phoneKey);
+        }
+    }
+}
+
+TEST(DesktopKeys, TypedCharactersNameTheKeysTheyLight)
+{
+    EXPECT_STREQ(desktop::phoneKeyNameForCharacter('0'), "0");
+    EXPECT_STREQ(desktop::phoneKeyNameForCharacter('9'), "9");
+    EXPECT_STREQ(desktop::phoneKeyNameForCharacter('*'), "star");
+    EXPECT_STREQ(desktop::phoneKeyNameForCharacter('#'), "hash");
+    EXPECT_EQ(desktop::phoneKeyNameForCharacter('a'), nullptr);
+    // The window's own keys are none of the phone's.
+    EXPECT_FALSE(phoneKeyFor(desktop::kFullScreenKey).has_value());
+    EXPECT_FALSE(phoneKeyFor(desktop::kLegendKey).has_value());
+}
+
+// Each legend on the drawn phone names a desktop key that plays that phone key.
+TEST(DesktopKeys, TheDrawnLegendsNameTheKeysThatPlayThem)
+{
+    struct Legend {
+        const char* legend;
+        SDL_Keycode desktop;
+    };
+    const Legend names[] = {
+        {"F1", SDLK_F1},       {"F2", SDLK_F2},     {"F3", SDLK_F3},      {"F4", SDLK_F4},   {"F8", SDLK_F8},
+        {"F9", SDLK_F9},       {"F12", SDLK_F12},   {"HOME", SDLK_HOME},  {"ESC", SDLK_ESCAPE},
+        {"ENTER", SDLK_RETURN}, {"UP", SDLK_UP},    {"DOWN", SDLK_DOWN},  {"LEFT", SDLK_LEFT}, {"RIGHT", SDLK_RIGHT},
+    };
+    for (const window::SkinKey& k : window::SKIN_KEYS) {
+        if (k.legend[0] == '\0') {
+            EXPECT_TRUE(os::findPhoneKey(k.name)->isCharacter) << k.name << ": only a digit is its own legend";
+            continue;
+        }
+        SCOPED_TRACE(k.legend);
+        const Legend* found = nullptr;
+        for (const Legend& n : names) {
+            if (std::string(n.legend) == k.legend) found = &n;
+        }
+        ASSERT_NE(found, nullptr) << "a legend of no desktop key";
+        ASSERT_TRUE(phoneKeyFor(found->desktop).has_value());
+        EXPECT_EQ(*phoneKeyFor(found->desktop), os::findPhoneKey(k.name)->code) << k.name;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Draws the game's pictures (image sheet, card backs, window icon) and writes them into a folder.
+// Draws the game's pictures (image sheet, card backs, window icon, the drawn phone around the display)
+// and writes them into a folder.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -6,6 +7,7 @@
 #include "tools/artwork/CardBacks.h"
 #include "tools/artwork/FileFormats.h"
 #include "tools/artwork/Icon.h"
+#include "tools/artwork/PhoneSkin.h"
 #include "tools/artwork/Preview.h"
 #include "tools/artwork/SheetArt.h"
 #include "tools/artwork/SheetLayout.h"
@@ -64,6 +66,9 @@ int main(int argc, char** argv) {
     ok = writeFile(out + "/VantrelWorks_CardBacks_Small.bmp", encodeBmp(strip)) && ok;
     ok = writeFile(out + "/freecell-icon.png", encodePng(makeIcon(64), true)) && ok;
     ok = writeFile(out + "/freecell-icon-48.png", encodePng(makeIcon(48), true)) && ok;
+    ok = writeFile(out + "/" + window::SKIN_BODY_FILE, encodePngCompressed(makePhoneSkin(false), false)) && ok;
+    ok = writeFile(out + "/" + window::SKIN_LIT_FILE, encodePngCompressed(makePhoneSkin(true), false)) && ok;
+    ok = writeFile(out + "/" + window::SKIN_LEGENDS_FILE, encodePngCompressed(makeSkinLegends(), true)) && ok;
     if (argc == 4) ok = writePreviews(argv[3], sheet, strip) && ok;
     if (!ok) {
         std::fprintf(stderr, "make_artwork: could not write the files into %s\n", out.c_str());

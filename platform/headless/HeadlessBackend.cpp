@@ -19,6 +19,18 @@ namespace {
 
 bool reached(os::DWORD now, os::DWORD when) { return static_cast<int32_t>(now - when) >= 0; }
 
+bool isPointerInput(Command command)
+{
+    return command == Command::Tap || command == Command::DoubleTap || command == Command::PointerDown ||
+           command == Command::PointerMove || command == Command::PointerUp || command == Command::Wheel ||
+           command == Command::Click;
+}
+
+void postPointer(os::UINT message, os::WPARAM buttons, int x, int y)
+{
+    os::postInput(message, buttons, os::MAKELPARAM(x, y));
+}
+
 os::GXDisplayProperties plainLayout()
 {
     os::GXDisplayProperties layout;
@@ -97,7 +109,7 @@ bool HeadlessBackend::runDueCommands()
         if (nextLine >= script.size()) endOfScript();
         const ScriptLine& line = script[nextLine++];
         posted = posted || line.command == Command::Press || line.command == Command::Key ||
-                 line.command == Command::Event;
+                 line.command == Command::Event || isPointerInput(line.command);
         runCommand(line);
     }
     return posted;
@@ -124,6 +136,21 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
                 std::fprintf(stderr, "freecell: cannot write %s\n", line.file.c_str());
             }
             break;
+        case Command::Tap:
+        case Command::DoubleTap:
+        case Command::Click:
+            sendPointer(line);
+            resumeAtFrame = frameCounter + 2;
+            break;
+        case Command::PointerDown:
+        case Command::PointerMove:
+        case Command::PointerUp:
+        case Command::Wheel:
+            sendPointer(line);
+            break;
+        case Command::ShotWindow:
+            writeWindowShot(line.file);
+            break;
         case Command::State: writeJson(line.file, stateWriter); break;
         case Command::Assist: writeJson(line.file, assistWriter); break;
     }
@@ -142,6 +169,58 @@ bool pressKey(const std::string& name)
     if (key == nullptr) return false;
     os::postPhoneKey(*key);
     return true;
+}
+
+void HeadlessBackend::setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art)
+{
+    picture.setArt(std::move(art));
+    picture.configure(scale, skin);
+}
+
+void HeadlessBackend::sendPointer(const ScriptLine& line)
+{
+    switch (line.command) {
+        case Command::Tap:
+        case Command::DoubleTap:
+            postPointer(os::WM_LBUTTONDOWN, os::MK_LBUTTON, line.x, line.y);
+            postPointer(os::WM_LBUTTONUP, 0, line.x, line.y);
+            if (line.command == Command::Tap) break;
+            postPointer(os::WM_LBUTTONDBLCLK, os::MK_LBUTTON, line.x, line.y);
+            postPointer(os::WM_LBUTTONUP, 0, line.x, line.y);
+            break;
+        case Command::PointerDown:
+            pointerHeld = true;
+            postPointer(os::WM_LBUTTONDOWN, os::MK_LBUTTON, line.x, line.y);
+            break;
+        case Command::PointerMove:
+            postPointer(os::WM_MOUSEMOVE, pointerHeld ? os::MK_LBUTTON : 0, line.x, line.y);
+            break;
+        case Command::PointerUp:
+            pointerHeld = false;
+            postPointer(os::WM_LBUTTONUP, 0, line.x, line.y);
+            break;
+        case Command::Wheel:
+            os::postInput(os::WM_MOUSEWHEEL, os::MAKEWHEELWPARAM(line.steps * os::WHEEL_DELTA, pointerHeld ? os::MK_LBUTTON : 0),
+                          os::MAKELPARAM(line.x, line.y));
+            break;
+        case Command::Click:
+            // Exactly as the desktop window takes a click: the picture's own input.
+            input.pointerMoved(line.x, line.y);
+            input.buttonDown(line.x, line.y, clock);
+            input.buttonUp(line.x, line.y, clock);
+            break;
+        default:
+            break;
+    }
+}
+
+void HeadlessBackend::writeWindowShot(const std::string& file)
+{
+    picture.update(display.data());
+    std::string error;
+    if (!os::writePngRgb(file, picture.width(), picture.height(), picture.rgb(), false, &error)) {
+        std::fprintf(stderr, "freecell: cannot write %s\n", file.c_str());
+    }
 }
 
 void HeadlessBackend::sendEvent(const std::string& name)

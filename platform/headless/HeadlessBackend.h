@@ -8,6 +8,8 @@
 
 #include "platform/headless/Script.h"
 #include "platform/os/backend.h"
+#include "platform/window/WindowInput.h"
+#include "platform/window/WindowPicture.h"
 
 namespace headless {
 
@@ -30,6 +32,10 @@ public:
     void setAssistWriter(std::function<std::string()> writer) { assistWriter = std::move(writer); }
     // A folder removed when the process ends (the temporary device).
     void removeAtExit(const std::string& folder) { temporaryFolder = folder; }
+    // The window picture that shot-window writes and click reads: its scale and skin, with the skin's
+    // art (none: only the bare display can be shown).
+    void setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art);
+    window::WindowPicture& windowPicture() { return picture; }
     uint32_t frames() const { return frameCounter; }
     const uint16_t* displayPixels() const { return display.data(); }
     // Testing aid: the display's layout (the shell copies into it by these properties), held in a raw
@@ -45,6 +51,8 @@ public:
     int messageBox(const std::string& caption, const std::string& text) override;
     os::GXDisplayProperties displayProperties() override { return properties; }
     uint8_t* displayMemory() override;
+    void overlayChanged(int layer, const os::DisplayOverlay* overlay) override { picture.setOverlay(layer, overlay); }
+    void cursorChanged(bool hand) override { input.setGameCursor(hand); }
     [[noreturn]] void exitProcess(int code) override;
 
 private:
@@ -54,6 +62,8 @@ private:
     void runCommand(const ScriptLine& line);
     void sendEvent(const std::string& name);
     void writeJson(const std::string& file, const std::function<std::string()>& writer);
+    void sendPointer(const ScriptLine& line);
+    void writeWindowShot(const std::string& file);
     [[noreturn]] void endOfScript();
 
     std::vector<ScriptLine> script;
@@ -70,6 +80,9 @@ private:
     std::vector<uint16_t> display;
     std::vector<uint8_t> rawMemory;
     size_t rawFirstPixel = 0;
+    window::WindowPicture picture;
+    window::WindowInput input{picture};
+    bool pointerHeld = false;  // between pointer down and pointer up
 };
 
 }  // namespace headless

@@ -30,10 +30,65 @@ bool parseMilliseconds(const std::string& text, uint32_t* value)
     return true;
 }
 
+bool parseNumber(const std::string& text, int low, int high, int* value)
+{
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string digits = negative ? text.substr(1) : text;
+    if (digits.empty() || digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    *value = (negative ? -1 : 1) * std::stoi(digits);
+    return *value >= low && *value <= high;
+}
+
+// "X Y" after the words that name the command: a display point, or any window point for click.
+std::string parsePoint(const std::vector<std::string>& w, size_t first, bool onDisplay, ScriptLine* out)
+{
+    const std::string what = w[0] + (first == 2 ? " " + w[1] : std::string());
+    if (w.size() != first + 2) return what + " takes a point: X Y";
+    const int width = onDisplay ? 175 : 999999, height = onDisplay ? 219 : 999999;
+    if (!parseNumber(w[first], 0, width, &out->x) || !parseNumber(w[first + 1], 0, height, &out->y)) {
+        return "'" + w[first] + " " + w[first + 1] + "' is not a point " +
+               (onDisplay ? std::string("of the display (0..175 0..219)") : std::string("of the window"));
+    }
+    return {};
+}
+
+std::string parsePointerLine(const std::vector<std::string>& w, ScriptLine* out)
+{
+    const std::string& name = w[0];
+    if (name == "tap" || name == "double-tap") {
+        out->command = name == "tap" ? Command::Tap : Command::DoubleTap;
+        return parsePoint(w, 1, true, out);
+    }
+    if (name == "click") {
+        out->command = Command::Click;
+        return parsePoint(w, 1, false, out);
+    }
+    if (name == "pointer") {
+        if (w.size() < 2 || (w[1] != "down" && w[1] != "move" && w[1] != "up")) return "pointer takes down, move or up";
+        out->command = w[1] == "down" ? Command::PointerDown : w[1] == "move" ? Command::PointerMove : Command::PointerUp;
+        return parsePoint(w, 2, true, out);
+    }
+    // wheel X Y STEPS
+    out->command = Command::Wheel;
+    if (w.size() != 4) return "wheel takes a point and a number of steps: X Y STEPS";
+    std::string reason = parsePoint(std::vector<std::string>(w.begin(), w.begin() + 3), 1, true, out);
+    if (!reason.empty()) return reason;
+    if (!parseNumber(w[3], -100, 100, &out->steps) || out->steps == 0) return "'" + w[3] + "' is not a number of steps";
+    return {};
+}
+
+bool isPointerCommand(const std::string& name)
+{
+    return name == "tap" || name == "double-tap" || name == "click" || name == "pointer" || name == "wheel";
+}
+
 // Answers an empty text when the line is good, else the reason.
 std::string parseLine(const std::vector<std::string>& w, ScriptLine* out)
 {
     const std::string& name = w[0];
+    if (isPointerCommand(name)) return parsePointerLine(w, out);
     if (name == "wait") {
         out->command = Command::Wait;
         if (w.size() != 2) return "wait takes one number of milliseconds";
@@ -56,8 +111,11 @@ std::string parseLine(const std::vector<std::string>& w, ScriptLine* out)
         out->names.push_back(w[1]);
         return {};
     }
-    if (name == "shot" || name == "state" || name == "assist") {
-        out->command = name == "shot" ? Command::Shot : name == "state" ? Command::State : Command::Assist;
+    if (name == "shot" || name == "state" || name == "shot-window" || name == "assist") {
+        out->command = name == "shot"          ? Command::Shot
+                       : name == "state"       ? Command::State
+                       : name == "shot-window" ? Command::ShotWindow
+                                               : Command::Assist;
         if (w.size() != 2) return name + " takes one file name";
         out->file = w[1];
         return {};
@@ -88,7 +146,7 @@ bool parseScript(const std::string& text, std::vector<ScriptLine>* lines, std::s
         if (hash != std::string::npos) raw.erase(hash);
         std::vector<std::string> w = words(raw);
         if (w.empty()) continue;
-        ScriptLine line{Command::Wait, number, 0, {}, {}};
+        ScriptLine line{Command::Wait, number, 0, {}, {}, 0, 0, 0};
         std::string reason = parseLine(w, &line);
         if (!reason.empty()) {
             *error = "line " + std::to_string(number) + ": " + reason;

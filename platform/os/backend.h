@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/os/display.h"
+#include "platform/os/pointer.h"
 #include "platform/os/types.h"
 
 namespace os {
@@ -43,6 +44,10 @@ public:
     virtual uint8_t* displayMemory() = 0;
     virtual void displayUpdated() {}
     virtual void displaySuspended(bool /*suspended*/) {}
+    // What the window draws over the display changed (null: the layer is cleared).
+    virtual void overlayChanged(int /*layer*/, const DisplayOverlay* /*overlay*/) {}
+    // The game asks for the hand (something under the pointer can be clicked) or the arrow.
+    virtual void cursorChanged(bool /*hand*/) {}
 
     // The game's window became visible or hidden. Hidden while it has the focus, it sent itself away.
     virtual void windowShown(bool /*visible*/, bool /*hadFocus*/) {}

@@ -24,11 +24,32 @@ enum : UINT {
     WM_CHAR = 0x0102,
     WM_TIMER = 0x0113,
     WM_MOUSEFIRST = 0x0200,
+    WM_MOUSEMOVE = 0x0200,
     WM_LBUTTONDOWN = 0x0201,
     WM_LBUTTONUP = 0x0202,
+    WM_LBUTTONDBLCLK = 0x0203,
+    WM_MOUSEWHEEL = 0x020A,
     WM_MOUSELAST = 0x020D,
     WM_HIBERNATE = 0x03FF,
 };
+
+// The stylus messages carry the display point in lParam (x in the low word, y in the high word, each
+// a signed 16-bit value: a stroke that leaves the display goes on outside it) and the buttons held in
+// wParam. The wheel's turn is in wParam's high word, in steps of WHEEL_DELTA, positive away from the user.
+constexpr WPARAM MK_LBUTTON = 0x0001;
+constexpr int WHEEL_DELTA = 120;
+
+inline LPARAM MAKELPARAM(int x, int y)
+{
+    return static_cast<LPARAM>((static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) | static_cast<uint16_t>(x));
+}
+inline int GET_X_LPARAM(LPARAM value) { return static_cast<int16_t>(static_cast<uint32_t>(value) & 0xFFFF); }
+inline int GET_Y_LPARAM(LPARAM value) { return static_cast<int16_t>((static_cast<uint32_t>(value) >> 16) & 0xFFFF); }
+inline WPARAM MAKEWHEELWPARAM(int delta, WPARAM buttons)
+{
+    return static_cast<WPARAM>((static_cast<uint32_t>(static_cast<uint16_t>(delta)) << 16) | (buttons & 0xFFFF));
+}
+inline int GET_WHEEL_DELTA_WPARAM(WPARAM value) { return static_cast<int16_t>((value >> 16) & 0xFFFF); }
 
 // WM_ACTIVATE's low word.
 enum : WPARAM { WA_INACTIVE = 0, WA_ACTIVE = 1, WA_CLICKACTIVE = 2 };

@@ -1,4 +1,5 @@
-// The desktop backend: the phone's clock, display, keys, focus, sound and message boxes on an SDL window.
+// The desktop backend: the phone's clock, display, keys, focus, sound and message boxes on an SDL
+// window that shows the window picture and takes the mouse and gamepads through the window's input.
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
@@ -12,13 +13,19 @@
 
 #include "platform/os/device.h"
 #include "platform/os/keys.h"
+#include "platform/os/keytable.h"
 #include "platform/os/messages.h"
 #include "platform/os/msgbox.h"
+#include "platform/sdl/Gamepad.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SingleInstance.h"
+#include "platform/window/HeldKeys.h"
+#include "platform/window/SkinLayout.h"
+#include "platform/window/WindowInput.h"
+#include "platform/window/WindowPicture.h"
 
 namespace desktop {
 
@@ -27,9 +34,15 @@ namespace {
 using os::DWORD;
 
 constexpr const char* kTitle = "Freecell";
+constexpr int kDisplayWidth = window::DISPLAY_WIDTH;
+constexpr int kDisplayHeight = window::DISPLAY_HEIGHT;
+// The default scale is at most this; a larger window or the full screen may enlarge further.
+constexpr int kLargestDefaultScale = 4;
 constexpr DWORD kNoticeMs = 3000;
 // How long a wait may last while a second copy could be knocking on the channel.
 constexpr DWORD kChannelCheckMs = 50;
+// As long as one frame.
+constexpr DWORD kTimerSlackMs = 30;
 
 int32_t ticksUntil(DWORD from, DWORD to) { return static_cast<int32_t>(to - from); }
 
@@ -51,21 +64,35 @@ public:
 
     void sleep(DWORD milliseconds) override { SDL_Delay(milliseconds); }
 
+    // The display timer may wait for the frame's own wake-up: one wake-up then serves both, and an idle
+    // window wakes half as often. Input still wakes the game at once.
+    DWORD timerSlack() override { return kTimerSlackMs; }
+
     void waitUntil(DWORD deadline) override
     {
         DWORD start = now();
         int32_t wait = ticksUntil(start, deadline);
         if (channel_ && channel_->listening() && wait > int32_t(kChannelCheckMs)) wait = kChannelCheckMs;
         if (noticeShown_ && ticksUntil(start, noticeEnds_) < wait) wait = std::max(0, ticksUntil(start, noticeEnds_));
-        if (wait <= 0) return;
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, wait) == 1) handleEvent(event);
+        DWORD repeat = 0;
+        if (input_.nextRepeat(&repeat) && ticksUntil(start, repeat) < wait) wait = std::max(0, ticksUntil(start, repeat));
+        if (wait > 0) {
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, wait) == 1) handleEvent(event);
+        }
+        afterInput();
     }
 
     void pollInput() override
     {
+        // The main loop asks many times within a millisecond; the desktop's events are read once in one.
+        const DWORD time = now();
+        if (polled_ && time == lastPoll_) return;
+        polled_ = true;
+        lastPoll_ = time;
         SDL_Event event;
         while (SDL_PollEvent(&event) == 1) handleEvent(event);
+        afterInput();
         serveChannel();
         if (noticeShown_ && ticksUntil(now(), noticeEnds_) <= 0) {
             noticeShown_ = false;
@@ -95,7 +122,19 @@ public:
 
     uint8_t* displayMemory() override { return reinterpret_cast<uint8_t*>(display_.data()); }
 
-    void displayUpdated() override { window_.present(display_.data()); }
+    void displayUpdated() override { refresh(); }
+
+    void overlayChanged(int layer, const os::DisplayOverlay* overlay) override
+    {
+        picture_.setOverlay(layer, overlay);
+        pictureChanged_ = true;
+    }
+
+    void cursorChanged(bool hand) override
+    {
+        input_.setGameCursor(hand);
+        window_.setHandCursor(input_.handCursor());
+    }
 
     void windowShown(bool visible, bool hadFocus) override
     {
@@ -144,20 +183,59 @@ private:
     void openWindow()
     {
         channel();
+        SDL_Rect usable{0, 0, kDisplayWidth, kDisplayHeight + kFrameAllowance};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+        const WindowChoice choice = chooseWindow(options_, usable.w, usable.h);
+        picture_.setArt(options_.art);
+        picture_.configure(choice.scale, choice.skin);
+        const window::WindowLayout smallest = window::windowLayout(1, picture_.layout().skin);
         std::string folder = os::findDataFolder();
         std::string error;
-        if (!window_.open(options_.scale, folder.empty() ? folder : folder + "/freecell-icon.png", &error)) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        if (!window_.open(picture_.width(), picture_.height(), smallest.width, smallest.height,
+                          folder.empty() ? folder : folder + "/freecell-icon.png", &error)) {
             std::fprintf(stderr, "freecell: %s\n", error.c_str());
             exitProcess(1);
         }
-        window_.present(display_.data());
+        refresh();
         audio_.open();
         SDL_StartTextInput();
-        // The phone has no pointer: its events would only wake the waiting loop for nothing.
-        for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_FINGERDOWN,
-                            SDL_FINGERUP, SDL_FINGERMOTION}) {
-            SDL_EventState(type, SDL_IGNORE);
+        // Gamepads are a help, not a need: without the subsystem the game plays on.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+            std::fprintf(stderr, "freecell: no gamepads: %s\n", SDL_GetError());
         }
+    }
+
+    // Paints what changed in the window picture and shows it.
+    void refresh()
+    {
+        pictureChanged_ = false;
+        if (!window_.isOpen()) return;
+        window::Rect changed = picture_.update(display_.data());
+        if (!changed.empty()) window_.show(picture_, changed);
+    }
+
+    // A resized or full-screen window shows the picture at the largest whole scale that fits it.
+    void fitToWindow()
+    {
+        int width = 0, height = 0;
+        window_.outputSize(&width, &height);
+        const window::WindowLayout one = window::windowLayout(1, picture_.layout().skin);
+        const int scale = fittingScale(width, height, one.width, one.height, window::MAXIMUM_SCALE, false);
+        if (scale != picture_.layout().scale) {
+            picture_.configure(scale, picture_.layout().skin);
+            refresh();
+        } else {
+            window_.redraw();
+        }
+    }
+
+    // The keys held, the repeats due and the cursor, after input has been taken.
+    void afterInput()
+    {
+        input_.repeatDue(now());
+        window_.setHandCursor(input_.handCursor());
+        if (pictureChanged_) refresh();
     }
 
     // A second copy's request need not be seen within the millisecond; looking at most every
@@ -181,15 +259,35 @@ private:
 
     void handleEvent(const SDL_Event& event)
     {
+        if (gamepads_.handle(event, input_, now())) {
+            pictureChanged_ = true;
+            return;
+        }
         switch (event.type) {
         case SDL_KEYDOWN:
             handleKeyDown(event.key);
             break;
         case SDL_KEYUP:
             if (std::optional<os::WORD> key = phoneKeyFor(event.key.keysym.sym)) post(os::WM_KEYUP, *key);
+            input_.holdKey(keyboardHolder(event.key.keysym.scancode), nullptr, now());
+            pictureChanged_ = true;
             break;
         case SDL_TEXTINPUT:
             handleText(event.text.text);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            handleMouseButton(event.button);
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.windowID == window_.id()) {
+                int x = 0, y = 0;
+                window_.toPicture(event.motion.x, event.motion.y, &x, &y);
+                input_.pointerMoved(x, y);
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            handleWheel(event.wheel);
             break;
         case SDL_WINDOWEVENT:
             if (event.window.windowID == window_.id()) handleWindowEvent(event.window);
@@ -201,20 +299,64 @@ private:
             post(os::WM_HIBERNATE, 0);
             break;
         default:
-            break;  // the pointer and everything else mean nothing to the phone
+            break;  // touches come as the mouse too; everything else means nothing to the phone
         }
     }
+
+    // Only the first button plays, as the phone's stylus had one.
+    void handleMouseButton(const SDL_MouseButtonEvent& button)
+    {
+        if (button.windowID != window_.id() || button.button != SDL_BUTTON_LEFT) return;
+        int x = 0, y = 0;
+        window_.toPicture(button.x, button.y, &x, &y);
+        if (button.type == SDL_MOUSEBUTTONDOWN) input_.buttonDown(x, y, now());
+        else input_.buttonUp(x, y, now());
+        pictureChanged_ = true;
+    }
+
+    void handleWheel(const SDL_MouseWheelEvent& wheel)
+    {
+        if (wheel.windowID != window_.id() || wheel.y == 0) return;
+        int mouseX = 0, mouseY = 0, x = 0, y = 0;
+        SDL_GetMouseState(&mouseX, &mouseY);
+        window_.toPicture(mouseX, mouseY, &x, &y);
+        input_.wheel(x, y, wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y);
+    }
+
+    static int keyboardHolder(SDL_Scancode code) { return window::HOLDER_KEYBOARD_FIRST + static_cast<int>(code); }
 
     void handleKeyDown(const SDL_KeyboardEvent& key)
     {
         hasFocus_ = true;  // keys come only to the window that has the focus
+        lastKeyDown_ = key.keysym.scancode;
+        const Uint16 modifiers = key.keysym.mod;
         if (key.keysym.sym == SDLK_PRINTSCREEN) {
             if (key.repeat == 0) takeScreenshot();
             return;
         }
+        if (const char* name = shortcutKeyFor(key.keysym.sym, modifiers)) {
+            const os::PhoneKey* phoneKey = os::findPhoneKey(name);
+            os::postPhoneKey(*phoneKey);
+            input_.holdKey(keyboardHolder(key.keysym.scancode), phoneKey, now());
+            pictureChanged_ = true;
+            return;
+        }
         // Shortcuts of the desktop are not the phone's keys.
-        if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
-        if (std::optional<os::WORD> phoneKey = phoneKeyFor(key.keysym.sym)) post(os::WM_KEYDOWN, *phoneKey);
+        if ((modifiers & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
+        if (key.repeat == 0 && key.keysym.sym == kFullScreenKey) {
+            window_.toggleFullScreen();
+            return;
+        }
+        if (key.repeat == 0 && key.keysym.sym == kLegendKey) {
+            picture_.setLegendsShown(!picture_.legendsShown());
+            pictureChanged_ = true;
+            return;
+        }
+        if (std::optional<os::WORD> phoneKey = phoneKeyFor(key.keysym.sym)) {
+            post(os::WM_KEYDOWN, *phoneKey);
+            input_.holdKey(keyboardHolder(key.keysym.scancode), os::phoneKeyForCode(*phoneKey), now());
+            pictureChanged_ = true;
+        }
     }
 
     void handleText(const char* text)
@@ -228,6 +370,9 @@ private:
                 post(os::WM_KEYDOWN, input->code);
                 post(os::WM_KEYUP, input->code);
             }
+            // The key that typed it lights the phone key until it comes up.
+            input_.holdKey(keyboardHolder(lastKeyDown_), os::findPhoneKey(phoneKeyNameForCharacter(*c)), now());
+            pictureChanged_ = true;
         }
     }
 
@@ -241,14 +386,22 @@ private:
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             hasFocus_ = false;
+            input_.focusLost();
+            pictureChanged_ = true;
             post(os::WM_ACTIVATE, os::WA_INACTIVE);
             post(os::WM_KILLFOCUS, 0);
             break;
         case SDL_WINDOWEVENT_CLOSE:
             post(os::WM_CLOSE, 0);
             break;
-        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_LEAVE:
+            input_.pointerLeft();
+            pictureChanged_ = true;
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            fitToWindow();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
             window_.redraw();
             break;
@@ -260,7 +413,7 @@ private:
     void takeScreenshot()
     {
         std::string result;
-        bool saved = saveScreenshot(display_.data(), kDisplayWidth, kDisplayHeight, window_.currentScale(), &result);
+        bool saved = saveScreenshot(display_.data(), kDisplayWidth, kDisplayHeight, picture_.layout().scale, &result);
         window_.setTitle(saved ? "Saved " + result : "Screenshot not saved: " + result);
         noticeShown_ = true;
         noticeEnds_ = now() + kNoticeMs;
@@ -271,6 +424,7 @@ private:
         if (closed_) return;
         closed_ = true;
         channel_.reset();  // removes the socket file, if it is this copy's
+        gamepads_.closeAll(nullptr);
         audio_.close();
         window_.close();
         SDL_Quit();
@@ -279,6 +433,13 @@ private:
     DesktopOptions options_;
     std::vector<uint16_t> display_;
     SdlWindow window_;
+    window::WindowPicture picture_;
+    window::WindowInput input_{picture_};
+    Gamepads gamepads_;
+    bool pictureChanged_ = false;
+    bool polled_ = false;
+    DWORD lastPoll_ = 0;
+    SDL_Scancode lastKeyDown_ = SDL_SCANCODE_UNKNOWN;
     SdlAudio audio_;
     std::unique_ptr<SingleInstance> channel_;
     bool hasFocus_ = false;
@@ -289,6 +450,27 @@ private:
 };
 
 }  // namespace
+
+WindowChoice chooseWindow(const DesktopOptions& options, int usableWidth, int usableHeight)
+{
+    auto fits = [&](window::Skin skin, int scale) {
+        const window::WindowLayout layout = window::windowLayout(scale, skin);
+        return layout.width <= usableWidth && layout.height + kFrameAllowance <= usableHeight;
+    };
+    auto largest = [&](window::Skin skin) {
+        const window::WindowLayout one = window::windowLayout(1, skin);
+        return fittingScale(usableWidth, usableHeight, one.width, one.height, kLargestDefaultScale, true);
+    };
+    const bool haveArt = options.art != nullptr;
+    window::Skin skin = window::Skin::None;
+    if (options.skin) {
+        skin = haveArt ? *options.skin : window::Skin::None;
+    } else if (haveArt) {
+        const int scale = options.scale > 0 ? options.scale : largest(window::Skin::Phone);
+        if (scale >= 2 && fits(window::Skin::Phone, scale)) skin = window::Skin::Phone;
+    }
+    return WindowChoice{skin, options.scale > 0 ? options.scale : largest(skin)};
+}
 
 }  // namespace desktop
 

@@ -40,6 +40,24 @@ std::optional<os::WORD> phoneKeyFor(SDL_Keycode key)
     return std::nullopt;
 }
 
+const char* phoneKeyNameForCharacter(char character)
+{
+    static const char* const kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    if (character >= '0' && character <= '9') return kDigits[character - '0'];
+    if (character == '*') return "star";
+    if (character == '#') return "hash";
+    return nullptr;
+}
+
+const char* shortcutKeyFor(SDL_Keycode key, Uint16 modifiers)
+{
+    if ((modifiers & KMOD_CTRL) == 0 || (modifiers & (KMOD_ALT | KMOD_GUI)) != 0) return nullptr;
+    const bool shift = (modifiers & KMOD_SHIFT) != 0;
+    if (key == SDLK_z) return shift ? "9" : "7";
+    if (key == SDLK_y && !shift) return "9";
+    return nullptr;
+}
+
 std::optional<PhoneInput> phoneInputForCharacter(char character)
 {
     const os::WORD typed = static_cast<unsigned char>(character);

@@ -1,4 +1,4 @@
-// Which phone key a desktop key or typed character stands for.
+// Which phone key a desktop key or typed character stands for, and the desktop's own shortcuts.
 #pragma once
 
 #include <SDL.h>
@@ -19,5 +19,15 @@ struct PhoneInput {
     os::WORD code;
 };
 std::optional<PhoneInput> phoneInputForCharacter(char character);
+// The name in the key table of the phone key a typed character plays, or null.
+const char* phoneKeyNameForCharacter(char character);
+
+// The desktop's habits that play phone keys: Ctrl+Z undo (key 7), Ctrl+Y and Ctrl+Shift+Z redo
+// (key 9). Answers the key's name in the key table, or null.
+const char* shortcutKeyFor(SDL_Keycode key, Uint16 modifiers);
+
+// The window's own keys: full screen and the drawn phone's legends, unless modifiers are held.
+constexpr SDL_Keycode kFullScreenKey = SDLK_F11;
+constexpr SDL_Keycode kLegendKey = SDLK_l;
 
 }  // namespace desktop

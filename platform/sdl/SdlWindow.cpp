@@ -1,58 +1,40 @@
-// The window, its renderer and the streaming texture of the display.
+// The window, its renderer, the streaming texture of the window picture, and the cursor.
 #include "platform/sdl/SdlWindow.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/os/png.h"
 
 namespace desktop {
 
-namespace {
-
-constexpr int kMaximumScale = 4;
-// Room left for the window's title bar and frame, which SDL cannot tell before the window exists.
-constexpr int kFrameAllowance = 48;
-
-}  // namespace
-
-int fittingScale(int usableWidth, int usableHeight)
+int fittingScale(int usableWidth, int usableHeight, int pictureWidth, int pictureHeight, int limit, bool framed)
 {
-    int across = usableWidth / kDisplayWidth;
-    int down = (usableHeight - kFrameAllowance) / kDisplayHeight;
-    return std::clamp(std::min(across, down), 1, kMaximumScale);
+    int across = usableWidth / pictureWidth;
+    int down = (usableHeight - (framed ? kFrameAllowance : 0)) / pictureHeight;
+    return std::clamp(std::min(across, down), 1, std::max(1, limit));
 }
 
 SdlWindow::~SdlWindow() { close(); }
 
-bool SdlWindow::open(int scale, const std::string& iconPath, std::string* error)
+bool SdlWindow::open(int width, int height, int minimumWidth, int minimumHeight, const std::string& iconPath,
+                     std::string* error)
 {
-    if (scale <= 0) {
-        SDL_Rect usable{0, 0, kDisplayWidth, kDisplayHeight + kFrameAllowance};
-        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-        scale = fittingScale(usable.w, usable.h);
-    }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    window_ = SDL_CreateWindow("Freecell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDisplayWidth * scale,
-                               kDisplayHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow("Freecell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (window_ == nullptr) {
         *error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, kDisplayWidth, kDisplayHeight);
+    SDL_SetWindowMinimumSize(window_, minimumWidth, minimumHeight);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ != nullptr) {
-        SDL_RenderSetLogicalSize(renderer_, kDisplayWidth, kDisplayHeight);
-        SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kDisplayWidth,
-                                     kDisplayHeight);
-    }
-    if (texture_ == nullptr) {
+    if (renderer_ == nullptr) {
         *error = std::string("cannot draw into the window: ") + SDL_GetError();
         close();
         return false;
     }
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     setIcon(iconPath);
     return true;
 }
@@ -62,10 +44,15 @@ void SdlWindow::close()
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
+    if (hand_ != nullptr) SDL_FreeCursor(hand_);
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
-    shownValid_ = false;
+    arrow_ = nullptr;
+    hand_ = nullptr;
+    textureWidth_ = 0;
+    textureHeight_ = 0;
 }
 
 void SdlWindow::setIcon(const std::string& path)
@@ -81,15 +68,47 @@ void SdlWindow::setIcon(const std::string& path)
     SDL_FreeSurface(surface);
 }
 
-void SdlWindow::present(const uint16_t* pixels)
+void SdlWindow::outputSize(int* width, int* height) const
 {
-    if (texture_ == nullptr) return;
-    // The game presents every 30 ms whether or not anything changed; an unchanged frame costs nothing.
-    size_t bytes = shown_.size() * sizeof(uint16_t);
-    if (shownValid_ && std::memcmp(shown_.data(), pixels, bytes) == 0) return;
-    std::memcpy(shown_.data(), pixels, bytes);
-    shownValid_ = true;
-    SDL_UpdateTexture(texture_, nullptr, pixels, kDisplayWidth * 2);
+    *width = textureWidth_;
+    *height = textureHeight_;
+    if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, width, height);
+}
+
+SDL_Rect SdlWindow::pictureRect() const
+{
+    int width = 0, height = 0;
+    outputSize(&width, &height);
+    return SDL_Rect{(width - textureWidth_) / 2, (height - textureHeight_) / 2, textureWidth_, textureHeight_};
+}
+
+void SdlWindow::toPicture(int x, int y, int* pictureX, int* pictureY) const
+{
+    // Event coordinates are the window's; on a display with its own scaling the output has more pixels.
+    int windowWidth = 1, windowHeight = 1, outputWidth = 1, outputHeight = 1;
+    if (window_ != nullptr) SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    outputSize(&outputWidth, &outputHeight);
+    const SDL_Rect at = pictureRect();
+    *pictureX = (windowWidth > 0 ? x * outputWidth / windowWidth : x) - at.x;
+    *pictureY = (windowHeight > 0 ? y * outputHeight / windowHeight : y) - at.y;
+}
+
+void SdlWindow::show(const window::WindowPicture& picture, const window::Rect& changed)
+{
+    if (renderer_ == nullptr) return;
+    window::Rect area = changed;
+    if (texture_ == nullptr || textureWidth_ != picture.width() || textureHeight_ != picture.height()) {
+        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, picture.width(),
+                                     picture.height());
+        textureWidth_ = picture.width();
+        textureHeight_ = picture.height();
+        area = window::Rect{0, 0, picture.width(), picture.height()};
+    }
+    if (texture_ == nullptr || area.empty()) return;
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_UpdateTexture(texture_, &rect, picture.pixels() + size_t(area.y) * picture.width() + area.x,
+                      picture.width() * 4);
     redraw();
 }
 
@@ -98,16 +117,11 @@ void SdlWindow::redraw()
     if (renderer_ == nullptr) return;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (texture_ != nullptr) {
+        const SDL_Rect at = pictureRect();
+        SDL_RenderCopy(renderer_, texture_, nullptr, &at);
+    }
     SDL_RenderPresent(renderer_);
-}
-
-int SdlWindow::currentScale() const
-{
-    int width = kDisplayWidth;
-    int height = kDisplayHeight;
-    if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &width, &height);
-    return std::max(1, std::min(width / kDisplayWidth, height / kDisplayHeight));
 }
 
 void SdlWindow::setTitle(const std::string& title)
@@ -132,6 +146,20 @@ void SdlWindow::raise()
     if (window_ == nullptr) return;
     show();
     SDL_RaiseWindow(window_);
+}
+
+void SdlWindow::toggleFullScreen()
+{
+    if (window_ == nullptr) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::setHandCursor(bool hand)
+{
+    if (hand == handShown_ || arrow_ == nullptr || hand_ == nullptr) return;
+    handShown_ = hand;
+    SDL_SetCursor(hand ? hand_ : arrow_);
 }
 
 }  // namespace desktop

@@ -1,0 +1,13 @@
+// The stylus messages the window procedure receives, queued until the main loop hands them to the
+// current screen, which turns them into what the keys would do.
+#pragma once
+
+#include "platform/os/types.h"
+
+class FreecellGame;
+
+// WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK and WM_MOUSEWHEEL. A move without the
+// button only sets the cursor's look; the rest wait for the frame.
+void onPointerMessage(os::UINT message, os::WPARAM wParam, os::LPARAM lParam);
+// At the start of a frame, after the keys: every pointer event waiting, in the order it came.
+void handlePointerInput(FreecellGame& game);

@@ -1,0 +1,336 @@
+// The window picture: the layout of the drawn phone and its JSON, every scale the first enlarged
+// whole, the display's colours, overlays and lit keys, and painting only what changed with the same
+// result as painting everything.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "platform/os/png.h"
+#include "platform/os/display.h"
+#include "platform/os/keytable.h"
+#include "platform/window/SkinArt.h"
+#include "platform/window/SkinLayout.h"
+#include "platform/window/WindowPicture.h"
+
+using window::Rect;
+using window::Skin;
+using window::WindowPicture;
+
+namespace {
+
+std::shared_ptr<const window::SkinArt> committedArt()
+{
+    static std::shared_ptr<const window::SkinArt> art = [] {
+        auto loaded = std::make_shared<window::SkinArt>();
+        std::string error;
+        EXPECT_TRUE(window::loadSkinArt(FREECELL_SOURCE_DIR "/data", loaded.get(), &error)) << error;
+        return loaded;
+    }();
+    return art;
+}
+
+std::vector<uint16_t> pattern(uint32_t seed)
+{
+    std::vector<uint16_t> display(176 * 220);
+    for (size_t i = 0; i < display.size(); ++i) display[i] = static_cast<uint16_t>(i * 2654435761u + seed);
+    return display;
+}
+
+os::DisplayOverlay square(int x, int y, int size, uint16_t colour)
+{
+    os::DisplayOverlay o;
+    o.x = x;
+    o.y = y;
+    o.width = o.height = size;
+    o.pixels.assign(size_t(size) * size, colour);
+    o.opaque.assign(size_t(size) * size, 1);
+    o.opaque[0] = 0;  // one see-through corner
+    return o;
+}
+
+// A picture of the state built from nothing, painted whole.
+struct PictureState {
+    int scale = 1;
+    Skin skin = Skin::Phone;
+    bool legends = true;
+    std::set<int> lit;
+    std::vector<std::pair<int, os::DisplayOverlay>> overlays;
+};
+
+std::vector<uint32_t> freshPicture(const PictureState& s, const std::vector<uint16_t>& display)
+{
+    WindowPicture picture;
+    picture.setArt(committedArt());
+    picture.configure(s.scale, s.skin);
+    picture.setLegendsShown(s.legends);
+    for (int key : s.lit) picture.setKeyLit(key, true);
+    for (const auto& [layer, o] : s.overlays) picture.setOverlay(layer, &o);
+    picture.update(display.data());
+    return std::vector<uint32_t>(picture.pixels(), picture.pixels() + size_t(picture.width()) * picture.height());
+}
+
+int keyIndex(const char* name)
+{
+    const os::PhoneKey* key = os::findPhoneKey(name);
+    return key == nullptr ? -1 : static_cast<int>(key - os::phoneKeys());
+}
+
+TEST(WindowLayout, ThePhoneHoldsEveryKeyOnceApartFromTheOthersAndTheDisplay)
+{
+    const window::WindowLayout one = window::windowLayout(1, Skin::Phone);
+    EXPECT_EQ(one.width, window::SKIN_WIDTH);
+    EXPECT_EQ(one.height, window::SKIN_HEIGHT);
+    ASSERT_EQ(static_cast<int>(one.keys.size()), os::phoneKeyCount());
+    std::set<std::string> names;
+    const Rect whole{0, 0, one.width, one.height};
+    for (size_t i = 0; i < one.keys.size(); ++i) {
+        const window::KeyArea& a = one.keys[i];
+        SCOPED_TRACE(a.key->name);
+        EXPECT_TRUE(names.insert(a.key->name).second);
+        EXPECT_EQ(&os::phoneKeys()[a.index], a.key);
+        EXPECT_EQ(window::intersect(a.box, whole), a.box) << "inside the picture";
+        EXPECT_TRUE(window::intersect(a.box, one.display).empty()) << "off the display";
+        for (size_t j = i + 1; j < one.keys.size(); ++j) {
+            EXPECT_TRUE(window::intersect(a.box, one.keys[j].box).empty()) << "apart from " << one.keys[j].key->name;
+        }
+    }
+    const window::WindowLayout three = window::windowLayout(3, Skin::Phone);
+    EXPECT_EQ(three.display, one.display.scaled(3));
+    for (size_t i = 0; i < one.keys.size(); ++i) EXPECT_EQ(three.keys[i].box, one.keys[i].box.scaled(3));
+
+    const window::WindowLayout bare = window::windowLayout(2, Skin::None);
+    EXPECT_EQ(bare.width, 352);
+    EXPECT_EQ(bare.height, 440);
+    EXPECT_EQ(bare.display, (Rect{0, 0, 352, 440}));
+    EXPECT_TRUE(bare.keys.empty());
+}
+
+TEST(WindowLayout, WhatIsUnderAWindowPoint)
+{
+    const window::WindowLayout layout = window::windowLayout(3, Skin::Phone);
+    const Rect d = layout.display;
+    window::Hit hit = window::hitAt(layout, d.x, d.y);
+    EXPECT_EQ(hit.kind, window::Hit::Display);
+    EXPECT_EQ(hit.x, 0);
+    EXPECT_EQ(hit.y, 0);
+    hit = window::hitAt(layout, d.right() - 1, d.bottom() - 1);
+    EXPECT_EQ(hit.x, 175);
+    EXPECT_EQ(hit.y, 219);
+    hit = window::hitAt(layout, d.x + 3 * 100 + 2, d.y + 3 * 50);
+    EXPECT_EQ(hit.x, 100);
+    EXPECT_EQ(hit.y, 50);
+    for (const window::KeyArea& a : layout.keys) {
+        window::Hit k = window::hitAt(layout, a.box.right() - 1, a.box.y);
+        ASSERT_EQ(k.kind, window::Hit::Key) << a.key->name;
+        EXPECT_EQ(k.key->key, a.key);
+    }
+    EXPECT_EQ(window::hitAt(layout, 1, 1).kind, window::Hit::Nothing) << "the body's corner";
+    int x = 0, y = 0;
+    window::displayPointAt(layout, d.x - 1, d.bottom(), &x, &y);
+    EXPECT_EQ(x, -1) << "a stroke beyond the display goes on outside it";
+    EXPECT_EQ(y, 220);
+}
+
+TEST(WindowLayout, PrintLayoutPrintsItAsJson)
+{
+    using testing_support::runCommand;
+    for (const auto& [scale, skin] : {std::pair<int, Skin>{1, Skin::Phone}, {3, Skin::Phone}, {2, Skin::None}}) {
+        const std::string skinWord = skin == Skin::Phone ? "phone" : "none";
+        SCOPED_TRACE(std::to_string(scale) + " " + skinWord);
+        testing_support::CommandResult result = runCommand(
+            {FREECELL_BINARY, "--print-layout", "--scale", std::to_string(scale), "--skin", skinWord},
+            testing_support::environmentWith({}, {}), testing_support::milliseconds(30000));
+        ASSERT_EQ(result.status, 0);
+        nlohmann::json json = nlohmann::json::parse(result.output);
+        const window::WindowLayout layout = window::windowLayout(scale, skin);
+        EXPECT_EQ(json["width"], layout.width);
+        EXPECT_EQ(json["height"], layout.height);
+        EXPECT_EQ(json["display"], (nlohmann::json{{"x", layout.display.x}, {"y", layout.display.y},
+                                                   {"width", layout.display.width}, {"height", layout.display.height}}));
+        ASSERT_EQ(json["keys"].size(), layout.keys.size());
+        for (const window::KeyArea& a : layout.keys) {
+            EXPECT_EQ(json["keys"][a.key->name], (nlohmann::json{{"x", a.box.x}, {"y", a.box.y},
+                                                                 {"width", a.box.width}, {"height", a.box.height}}));
+        }
+    }
+    testing_support::CommandResult bad = runCommand({FREECELL_BINARY, "--print-layout", "--skin", "purple"},
+                                                    testing_support::environmentWith({}, {}),
+                                                    testing_support::milliseconds(30000));
+    EXPECT_EQ(bad.status, 2);
+}
+
+TEST(WindowPicture, EveryScaleIsTheFirstEnlargedWhole)
+{
+    const std::vector<uint16_t> display = pattern(7);
+    for (Skin skin : {Skin::Phone, Skin::None}) {
+        PictureState state;
+        state.skin = skin;
+        state.lit = {keyIndex("5"), keyIndex("soft2")};
+        state.overlays = {{os::OVERLAY_CARRIED_CARD, square(170, 30, 12, 0xF800)}};
+        const std::vector<uint32_t> one = freshPicture(state, display);
+        const window::WindowLayout base = window::windowLayout(1, skin);
+        for (int scale = 2; scale <= 4; ++scale) {
+            SCOPED_TRACE(std::to_string(scale));
+            state.scale = scale;
+            const std::vector<uint32_t> big = freshPicture(state, display);
+            const int w = base.width * scale;
+            ASSERT_EQ(big.size(), one.size() * size_t(scale) * scale);
+            size_t wrong = 0;
+            for (size_t i = 0; i < big.size(); ++i) {
+                const int x = static_cast<int>(i % w), y = static_cast<int>(i / w);
+                wrong += big[i] != one[size_t(y / scale) * base.width + x / scale];
+            }
+            EXPECT_EQ(wrong, 0u);
+        }
+    }
+}
+
+TEST(WindowPicture, TheDisplayShowsAsItsShotDoesAndOverlaysOnlyTheirOpaquePixelsInsideIt)
+{
+    const std::vector<uint16_t> display = pattern(3);
+    PictureState state;
+    state.scale = 2;
+    // Reaching past the display's right edge, over the phone's body.
+    state.overlays = {{os::OVERLAY_HINT, square(170, 100, 10, 0x07E0)}};
+    const std::vector<uint32_t> pixels = freshPicture(state, display);
+    const window::WindowLayout layout = window::windowLayout(2, Skin::Phone);
+    PictureState plain;
+    plain.scale = 2;
+    const std::vector<uint32_t> without = freshPicture(plain, display);
+    for (int y = 0; y < 220; ++y) {
+        for (int x = 0; x < 176; ++x) {
+            const bool covered = x >= 170 && y >= 100 && y < 110 && !(x == 170 && y == 100);
+            uint8_t rgb[3];
+            os::widen565(covered ? 0x07E0 : display[size_t(y) * 176 + x], rgb);
+            const uint32_t expected = 0xFF000000u | uint32_t(rgb[0]) << 16 | uint32_t(rgb[1]) << 8 | rgb[2];
+            const size_t at = size_t(layout.display.y + 2 * y + 1) * layout.width + layout.display.x + 2 * x + 1;
+            ASSERT_EQ(pixels[at], expected) << x << "," << y;
+        }
+    }
+    // Past the display the phone shows as it was.
+    for (int y = layout.display.y; y < layout.display.bottom(); ++y) {
+        for (int x = layout.display.right(); x < layout.width; ++x) {
+            ASSERT_EQ(pixels[size_t(y) * layout.width + x], without[size_t(y) * layout.width + x]);
+        }
+    }
+}
+
+TEST(WindowPicture, LegendsAndLitKeysChangeOnlyTheirPixels)
+{
+    const std::vector<uint16_t> display = pattern(1);
+    PictureState shown;
+    PictureState hidden;
+    hidden.legends = false;
+    const std::vector<uint32_t> with = freshPicture(shown, display);
+    const std::vector<uint32_t> without = freshPicture(hidden, display);
+    const window::SkinArt& art = *committedArt();
+    size_t differing = 0;
+    for (size_t i = 0; i < with.size(); ++i) {
+        const bool legend = (art.legends.pixels[i] >> 24) != 0;
+        if (!legend) {
+            ASSERT_EQ(with[i], without[i]) << "pixel " << i;
+        }
+        differing += with[i] != without[i];
+    }
+    EXPECT_GT(differing, 100u);
+
+    PictureState lit;
+    lit.lit = {keyIndex("action")};
+    const std::vector<uint32_t> lighted = freshPicture(lit, display);
+    const window::WindowLayout layout = window::windowLayout(1, Skin::Phone);
+    const Rect box = layout.keys[size_t(keyIndex("action"))].box;
+    size_t changed = 0;
+    for (size_t i = 0; i < with.size(); ++i) {
+        const int x = static_cast<int>(i % layout.width), y = static_cast<int>(i / layout.width);
+        if (!box.contains(x, y)) {
+            ASSERT_EQ(lighted[i], with[i]);
+        }
+        changed += lighted[i] != with[i];
+    }
+    EXPECT_GT(changed, size_t(box.width * box.height / 2)) << "the lit key looks different";
+}
+
+TEST(WindowPicture, PaintingOnlyWhatChangedGivesWhatPaintingEverythingGives)
+{
+    std::mt19937 random(1234);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    WindowPicture picture;
+    picture.setArt(committedArt());
+    PictureState state;
+    state.scale = 2;
+    picture.configure(2, Skin::Phone);
+    std::vector<uint16_t> display = pattern(9);
+    Rect painted = picture.update(display.data());
+    EXPECT_EQ(painted, (Rect{0, 0, picture.width(), picture.height()}));
+    EXPECT_TRUE(picture.update(display.data()).empty()) << "nothing changed, nothing painted";
+
+    for (int step = 0; step < 60; ++step) {
+        SCOPED_TRACE(step);
+        const std::vector<uint32_t> before(picture.pixels(), picture.pixels() + size_t(picture.width()) * picture.height());
+        switch (pick(0, 4)) {
+            case 0: {  // a few display pixels
+                for (int n = pick(1, 5); n > 0; --n) display[size_t(pick(0, 219)) * 176 + pick(0, 175)] ^= 0x5555;
+                break;
+            }
+            case 1: {  // an overlay set, moved or cleared
+                const int layer = pick(0, os::OVERLAY_LAYER_COUNT - 1);
+                state.overlays.erase(std::remove_if(state.overlays.begin(), state.overlays.end(),
+                                                    [&](const auto& o) { return o.first == layer; }),
+                                     state.overlays.end());
+                if (pick(0, 2) > 0) {
+                    os::DisplayOverlay o = square(pick(-10, 170), pick(-10, 215), pick(1, 30), uint16_t(pick(0, 65535)));
+                    state.overlays.push_back({layer, o});
+                    picture.setOverlay(layer, &o);
+                } else {
+                    picture.setOverlay(layer, nullptr);
+                }
+                break;
+            }
+            case 2: {  // a key lit or darkened
+                const int key = pick(0, os::phoneKeyCount() - 1);
+                const bool on = pick(0, 1) == 1;
+                picture.setKeyLit(key, on);
+                if (on) state.lit.insert(key);
+                else state.lit.erase(key);
+                break;
+            }
+            case 3:
+                state.legends = !state.legends;
+                picture.setLegendsShown(state.legends);
+                break;
+            default:
+                break;  // nothing at all
+        }
+        painted = picture.update(display.data());
+        const std::vector<uint32_t> after(picture.pixels(), picture.pixels() + size_t(picture.width()) * picture.height());
+        ASSERT_EQ(after, freshPicture(state, display));
+        for (size_t i = 0; i < after.size(); ++i) {
+            if (after[i] == before[i]) continue;
+            const int x = static_cast<int>(i % picture.width()), y = static_cast<int>(i / picture.width());
+            ASSERT_TRUE(painted.contains(x, y)) << "a changed pixel outside the painted part at " << x << "," << y;
+        }
+    }
+}
+
+TEST(WindowPicture, WithoutItsArtThePhoneIsTheBareDisplay)
+{
+    WindowPicture picture;
+    picture.configure(2, Skin::Phone);
+    EXPECT_EQ(picture.layout().skin, Skin::None);
+    EXPECT_EQ(picture.width(), 352);
+    window::SkinArt art;
+    std::string error;
+    EXPECT_FALSE(window::loadSkinArt("/nonexistent", &art, &error));
+    EXPECT_NE(error.find("skin-phone.png"), std::string::npos) << error;
+}
+
+}  // namespace
