@@ -7,9 +7,10 @@
 
 #include "assist/SolverPanel.h"
 #include "gfx/Surface.h"
+#include "platform/os/panel.h"
 
-constexpr int32_t PANEL_WIDTH = 148;
-constexpr int32_t PANEL_HEIGHT = 220;
+constexpr int32_t PANEL_WIDTH = os::PANEL_WIDTH;
+constexpr int32_t PANEL_HEIGHT = os::PANEL_HEIGHT;
 
 enum class PanelButton { None, Hint, Solve, Rewind, WinnableOnly };
 

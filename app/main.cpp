@@ -9,10 +9,12 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/MainLoop.h"
+#include "app/SolverPanelHost.h"
 #include "app/StateReport.h"
 #include "assist/GameVerdict.h"
 #include "assist/SolveCommands.h"
@@ -39,6 +41,7 @@ struct CommandLine {
     bool skinGiven = false;
     window::Skin skin = window::Skin::Phone;
     bool printLayout = false;
+    std::optional<bool> panel;  // none given: on where the desktop has room for it, off headless
     long long printDeal = -1;
     long long solve = -1;
     std::string solveBoard;
@@ -58,7 +61,10 @@ constexpr const char* kUsage =
     "  --skin phone|none  the drawn phone around the display, or the bare display (default:\n"
     "                     the phone when the screen has room for it at scale 2 or more;\n"
     "                     headless: phone)\n"
-    "  --print-layout     print the window picture's layout at --scale and --skin as JSON and exit\n"
+    "  --panel on|off     the solver's side panel beside the display (default: on where the\n"
+    "                     screen has room for it; headless: off)\n"
+    "  --print-layout     print the window picture's layout at --scale, --skin and --panel as\n"
+    "                     JSON and exit\n"
     "  --headless         run without a window, on a virtual clock, driven by a script\n"
     "  --script FILE      the script of a headless run (- reads standard input)\n"
     "  --clock-start MS   the virtual clock's first tick count (default 100000)\n"
@@ -129,6 +135,11 @@ CommandLine parse(int argc, char** argv)
             line.jobsGiven = true;
         }
         else if (option == "--print-layout") line.printLayout = true;
+        else if (option == "--panel") {
+            std::string word = value();
+            if (word != "on" && word != "off") fail("bad value '" + word + "' for --panel (expected on or off)");
+            line.panel = word == "on";
+        }
         else if (option == "--skin") {
             std::string word = value();
             if (!window::parseSkin(word, &line.skin)) fail("bad value '" + word + "' for --skin (expected phone or none)");
@@ -220,7 +231,14 @@ int runHeadless(const CommandLine& line)
         assist::PositionSolver solver;
         return assist::gameVerdictJson(assist::judgeGame(rules::playedGameNow(), solver));
     });
-    backend->setWindow(line.scale > 0 ? line.scale : 1, line.skin, skinArt(line.skin));
+    const bool panel = line.panel.value_or(false);
+    backend->setWindow(line.scale > 0 ? line.scale : 1, line.skin, skinArt(line.skin), panel);
+    if (panel) {
+        // Headless, the panel's verdict is judged when its picture or one of its buttons is asked for,
+        // and the run keeps nothing outside its device folder.
+        installSolverPanel(std::make_unique<SolverPanelHost>(false, std::string()));
+        backend->setPanelPainter([] { solverPanel()->paint(); });
+    }
     os::installBackend(backend);
     openDeviceOrExit(root);
     WinMain();
@@ -235,6 +253,9 @@ int runDesktop(const CommandLine& line)
     options.skin = line.skinGiven ? std::optional<window::Skin>(line.skin) : std::nullopt;
     options.art = skinArt(line.skinGiven ? line.skin : window::Skin::Phone);
     options.deviceRoot = line.root;
+    options.panel = line.panel;
+    // The live verdict's worker waits unused when the window has no room for the panel.
+    if (line.panel.value_or(true)) installSolverPanel(std::make_unique<SolverPanelHost>(true, desktopSettingsPath()));
     std::string error;
     std::unique_ptr<os::Backend> backend = makeDesktopBackend(options, &error);
     if (!backend) {
@@ -266,7 +287,9 @@ int main(int argc, char** argv)
         return 0;
     }
     if (line.printLayout) {
-        std::printf("%s\n", window::layoutJson(window::windowLayout(line.scale > 0 ? line.scale : 1, line.skin)).c_str());
+        std::printf("%s\n", window::layoutJson(window::windowLayout(line.scale > 0 ? line.scale : 1, line.skin,
+                                                                   line.panel.value_or(false)))
+                                .c_str());
         return 0;
     }
     if (line.printDeal >= 0) {

@@ -69,17 +69,17 @@ bool SolverPanel::awaitingKey()
     return true;
 }
 
+void SolverPanel::observe(const PanelGame& now)
+{
+    if (!sameGame(now.played, game.played)) hint.reset();
+    game = now;
+    if (game.played.dealt) verdicts.submit(game.played);
+}
+
 std::optional<std::string> SolverPanel::frame(const PanelGame& now)
 {
-    bool moved = !sameGame(now.played, game.played);
-    game = now;
-    if (moved) hint.reset();
-    if (!game.played.dealt) {
-        stop();
-        return std::nullopt;
-    }
-    verdicts.submit(game.played);
-    if (!game.playing) {
+    observe(now);
+    if (!game.played.dealt || !game.playing) {
         stop();
         return std::nullopt;
     }

@@ -40,6 +40,8 @@ public:
     // At the start of each frame, before the keys are read: the game as it is. Answers the phone key
     // (a key table name) to post now for Solve, Rewind or a new deal, if any.
     std::optional<std::string> frame(const PanelGame& game);
+    // The game as it is now, between frames (before the picture is drawn or a button acts); no key.
+    void observe(const PanelGame& game);
 
     void pressHint();
     // Starts Solve, or stops it when it runs.

@@ -267,10 +267,13 @@ protected:
         return *programs_.back();
     }
 
-    // The bare display by default, as these tests compare the window with the display's frames.
-    ChildProcess& startGame(const std::string& device, const std::string& log, const std::string& skin = "none")
+    // The bare display by default, as these tests compare the window with the display's frames; the
+    // side panel only when asked for.
+    ChildProcess& startGame(const std::string& device, const std::string& log, const std::string& skin = "none",
+                            const std::string& panel = "off")
     {
-        return startProgram({FREECELL_BINARY, "--root", device, "--scale", std::to_string(kScale), "--skin", skin},
+        return startProgram({FREECELL_BINARY, "--root", device, "--scale", std::to_string(kScale), "--skin", skin,
+                             "--panel", panel},
                             session_->environment(windowedGameSettings(folder_ + "/home", folder_ + "/run")), log);
     }
 

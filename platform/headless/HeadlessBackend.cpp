@@ -171,10 +171,10 @@ bool pressKey(const std::string& name)
     return true;
 }
 
-void HeadlessBackend::setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art)
+void HeadlessBackend::setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art, bool panel)
 {
     picture.setArt(std::move(art));
-    picture.configure(scale, skin);
+    picture.configure(scale, skin, panel);
 }
 
 void HeadlessBackend::sendPointer(const ScriptLine& line)
@@ -216,6 +216,7 @@ void HeadlessBackend::sendPointer(const ScriptLine& line)
 
 void HeadlessBackend::writeWindowShot(const std::string& file)
 {
+    if (panelPainter && picture.panelShown()) panelPainter();
     picture.update(display.data());
     std::string error;
     if (!os::writePngRgb(file, picture.width(), picture.height(), picture.rgb(), false, &error)) {

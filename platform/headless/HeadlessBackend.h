@@ -34,7 +34,10 @@ public:
     void removeAtExit(const std::string& folder) { temporaryFolder = folder; }
     // The window picture that shot-window writes and click reads: its scale and skin, with the skin's
     // art (none: only the bare display can be shown).
-    void setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art);
+    void setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art, bool panel = false);
+    // Asked just before shot-window paints the picture: the game brings the side panel (and what it
+    // marks over the display) up to date, so that a run searches only when its picture is asked for.
+    void setPanelPainter(std::function<void()> painter) { panelPainter = std::move(painter); }
     window::WindowPicture& windowPicture() { return picture; }
     uint32_t frames() const { return frameCounter; }
     const uint16_t* displayPixels() const { return display.data(); }
@@ -52,6 +55,8 @@ public:
     os::GXDisplayProperties displayProperties() override { return properties; }
     uint8_t* displayMemory() override;
     void overlayChanged(int layer, const os::DisplayOverlay* overlay) override { picture.setOverlay(layer, overlay); }
+    void panelChanged(const os::PanelPicture& panel) override { picture.setPanel(panel); }
+    bool panelShown() override { return picture.panelShown(); }
     void cursorChanged(bool hand) override { input.setGameCursor(hand); }
     [[noreturn]] void exitProcess(int code) override;
 
@@ -75,6 +80,7 @@ private:
     bool running = false;
     std::function<std::string()> stateWriter;
     std::function<std::string()> assistWriter;
+    std::function<void()> panelPainter;
     std::string temporaryFolder;
     os::GXDisplayProperties properties;
     std::vector<uint16_t> display;

@@ -30,4 +30,7 @@ const char* shortcutKeyFor(SDL_Keycode key, Uint16 modifiers);
 constexpr SDL_Keycode kFullScreenKey = SDLK_F11;
 constexpr SDL_Keycode kLegendKey = SDLK_l;
 
+// A typed letter the side panel may take for one of its buttons (the legends' key is the window's).
+bool isPanelCharacter(char character);
+
 }  // namespace desktop
