@@ -144,6 +144,7 @@ TEST(SolveCommand, BadValuesAreRefused)
         {"--solve-range 1-x", "freecell: bad value 'x' for --solve-range (expected 0 to 999999)\n"},
         {"--solve-range 1-2 --jobs 0", "freecell: bad value '0' for --jobs (expected 1 to 1024)\n"},
         {"--jobs 2", "freecell: --jobs needs --solve-range\n"},
+        {"--panel maybe", "freecell: bad value 'maybe' for --panel (expected on or off)\n"},
     };
     for (const Case& c : cases) {
         testing_support::RunResult output = run.command(c.arguments);
