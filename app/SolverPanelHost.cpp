@@ -68,6 +68,9 @@ void SolverPanelHost::paint()
 {
     panel.observe(panelGameNow());
     assist::PanelView view = panel.view();
+    // An idle board draws nothing again.
+    if (painted && *painted == view) return;
+    painted = view;
     Surface surface(os::PANEL_WIDTH, os::PANEL_HEIGHT);
     drawSolverPanel(surface, view);
     os::PanelPicture picture;

@@ -41,6 +41,7 @@ private:
     bool live;
     std::string settingsPath;
     std::optional<rules::PlayerMove> hintShown;
+    std::optional<assist::PanelView> painted;  // what the picture handed over shows
 };
 
 // The program's panel, if it shows one.

@@ -31,6 +31,13 @@ struct PanelView {
     bool solving = false;
     bool winnableOnly = false;
     std::optional<rules::PlayerMove> hint;  // marked over the display while set
+
+    bool operator==(const PanelView& other) const
+    {
+        return gameNumber == other.gameNumber && verdict == other.verdict && hintAvailable == other.hintAvailable &&
+               solveAvailable == other.solveAvailable && rewindAvailable == other.rewindAvailable &&
+               solving == other.solving && winnableOnly == other.winnableOnly && hint == other.hint;
+    }
 };
 
 class SolverPanel {
