@@ -93,12 +93,7 @@ public:
         char buffer[4096];
         size_t n = 0;
         while (pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
-        int raw = pipe != nullptr ? ::pclose(pipe) : -1;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream errors(errorsPath);
-        std::stringstream text;
-        text << errors.rdbuf();
-        result.errors = text.str();
+        ended(pipe != nullptr ? ::pclose(pipe) : -1, errorsPath, &result);
         return result;
     }
 
@@ -111,14 +106,19 @@ public:
         std::string errorsPath = where + "/stderr.txt";
         std::string command = "cd '" + where + "' && " + program + " --headless --script '" + scriptPath +
                               "' --root '" + where + "/device' " + extraOptions + " 2>'" + errorsPath + "'";
-        int raw = std::system(command.c_str());
         RunResult result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        ended(std::system(command.c_str()), errorsPath, &result);
+        return result;
+    }
+
+    // The exit status of a finished run and what it wrote on standard error.
+    static void ended(int raw, const std::string& errorsPath, RunResult* result)
+    {
+        result->status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         std::ifstream errors(errorsPath);
         std::stringstream text;
         text << errors.rdbuf();
-        result.errors = text.str();
-        return result;
+        result->errors = text.str();
     }
 
     std::string folder;
