@@ -9,10 +9,10 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/MainLoop.h"
 #include "app/SolverPanelHost.h"
 #include "app/StateReport.h"
@@ -21,6 +21,7 @@
 #include "game/DealListing.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/os/device.h"
+#include "platform/os/install.h"
 #include "platform/os/messages.h"
 #include "platform/window/SkinArt.h"
 #include "platform/window/WindowLayout.h"
@@ -30,126 +31,17 @@
 
 namespace {
 
-struct CommandLine {
-    bool help = false;
-    bool version = false;
-    bool headless = false;
-    std::string script;
-    std::string root;
-    long long clockStart = 100000;
-    int scale = 0;
-    bool skinGiven = false;
-    window::Skin skin = window::Skin::Phone;
-    bool printLayout = false;
-    std::optional<bool> panel;  // none given: on where the desktop has room for it, off headless
-    long long printDeal = -1;
-    long long solve = -1;
-    std::string solveBoard;
-    long long rangeFirst = -1;
-    long long rangeLast = -1;
-    long long jobs = 0;
-    bool jobsGiven = false;
-};
-
-constexpr const char* kUsage =
-    "Usage: freecell [options]\n"
-    "FreeCell solitaire for a 176 x 220 keypad phone, on the desktop or scripted.\n"
-    "\n"
-    "  --root DIR         the device folder (default: $XDG_DATA_HOME/tolvane-freecell/device)\n"
-    "  --scale N          window scale 1 to 8 (default: the largest that fits, at most 4;\n"
-    "                     headless: 1)\n"
-    "  --skin phone|none  the drawn phone around the display, or the bare display (default:\n"
-    "                     the phone when the screen has room for it at scale 2 or more;\n"
-    "                     headless: phone)\n"
-    "  --panel on|off     the solver's side panel beside the display (default: on where the\n"
-    "                     screen has room for it; headless: off)\n"
-    "  --print-layout     print the window picture's layout at --scale, --skin and --panel as\n"
-    "                     JSON and exit\n"
-    "  --headless         run without a window, on a virtual clock, driven by a script\n"
-    "  --script FILE      the script of a headless run (- reads standard input)\n"
-    "  --clock-start MS   the virtual clock's first tick count (default 100000)\n"
-    "  --print-deal N     print the deal of game number N (0 to 999999) and exit\n"
-    "  --solve N          print a winning line of deal N, one move a line (3a, a5, 4h, 18);\n"
-    "                     exit 0 winnable, 1 not winnable, 3 unknown\n"
-    "  --solve-board FILE the same for a board file (Foundations: / Freecells: / : cards)\n"
-    "  --solve-range A-B  solve deals A to B: one line a deal, N verdict moves milliseconds\n"
-    "  --jobs J           threads for --solve-range (default: all cores)\n"
-    "  --version          print the version and exit\n"
-    "  --help, -h         print this help and exit\n";
-
 [[noreturn]] void fail(const std::string& message)
 {
     std::fprintf(stderr, "freecell: %s\n", message.c_str());
     std::exit(2);
 }
 
-// long long: a tick count up to 0xFFFFFFFF does not fit the 32-bit long of WebAssembly.
-long long number(const std::string& option, const std::string& text, long long low, long long high)
-{
-    char* end = nullptr;
-    errno = 0;
-    long long value = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno != 0 || value < low || value > high) {
-        fail("bad value '" + text + "' for " + option + " (expected " + std::to_string(low) + " to " +
-             std::to_string(high) + ")");
-    }
-    return value;
-}
-
-// A-B, two deal numbers with A no greater than B.
-void parseRange(const std::string& option, const std::string& text, CommandLine* line)
-{
-    size_t dash = text.find('-');
-    if (dash == std::string::npos) fail("bad value '" + text + "' for " + option + " (expected A-B, as 1-1000)");
-    line->rangeFirst = number(option, text.substr(0, dash), 0, 999999);
-    line->rangeLast = number(option, text.substr(dash + 1), 0, 999999);
-    if (line->rangeFirst > line->rangeLast) {
-        fail("bad value '" + text + "' for " + option + " (the first deal comes after the last)");
-    }
-}
-
 CommandLine parse(int argc, char** argv)
 {
     CommandLine line;
-    for (int i = 1; i < argc; ++i) {
-        std::string option = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) fail(option + " needs a value");
-            std::string text = argv[++i];
-            if (text.empty()) fail("bad value '' for " + option);
-            return text;
-        };
-        if (option == "--help" || option == "-h") line.help = true;
-        else if (option == "--version") line.version = true;
-        else if (option == "--headless") line.headless = true;
-        else if (option == "--script") line.script = value();
-        else if (option == "--root") line.root = value();
-        else if (option == "--clock-start") line.clockStart = number(option, value(), 0, 0xFFFFFFFFLL);
-        else if (option == "--scale") line.scale = static_cast<int>(number(option, value(), 1, 8));
-        else if (option == "--print-deal") line.printDeal = number(option, value(), 0, 999999);
-        else if (option == "--solve") line.solve = number(option, value(), 0, 999999);
-        else if (option == "--solve-board") line.solveBoard = value();
-        else if (option == "--solve-range") parseRange(option, value(), &line);
-        else if (option == "--jobs") {
-            line.jobs = number(option, value(), 1, 1024);
-            line.jobsGiven = true;
-        }
-        else if (option == "--print-layout") line.printLayout = true;
-        else if (option == "--panel") {
-            std::string word = value();
-            if (word != "on" && word != "off") fail("bad value '" + word + "' for --panel (expected on or off)");
-            line.panel = word == "on";
-        }
-        else if (option == "--skin") {
-            std::string word = value();
-            if (!window::parseSkin(word, &line.skin)) fail("bad value '" + word + "' for --skin (expected phone or none)");
-            line.skinGiven = true;
-        }
-        else fail("unknown option '" + option + "' (see --help)");
-    }
-    if (line.jobsGiven && line.rangeFirst < 0) fail("--jobs needs --solve-range");
-    if (!line.script.empty() && !line.headless) fail("--script needs --headless");
-    if (line.headless && line.script.empty()) fail("--headless needs --script FILE");
+    std::string error;
+    if (!parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &line, &error)) fail(error);
     if (line.root.empty() && !line.headless) line.root = os::defaultDeviceRoot();
     return line;
 }
@@ -195,6 +87,20 @@ void openDeviceOrExit(const std::string& root)
         std::fprintf(stderr, "freecell: %s\n", error.c_str());
         os::ExitProcess(1);
     }
+}
+
+// Repairs the device and says what it did.
+int runReinstall(const std::string& root)
+{
+    os::installBackend(new headless::HeadlessBackend({}, 100000));
+    os::RepairReport report;
+    std::string error;
+    if (!os::reinstallDevice(root, os::findDataFolder(), &report, &error)) {
+        std::fprintf(stderr, "freecell: %s\n", error.c_str());
+        return 1;
+    }
+    std::fputs(os::repairSummary(os::deviceRoot(), report).c_str(), stdout);
+    return 0;
 }
 
 // The phone's art from the program's data folder; without it the window shows the bare display.
@@ -279,13 +185,14 @@ int main(int argc, char** argv)
 {
     CommandLine line = parse(argc, argv);
     if (line.help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(usageText().c_str(), stdout);
         return 0;
     }
     if (line.version) {
         std::printf("freecell %s\n", FREECELL_VERSION);
         return 0;
     }
+    if (line.reinstall) return runReinstall(line.root);
     if (line.printLayout) {
         std::printf("%s\n", window::layoutJson(window::windowLayout(line.scale > 0 ? line.scale : 1, line.skin,
                                                                    line.panel.value_or(false)))

@@ -123,6 +123,7 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
             break;
         case Command::Press:
             for (const std::string& name : line.names) pressKey(name);
+            takeLastInput();
             break;
         case Command::Key:
             for (const std::string& name : line.names) pressKey(name);
@@ -130,6 +131,7 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
             break;
         case Command::Event:
             sendEvent(line.names[0]);
+            takeLastInput();
             break;
         case Command::Shot:
             if (!os::writePng565(line.file, display.data(), 176, 220)) {
@@ -147,6 +149,7 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
         case Command::PointerUp:
         case Command::Wheel:
             sendPointer(line);
+            takeLastInput();
             break;
         case Command::ShotWindow:
             writeWindowShot(line.file);
@@ -161,6 +164,12 @@ void HeadlessBackend::writeJson(const std::string& file, const std::function<std
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << (writer ? writer() : std::string("{}")) << "\n";
     if (!out) std::fprintf(stderr, "freecell: cannot write %s\n", file.c_str());
+}
+
+void HeadlessBackend::takeLastInput()
+{
+    // What the last line sent (keys, an event, the pointer) is taken before the end: a close saves.
+    if (nextLine >= script.size()) resumeAtFrame = frameCounter + 2;
 }
 
 bool pressKey(const std::string& name)

@@ -58,6 +58,9 @@ public:
     void panelChanged(const os::PanelPicture& panel) override { picture.setPanel(panel); }
     bool panelShown() override { return picture.panelShown(); }
     void cursorChanged(bool hand) override { input.setGameCursor(hand); }
+    bool keepsRunLogs() const override { return keepRunLogs; }
+    // Testing aid: run as a desktop session does, keeping no logs.
+    void setKeepsRunLogs(bool keep) { keepRunLogs = keep; }
     [[noreturn]] void exitProcess(int code) override;
 
 private:
@@ -69,6 +72,7 @@ private:
     void writeJson(const std::string& file, const std::function<std::string()>& writer);
     void sendPointer(const ScriptLine& line);
     void writeWindowShot(const std::string& file);
+    void takeLastInput();
     [[noreturn]] void endOfScript();
 
     std::vector<ScriptLine> script;
@@ -78,6 +82,7 @@ private:
     uint32_t frameCounter = 0;
     uint32_t resumeAtFrame = 0;
     bool running = false;
+    bool keepRunLogs = true;
     std::function<std::string()> stateWriter;
     std::function<std::string()> assistWriter;
     std::function<void()> panelPainter;

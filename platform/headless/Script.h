@@ -23,7 +23,12 @@ struct ScriptLine {
     int steps = 0;                   // wheel: positive turned away from the user
 };
 
-// Parses the whole script; on the first malformed line answers false with "line N: reason".
+// The longest wait a line may ask for: an hour of virtual time runs in a few seconds (a frame every
+// 30 ms is still drawn).
+constexpr uint32_t kLongestWait = 3600000;
+
+// Parses the whole script; on the first malformed line answers false with "line N: reason", the
+// line's words shown with their control bytes escaped.
 bool parseScript(const std::string& text, std::vector<ScriptLine>* lines, std::string* error);
 
 bool isKeyName(const std::string& name);

@@ -62,6 +62,15 @@ public:
     virtual void playClip(const SoundClip& /*clip*/) {}
     virtual void stopClip() {}
 
+    // A file of the game could not be saved in the device folder, for the reason given (the old file
+    // is whole; the game plays on). The desktop tells its user once a session.
+    virtual void fileNotSaved(const std::string& /*deviceFolder*/, const std::string& /*reason*/) {}
+
+    // Whether the run keeps its logs of sounds, in-game messages and system boxes, which the state
+    // report reads (headless, the page's tests). The desktop, where nobody reads them, keeps none: a
+    // long session would only grow them.
+    virtual bool keepsRunLogs() const { return true; }
+
     // Another copy of the game on the same device.
     virtual bool otherCopyRunning() { return false; }
     virtual void askOtherCopyToFront() {}

@@ -20,7 +20,7 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    // Opens the default output device; without one, playing does nothing.
+    // Opens the default output device; without one, says so in a line and playing does nothing.
     void open();
     void close();
     // Replaces what plays with the clip.
@@ -28,6 +28,8 @@ public:
     void stop();
 
 private:
+    bool openDevice();
+
     SDL_AudioDeviceID device_ = 0;
     int rate_ = 0;
 };

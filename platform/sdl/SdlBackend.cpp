@@ -39,6 +39,8 @@ constexpr int kDisplayHeight = window::DISPLAY_HEIGHT;
 // The default scale is at most this; a larger window or the full screen may enlarge further.
 constexpr int kLargestDefaultScale = 4;
 constexpr DWORD kNoticeMs = 3000;
+// A notice about lost progress stays long enough to be read.
+constexpr DWORD kLongNoticeMs = 10000;
 // How long a wait may last while a second copy could be knocking on the channel.
 constexpr DWORD kChannelCheckMs = 50;
 // As long as one frame.
@@ -165,8 +167,28 @@ public:
     void playClip(const os::SoundClip& clip) override { audio_.play(clip); }
     void stopClip() override { audio_.stop(); }
 
+    // Once a session: every later failure goes to standard error only.
+    void fileNotSaved(const std::string& deviceFolder, const std::string& reason) override
+    {
+        if (saveNoticeGiven_) return;
+        saveNoticeGiven_ = true;
+        pendingNotice_ = "Not saved (" + reason + "): " + deviceFolder;
+        if (window_.isOpen()) showPendingNotice();
+    }
+
+    bool keepsRunLogs() const override { return false; }
+
     bool otherCopyRunning() override { return channel().otherCopyRunning(); }
-    void askOtherCopyToFront() override { channel().askOtherCopyToFront(); }
+
+    void askOtherCopyToFront() override
+    {
+        if (!channel().otherCopyReachable()) {
+            std::fprintf(stderr, "freecell: the game already runs on %s, and this copy cannot bring it to the front (%s)\n",
+                         deviceFolder().c_str(), channel().problem().c_str());
+            exitProcess(1);
+        }
+        channel().askOtherCopyToFront();
+    }
 
     [[noreturn]] void exitProcess(int code) override
     {
@@ -177,23 +199,47 @@ public:
 private:
     // Set up on first use rather than at start, so that the device folder (where the socket lives
     // when there is no runtime folder) has been opened and installed by then.
+    std::string deviceFolder() const
+    {
+        return !os::deviceRoot().empty() ? os::deviceRoot()
+               : !options_.deviceRoot.empty() ? options_.deviceRoot
+                                              : os::defaultDeviceRoot();
+    }
+
+    // A copy that can neither listen nor lock the device folder could not keep a second copy away:
+    // it refuses to run rather than risk two on one device.
     SingleInstance& channel()
     {
         if (!channel_) {
-            std::string root = !os::deviceRoot().empty() ? os::deviceRoot()
-                               : !options_.deviceRoot.empty() ? options_.deviceRoot
-                                                              : os::defaultDeviceRoot();
-            channel_ = std::make_unique<SingleInstance>(channelPath(root, std::getenv("XDG_RUNTIME_DIR")));
+            std::string root = deviceFolder();
+            channel_ = std::make_unique<SingleInstance>(channelPath(root, std::getenv("XDG_RUNTIME_DIR")), root);
+            if (!channel_->otherCopyRunning() && !channel_->guarded()) {
+                std::fprintf(stderr, "freecell: cannot make sure that only one copy of the game runs on %s (%s)\n",
+                             root.c_str(), channel_->problem().c_str());
+                exitProcess(1);
+            }
         }
         return *channel_;
+    }
+
+    void showPendingNotice()
+    {
+        if (pendingNotice_.empty()) return;
+        window_.setTitle(std::string(kTitle) + " - " + pendingNotice_);
+        pendingNotice_.clear();
+        noticeShown_ = true;
+        noticeEnds_ = now() + kLongNoticeMs;
     }
 
     void openWindow()
     {
         channel();
         SDL_Rect usable{0, 0, kDisplayWidth, kDisplayHeight + kFrameAllowance};
-        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+        bool screenKnown = SDL_GetDisplayUsableBounds(0, &usable) == 0 || SDL_GetDisplayBounds(0, &usable) == 0;
+        // A screen of unknown size takes the scale asked for.
+        if (!screenKnown && options_.scale > 0) usable = SDL_Rect{0, 0, 1 << 20, 1 << 20};
         const WindowChoice choice = chooseWindow(options_, usable.w, usable.h);
+        if (!choice.note.empty()) std::fprintf(stderr, "freecell: %s\n", choice.note.c_str());
         picture_.setArt(options_.art);
         picture_.configure(choice.scale, choice.skin, choice.panel);
         const window::WindowLayout smallest = window::windowLayout(1, picture_.layout().skin, choice.panel);
@@ -206,6 +252,7 @@ private:
             exitProcess(1);
         }
         refresh();
+        showPendingNotice();
         audio_.open();
         SDL_StartTextInput();
         // Gamepads are a help, not a need: without the subsystem the game plays on.
@@ -339,7 +386,7 @@ private:
         hasFocus_ = true;  // keys come only to the window that has the focus
         lastKeyDown_ = key.keysym.scancode;
         const Uint16 modifiers = key.keysym.mod;
-        if (key.keysym.sym == SDLK_PRINTSCREEN) {
+        if (key.keysym.sym == SDLK_PRINTSCREEN || key.keysym.sym == kScreenshotKey) {
             if (key.repeat == 0) takeScreenshot();
             return;
         }
@@ -459,6 +506,8 @@ private:
     DWORD nextChannelCheck_ = 0;
     bool noticeShown_ = false;
     DWORD noticeEnds_ = 0;
+    std::string pendingNotice_;
+    bool saveNoticeGiven_ = false;
     bool closed_ = false;
 };
 
@@ -489,7 +538,16 @@ WindowChoice chooseWindow(const DesktopOptions& options, int usableWidth, int us
         if (scale >= 2 && fits(window::Skin::Phone, scale, false)) skin = window::Skin::Phone;
     }
     const bool withPanel = panel && (options.panel.has_value() || fitsWithPanel(skin));
-    return WindowChoice{skin, options.scale > 0 ? options.scale : largest(skin, withPanel), withPanel};
+    if (options.scale <= 0) return WindowChoice{skin, largest(skin, withPanel), std::string(), withPanel};
+    if (fits(skin, options.scale, withPanel)) return WindowChoice{skin, options.scale, std::string(), withPanel};
+    // Larger than the screen: the largest that fits, and a note saying so.
+    const window::WindowLayout one = window::windowLayout(1, skin, withPanel);
+    const int scale = fittingScale(usableWidth, usableHeight, one.width, one.height, options.scale, true);
+    return WindowChoice{skin, scale,
+                        "--scale " + std::to_string(options.scale) + " does not fit the screen (" +
+                            std::to_string(usableWidth) + " x " + std::to_string(usableHeight) + " usable); using " +
+                            std::to_string(scale),
+                        withPanel};
 }
 
 }  // namespace desktop

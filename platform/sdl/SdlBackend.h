@@ -27,6 +27,7 @@ namespace desktop {
 struct WindowChoice {
     window::Skin skin;
     int scale;
+    std::string note;  // for the user, when the scale asked for is larger than the screen holds
     bool panel = false;
 };
 WindowChoice chooseWindow(const DesktopOptions& options, int usableWidth, int usableHeight);
