@@ -21,6 +21,19 @@ std::string readNumber(const char* option, const std::string& text, long long lo
     return {};
 }
 
+// A-B, two deal numbers with A no greater than B.
+std::string readRange(const char* option, const std::string& text, CommandLine* line)
+{
+    size_t dash = text.find('-');
+    if (dash == std::string::npos) return "bad value '" + text + "' for " + option + " (expected A-B, as 1-1000)";
+    std::string reason = readNumber(option, text.substr(0, dash), 0, 999999, &line->rangeFirst);
+    if (reason.empty()) reason = readNumber(option, text.substr(dash + 1), 0, 999999, &line->rangeLast);
+    if (reason.empty() && line->rangeFirst > line->rangeLast) {
+        reason = "bad value '" + text + "' for " + option + " (the first deal comes after the last)";
+    }
+    return reason;
+}
+
 std::string takeText(const char* option, const std::string& text, std::string* field)
 {
     if (text.empty()) return std::string("bad value '' for ") + option;
@@ -46,7 +59,14 @@ const std::vector<OptionSpec> kOptions = {
          line.skinGiven = true;
          return std::string();
      }},
-    {"--print-layout", nullptr, nullptr, "print the window picture's layout at --scale and --skin as JSON and exit",
+    {"--panel", nullptr, "on|off",
+     "the solver's side panel beside the display (default: on where the screen has room for it; headless: off)",
+     [](CommandLine& line, const std::string& value) {
+         if (value != "on" && value != "off") return "bad value '" + value + "' for --panel (expected on or off)";
+         line.panel = value == "on";
+         return std::string();
+     }},
+    {"--print-layout", nullptr, nullptr, "print the window picture's layout at --scale, --skin and --panel as JSON and exit",
      [](CommandLine& line, const std::string&) {
          line.printLayout = true;
          return std::string();
@@ -66,6 +86,15 @@ const std::vector<OptionSpec> kOptions = {
      [](CommandLine& line, const std::string& value) {
          return readNumber("--print-deal", value, 0, 999999, &line.printDeal);
      }},
+    {"--solve", nullptr, "N",
+     "print a winning line of deal N, one move a line (3a, a5, 4h, 18); exit 0 winnable, 1 not winnable, 3 unknown",
+     [](CommandLine& line, const std::string& value) { return readNumber("--solve", value, 0, 999999, &line.solve); }},
+    {"--solve-board", nullptr, "FILE", "the same for a board file (Foundations: / Freecells: / : cards)",
+     [](CommandLine& line, const std::string& value) { return takeText("--solve-board", value, &line.solveBoard); }},
+    {"--solve-range", nullptr, "A-B", "solve deals A to B: one line a deal, N verdict moves milliseconds",
+     [](CommandLine& line, const std::string& value) { return readRange("--solve-range", value, &line); }},
+    {"--jobs", nullptr, "J", "threads for --solve-range (default: all cores)",
+     [](CommandLine& line, const std::string& value) { return readNumber("--jobs", value, 1, 1024, &line.jobs); }},
     {"--reinstall", nullptr, nullptr,
      "put back the device's program files and installer key, keeping settings and records, and exit",
      [](CommandLine& line, const std::string&) {
@@ -101,6 +130,7 @@ std::string checkCombination(const CommandLine& line)
     if (!line.script.empty() && !line.headless) return "--script needs --headless";
     if (line.headless && line.script.empty()) return "--headless needs --script FILE";
     if (line.reinstall && (line.headless || line.printDeal >= 0)) return "--reinstall takes only --root";
+    if (line.jobs > 0 && line.rangeFirst < 0) return "--jobs needs --solve-range";
     return {};
 }
 

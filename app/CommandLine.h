@@ -2,6 +2,7 @@
 // page and the shell completion follow --help).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,13 @@ struct CommandLine {
     bool skinGiven = false;
     window::Skin skin = window::Skin::Phone;
     bool printLayout = false;
+    std::optional<bool> panel;  // none given: on where the desktop has room for it, off headless
     long long printDeal = -1;
+    long long solve = -1;
+    std::string solveBoard;
+    long long rangeFirst = -1;
+    long long rangeLast = -1;
+    long long jobs = 0;  // 0: all cores
 };
 
 struct OptionSpec {

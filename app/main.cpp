@@ -14,7 +14,10 @@
 
 #include "app/CommandLine.h"
 #include "app/MainLoop.h"
+#include "app/SolverPanelHost.h"
 #include "app/StateReport.h"
+#include "assist/GameVerdict.h"
+#include "assist/SolveCommands.h"
 #include "game/DealListing.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/os/device.h"
@@ -129,7 +132,19 @@ int runHeadless(const CommandLine& line)
         backend->removeAtExit(root);
     }
     backend->setStateWriter(gameStateJson);
-    backend->setWindow(line.scale > 0 ? line.scale : 1, line.skin, skinArt(line.skin));
+    backend->setAssistWriter([] {
+        // Computed at once, on the game's thread: the limits are counted, so the answer is the same each run.
+        assist::PositionSolver solver;
+        return assist::gameVerdictJson(assist::judgeGame(rules::playedGameNow(), solver));
+    });
+    const bool panel = line.panel.value_or(false);
+    backend->setWindow(line.scale > 0 ? line.scale : 1, line.skin, skinArt(line.skin), panel);
+    if (panel) {
+        // Headless, the panel's verdict is judged when its picture or one of its buttons is asked for,
+        // and the run keeps nothing outside its device folder.
+        installSolverPanel(std::make_unique<SolverPanelHost>(false, std::string()));
+        backend->setPanelPainter([] { solverPanel()->paint(); });
+    }
     os::installBackend(backend);
     openDeviceOrExit(root);
     WinMain();
@@ -144,6 +159,9 @@ int runDesktop(const CommandLine& line)
     options.skin = line.skinGiven ? std::optional<window::Skin>(line.skin) : std::nullopt;
     options.art = skinArt(line.skinGiven ? line.skin : window::Skin::Phone);
     options.deviceRoot = line.root;
+    options.panel = line.panel;
+    // The live verdict's worker waits unused when the window has no room for the panel.
+    if (line.panel.value_or(true)) installSolverPanel(std::make_unique<SolverPanelHost>(true, desktopSettingsPath()));
     std::string error;
     std::unique_ptr<os::Backend> backend = makeDesktopBackend(options, &error);
     if (!backend) {
@@ -176,7 +194,9 @@ int main(int argc, char** argv)
     }
     if (line.reinstall) return runReinstall(line.root);
     if (line.printLayout) {
-        std::printf("%s\n", window::layoutJson(window::windowLayout(line.scale > 0 ? line.scale : 1, line.skin)).c_str());
+        std::printf("%s\n", window::layoutJson(window::windowLayout(line.scale > 0 ? line.scale : 1, line.skin,
+                                                                   line.panel.value_or(false)))
+                                .c_str());
         return 0;
     }
     if (line.printDeal >= 0) {
@@ -184,6 +204,12 @@ int main(int argc, char** argv)
         os::installBackend(new headless::HeadlessBackend({}, 100000));
         std::fputs(dealListing(static_cast<int32_t>(line.printDeal)).c_str(), stdout);
         return 0;
+    }
+    if (line.solve >= 0) return assist::solveDealCommand(static_cast<int32_t>(line.solve));
+    if (!line.solveBoard.empty()) return assist::solveBoardCommand(line.solveBoard);
+    if (line.rangeFirst >= 0) {
+        return assist::solveRangeCommand(static_cast<int32_t>(line.rangeFirst), static_cast<int32_t>(line.rangeLast),
+                                         static_cast<int32_t>(line.jobs));
     }
     return line.headless ? runHeadless(line) : runDesktop(line);
 }

@@ -63,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             case headless::Command::Shot:
             case headless::Command::State:
             case headless::Command::ShotWindow:
+            case headless::Command::Assist:
                 require(!line.file.empty());
                 break;
             case headless::Command::Tap:

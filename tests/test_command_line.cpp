@@ -17,7 +17,7 @@ std::string sampleValue(const std::string& kind)
 {
     if (kind.find('|') != std::string::npos) return kind.substr(0, kind.find('|'));  // a choice: its first word
     static const std::map<std::string, std::string> samples = {
-        {"DIR", "/tmp/device"}, {"FILE", "script.txt"}, {"N", "3"}, {"MS", "5000"}};
+        {"DIR", "/tmp/device"}, {"FILE", "script.txt"}, {"N", "3"}, {"MS", "5000"}, {"A-B", "1-3"}, {"J", "2"}};
     auto found = samples.find(kind);
     return found != samples.end() ? found->second : "1";
 }
@@ -29,7 +29,9 @@ std::string summary(const CommandLine& line)
            std::to_string(line.reinstall) + std::to_string(line.printLayout) + std::to_string(line.skinGiven) +
            std::to_string(static_cast<int>(line.skin)) + "|" + line.script + "|" + line.root + "|" +
            std::to_string(line.clockStart) + "|" + std::to_string(line.scale) + "|" +
-           std::to_string(line.printDeal);
+           std::to_string(line.printDeal) + "|" + (line.panel ? std::to_string(*line.panel) : "-") + "|" +
+           std::to_string(line.solve) + "|" + line.solveBoard + "|" + std::to_string(line.rangeFirst) + "-" +
+           std::to_string(line.rangeLast) + "|" + std::to_string(line.jobs);
 }
 
 // Parses with --help added, so that no combination of options is refused.

@@ -269,9 +269,11 @@ protected:
         return *programs_.back();
     }
 
-    // The bare display by default, as these tests compare the window with the display's frames.
+    // The bare display by default, as these tests compare the window with the display's frames; the
+    // side panel only when asked for.
     ChildProcess& startGame(const std::string& device, const std::string& log, const std::string& skin = "none",
-                            const std::vector<std::string>& changedSettings = {}, int scale = kScale)
+                            const std::vector<std::string>& changedSettings = {}, int scale = kScale,
+                            const std::string& panel = "off")
     {
         std::vector<std::string> settings = windowedGameSettings(folder_ + "/home", folder_ + "/run");
         for (const std::string& changed : changedSettings) {
@@ -281,7 +283,8 @@ protected:
                            settings.end());
             settings.push_back(changed);
         }
-        return startProgram({FREECELL_BINARY, "--root", device, "--scale", std::to_string(scale), "--skin", skin},
+        return startProgram({FREECELL_BINARY, "--root", device, "--scale", std::to_string(scale), "--skin", skin,
+                             "--panel", panel},
                             session_->environment(settings), log);
     }
 
@@ -556,7 +559,8 @@ protected:
     // The headless window pictures of the clicks (window points) on the seed's deal: picture 0 the
     // dealt board, picture k after click k; a drag from one display point to another at the end.
     std::vector<RgbFrame> referencePictures(const std::vector<std::pair<int, int>>& clicks,
-                                            const std::pair<int, int>* dragFrom, const std::pair<int, int>* dragTo)
+                                            const std::pair<int, int>* dragFrom, const std::pair<int, int>* dragTo,
+                                            const std::string& panel = "off")
     {
         std::string device = copyOfSeed("reference-phone");
         auto picture = [&](size_t k) { return folder_ + "/phone-" + std::to_string(k) + ".png"; };
@@ -573,7 +577,7 @@ protected:
         std::string scriptPath = folder_ + "/phone-script.txt";
         std::ofstream(scriptPath) << script;
         EXPECT_EQ(runCommand({FREECELL_BINARY, "--headless", "--script", scriptPath, "--root", device, "--scale",
-                              std::to_string(kScale), "--skin", "phone"},
+                              std::to_string(kScale), "--skin", "phone", "--panel", panel},
                              environmentWith({}, {}), milliseconds(120000))
                       .status,
                   0);
@@ -670,6 +674,33 @@ TEST_F(DesktopPhone, MouseClicksOnTheDrawnKeysPlayAsTheKeysAndTheWindowIsTheHead
     ASSERT_TRUE(showsPictureInTime(window, reference.back(), "the window after full screen"));
 
     ASSERT_TRUE(session_->click(window, centre("hash").first, centre("hash").second));
+    EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
+}
+
+TEST_F(DesktopPhone, TheSolverPanelTakesItsKeysAndClicksAndKeepsWinnableDealsOnly)
+{
+    const window::WindowLayout layout = window::windowLayout(kScale, window::Skin::Phone, true);
+    auto onPanel = [&](int x, int y) { return std::pair<int, int>{layout.panel.x + x * kScale, layout.panel.y + y * kScale}; };
+    // Headless, Hint and then the Winnable deals only box are clicked.
+    const std::vector<std::pair<int, int>> clicks = {onPanel(20, 100), onPanel(12, 190)};
+    std::vector<RgbFrame> reference = referencePictures(clicks, nullptr, nullptr, "on");
+    ASSERT_EQ(reference[0].width, layout.width);
+
+    std::string device = copyOfSeed("desktop");
+    ChildProcess& game = startGame(device, "game.log", "phone", {}, kScale, "on");
+    std::string window = windowOf(game, "game.log");
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(session_->activate(window));
+    // The worker's verdict, soon after the deal.
+    ASSERT_TRUE(showsPictureInTime(window, reference[0], "the dealt board beside the panel"));
+    ASSERT_TRUE(session_->pressKeys({"h"}));
+    ASSERT_TRUE(showsPictureInTime(window, reference[1], "the hint's marks after H"));
+    ASSERT_TRUE(session_->click(window, clicks[1].first, clicks[1].second));
+    ASSERT_TRUE(showsPictureInTime(window, reference[2], "the box ticked by the mouse"));
+    EXPECT_NE(readText(folder_ + "/home/.config/tolvane-freecell/desktop.conf").find("winnable-deals-only=true\n"),
+              std::string::npos);
+
+    ASSERT_TRUE(session_->typeText("#"));
     EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
 }
 

@@ -7,6 +7,7 @@ packages=(
   g++ clang libclang-rt-dev cmake ninja-build pkg-config
   libpng-dev libsdl2-dev
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
+  libfreecell-solver-dev freecell-solver-bin
   xvfb xdotool x11-utils x11-apps openbox
   emscripten chromium
   dpkg-dev file lintian appstream desktop-file-utils groff-base util-linux

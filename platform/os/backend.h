@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/os/display.h"
+#include "platform/os/panel.h"
 #include "platform/os/pointer.h"
 #include "platform/os/types.h"
 
@@ -46,6 +47,9 @@ public:
     virtual void displaySuspended(bool /*suspended*/) {}
     // What the window draws over the display changed (null: the layer is cleared).
     virtual void overlayChanged(int /*layer*/, const DisplayOverlay* /*overlay*/) {}
+    // The side panel's new picture (only a backend whose window shows a panel draws it).
+    virtual void panelChanged(const PanelPicture& /*picture*/) {}
+    virtual bool panelShown() { return false; }
     // The game asks for the hand (something under the pointer can be clicked) or the arrow.
     virtual void cursorChanged(bool /*hand*/) {}
 

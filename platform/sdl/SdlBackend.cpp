@@ -132,6 +132,14 @@ public:
         pictureChanged_ = true;
     }
 
+    void panelChanged(const os::PanelPicture& panel) override
+    {
+        picture_.setPanel(panel);
+        pictureChanged_ = true;
+    }
+
+    bool panelShown() override { return picture_.panelShown(); }
+
     void cursorChanged(bool hand) override
     {
         input_.setGameCursor(hand);
@@ -233,8 +241,8 @@ private:
         const WindowChoice choice = chooseWindow(options_, usable.w, usable.h);
         if (!choice.note.empty()) std::fprintf(stderr, "freecell: %s\n", choice.note.c_str());
         picture_.setArt(options_.art);
-        picture_.configure(choice.scale, choice.skin);
-        const window::WindowLayout smallest = window::windowLayout(1, picture_.layout().skin);
+        picture_.configure(choice.scale, choice.skin, choice.panel);
+        const window::WindowLayout smallest = window::windowLayout(1, picture_.layout().skin, choice.panel);
         std::string folder = os::findDataFolder();
         std::string error;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -267,10 +275,11 @@ private:
     {
         int width = 0, height = 0;
         window_.outputSize(&width, &height);
-        const window::WindowLayout one = window::windowLayout(1, picture_.layout().skin);
+        const bool panel = picture_.panelShown();
+        const window::WindowLayout one = window::windowLayout(1, picture_.layout().skin, panel);
         const int scale = fittingScale(width, height, one.width, one.height, window::MAXIMUM_SCALE, false);
         if (scale != picture_.layout().scale) {
-            picture_.configure(scale, picture_.layout().skin);
+            picture_.configure(scale, picture_.layout().skin, panel);
             refresh();
         } else {
             window_.redraw();
@@ -410,7 +419,11 @@ private:
     {
         for (const char* c = text; *c != '\0'; ++c) {
             std::optional<PhoneInput> input = phoneInputForCharacter(*c);
-            if (!input) continue;
+            if (!input) {
+                // The side panel's buttons answer to letters; the game decides which.
+                if (picture_.panelShown() && isPanelCharacter(*c)) post(os::WM_PANEL_KEY, static_cast<unsigned char>(*c));
+                continue;
+            }
             if (input->kind == PhoneInput::Character) {
                 post(os::WM_CHAR, input->code);
             } else {
@@ -502,31 +515,39 @@ private:
 
 WindowChoice chooseWindow(const DesktopOptions& options, int usableWidth, int usableHeight)
 {
-    auto fits = [&](window::Skin skin, int scale) {
-        const window::WindowLayout layout = window::windowLayout(scale, skin);
+    auto fits = [&](window::Skin skin, int scale, bool panel) {
+        const window::WindowLayout layout = window::windowLayout(scale, skin, panel);
         return layout.width <= usableWidth && layout.height + kFrameAllowance <= usableHeight;
     };
-    auto largest = [&](window::Skin skin) {
-        const window::WindowLayout one = window::windowLayout(1, skin);
+    auto largest = [&](window::Skin skin, bool panel) {
+        const window::WindowLayout one = window::windowLayout(1, skin, panel);
         return fittingScale(usableWidth, usableHeight, one.width, one.height, kLargestDefaultScale, true);
     };
     const bool haveArt = options.art != nullptr;
+    // The panel goes with the window where it fits, at scale 2 or more unless a scale is asked for.
+    const bool panel = options.panel.value_or(true);
+    auto fitsWithPanel = [&](window::Skin skin) {
+        const int scale = options.scale > 0 ? options.scale : largest(skin, true);
+        return (options.scale > 0 || scale >= 2) && fits(skin, scale, true);
+    };
     window::Skin skin = window::Skin::None;
     if (options.skin) {
         skin = haveArt ? *options.skin : window::Skin::None;
     } else if (haveArt) {
-        const int scale = options.scale > 0 ? options.scale : largest(window::Skin::Phone);
-        if (scale >= 2 && fits(window::Skin::Phone, scale)) skin = window::Skin::Phone;
+        const int scale = options.scale > 0 ? options.scale : largest(window::Skin::Phone, false);
+        if (scale >= 2 && fits(window::Skin::Phone, scale, false)) skin = window::Skin::Phone;
     }
-    if (options.scale <= 0) return WindowChoice{skin, largest(skin), std::string()};
-    if (fits(skin, options.scale)) return WindowChoice{skin, options.scale, std::string()};
+    const bool withPanel = panel && (options.panel.has_value() || fitsWithPanel(skin));
+    if (options.scale <= 0) return WindowChoice{skin, largest(skin, withPanel), std::string(), withPanel};
+    if (fits(skin, options.scale, withPanel)) return WindowChoice{skin, options.scale, std::string(), withPanel};
     // Larger than the screen: the largest that fits, and a note saying so.
-    const window::WindowLayout one = window::windowLayout(1, skin);
+    const window::WindowLayout one = window::windowLayout(1, skin, withPanel);
     const int scale = fittingScale(usableWidth, usableHeight, one.width, one.height, options.scale, true);
     return WindowChoice{skin, scale,
                         "--scale " + std::to_string(options.scale) + " does not fit the screen (" +
                             std::to_string(usableWidth) + " x " + std::to_string(usableHeight) + " usable); using " +
-                            std::to_string(scale)};
+                            std::to_string(scale),
+                        withPanel};
 }
 
 }  // namespace desktop

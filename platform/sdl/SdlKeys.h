@@ -32,4 +32,7 @@ constexpr SDL_Keycode kFullScreenKey = SDLK_F11;
 constexpr SDL_Keycode kLegendKey = SDLK_l;
 constexpr SDL_Keycode kScreenshotKey = SDLK_F5;
 
+// A typed letter the side panel may take for one of its buttons (the legends' key is the window's).
+bool isPanelCharacter(char character);
+
 }  // namespace desktop

@@ -38,6 +38,12 @@ void WindowInput::buttonDown(int x, int y, os::DWORD now)
         return;
     }
     lastPressOnDisplay_ = false;
+    if (hit.kind == Hit::Panel) {
+        // The panel's own point, at scale 1: the game knows what it drew there.
+        const int s = picture_.layout().scale;
+        os::postInput(os::WM_PANEL_CLICK, 0, os::MAKELPARAM(hit.x / s, hit.y / s));
+        return;
+    }
     if (hit.kind == Hit::Key) {
         capture_ = Capture::Key;
         capturedKey_ = hit.key->index;

@@ -65,6 +65,8 @@ void copyArea(std::vector<uint32_t>& target, const std::vector<uint32_t>& source
 }
 
 const Rect kDisplayArea{0, 0, DISPLAY_WIDTH, DISPLAY_HEIGHT};
+// What lies around the phone, or the bare display, when the window is wider for the panel.
+constexpr uint32_t kPanelGround = 0xFF3C3C44u;
 
 // Whether two rows of the display are the same, eight bytes at a time: a C library's memcmp may go
 // byte by byte (WebAssembly's does), and the rows are compared every frame.
@@ -89,25 +91,68 @@ WindowPicture::WindowPicture() : shown_(size_t(DISPLAY_WIDTH) * DISPLAY_HEIGHT, 
 void WindowPicture::setArt(std::shared_ptr<const SkinArt> art)
 {
     art_ = std::move(art);
-    configure(layout_.scale, layout_.skin);
+    configure(layout_.scale, layout_.skin, panelShown());
 }
 
-void WindowPicture::configure(int scale, Skin skin)
+void WindowPicture::configure(int scale, Skin skin, bool panel)
 {
-    layout_ = windowLayout(scale, art_ != nullptr ? skin : Skin::None);
+    layout_ = windowLayout(scale, art_ != nullptr ? skin : Skin::None, panel);
     pixels_.assign(size_t(layout_.width) * layout_.height, 0xFF000000u);
     prepareSkin();
     repaintAll_ = true;
 }
 
+namespace {
+
+// The picture of the skin on the window's ground, which is wider (and may be taller) with the panel.
+std::vector<uint32_t> onGround(const std::vector<uint32_t>& picture, int pictureWidth, const WindowLayout& layout)
+{
+    if (pictureWidth == layout.width) return picture;
+    std::vector<uint32_t> out(size_t(layout.width) * layout.height, kPanelGround);
+    const int rows = static_cast<int>(picture.size() / size_t(pictureWidth));
+    for (int y = 0; y < rows && y < layout.height; ++y) {
+        std::memcpy(&out[size_t(y) * layout.width], &picture[size_t(y) * pictureWidth], size_t(pictureWidth) * sizeof(uint32_t));
+    }
+    return out;
+}
+
+}  // namespace
+
 void WindowPicture::prepareSkin()
 {
     skin_.clear();
     skinLit_.clear();
-    if (layout_.skin != Skin::Phone || art_ == nullptr) return;
+    if (layout_.skin != Skin::Phone || art_ == nullptr) {
+        // The bare display; with the panel, on the ground.
+        if (panelShown()) skin_.assign(size_t(layout_.width) * layout_.height, kPanelGround);
+        return;
+    }
     const ArgbPicture* legends = legendsShown_ ? &art_->legends : nullptr;
-    skin_ = enlarge(art_->body, legends, layout_.scale);
-    skinLit_ = enlarge(art_->lit, legends, layout_.scale);
+    const int width = art_->body.width * layout_.scale;
+    skin_ = onGround(enlarge(art_->body, legends, layout_.scale), width, layout_);
+    skinLit_ = onGround(enlarge(art_->lit, legends, layout_.scale), width, layout_);
+}
+
+void WindowPicture::setPanel(const os::PanelPicture& panel)
+{
+    if (panel.pixels.size() != size_t(os::PANEL_WIDTH) * os::PANEL_HEIGHT || panel.pixels == panel_) return;
+    panel_ = panel.pixels;
+    panelChanged_ = true;
+}
+
+void WindowPicture::paintPanel()
+{
+    const Rect& p = layout_.panel;
+    const int s = layout_.scale;
+    const uint32_t* table = colourTable();
+    for (int y = 0; y < os::PANEL_HEIGHT; ++y) {
+        uint32_t* out = &pixels_[size_t(p.y + y * s) * layout_.width + p.x];
+        for (int x = 0; x < os::PANEL_WIDTH; ++x) {
+            const uint32_t colour = panel_.empty() ? kPanelGround : table[panel_[size_t(y) * os::PANEL_WIDTH + x]];
+            std::fill(out + x * s, out + (x + 1) * s, colour);
+        }
+        for (int k = 1; k < s; ++k) std::memcpy(out + size_t(k) * layout_.width, out, size_t(p.width) * sizeof(uint32_t));
+    }
 }
 
 void WindowPicture::setLegendsShown(bool shown)
@@ -218,6 +263,11 @@ Rect WindowPicture::update(const uint16_t* display)
         painted = unite(painted, Rect{d.x + displayArea.x * s, d.y + displayArea.y * s, displayArea.width * s,
                                       displayArea.height * s});
     }
+    if (panelShown() && (panelChanged_ || repaintAll_)) {
+        paintPanel();
+        painted = unite(painted, layout_.panel);
+    }
+    panelChanged_ = false;
     if (!skin_.empty()) {
         for (const KeyArea& key : layout_.keys) {
             const size_t i = size_t(key.index);
