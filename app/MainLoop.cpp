@@ -4,6 +4,7 @@
 
 #include "app/PointerInput.h"
 #include "app/Shell.h"
+#include "app/SolverPanelHost.h"
 #include "app/StartUp.h"
 #include "game/Application.h"
 #include "game/FreecellGame.h"
@@ -87,6 +88,7 @@ void runFrame()
     os::DWORD frameStart = os::GetTickCount();
     ++frames;
     os::NoteFrameBegin();
+    if (SolverPanelHost* panel = solverPanel()) panel->frameBegins();
     pollKeys(board());
     handlePointerInput(board());
     clearKeyPresses();

@@ -3,6 +3,7 @@
 #include "app/Shell.h"
 
 #include "app/PointerInput.h"
+#include "app/SolverPanelHost.h"
 #include "cards/Random.h"
 #include "game/Application.h"
 #include "game/GameController.h"
@@ -10,6 +11,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/display.h"
 #include "platform/os/messages.h"
+#include "platform/os/panel.h"
 #include "platform/os/shell.h"
 #include "screens/KeyInput.h"
 #include "sound/SoundEffects.h"
@@ -44,6 +46,13 @@ void wakeUp()
         os::SHFullScreen(window, os::SHFS_HIDESIPBUTTON);
         os::GXResume();
     }
+}
+
+// The player's own keys and pointer stop what the side panel plays; its own keys are marked.
+void notePlayersInput(os::LPARAM lParam)
+{
+    SolverPanelHost* panel = solverPanel();
+    if (panel != nullptr && (lParam & PANEL_POSTED_KEY) == 0) panel->playerInput();
 }
 
 os::LRESULT windowProcedure(os::HWND hwnd, os::UINT message, os::WPARAM wParam, os::LPARAM lParam)
@@ -101,12 +110,20 @@ os::LRESULT windowProcedure(os::HWND hwnd, os::UINT message, os::WPARAM wParam, 
             setFullScreen(true);
             return 0;
         case os::WM_KEYDOWN:
+            notePlayersInput(lParam);
             if (onKeyDown(os::LOWORD(wParam))) goToBackground();
             return 0;
         case os::WM_KEYUP:
             return 0;
         case os::WM_CHAR:
+            notePlayersInput(lParam);
             onChar(os::LOWORD(wParam));
+            return 0;
+        case os::WM_PANEL_CLICK:
+            if (SolverPanelHost* panel = solverPanel()) panel->click(os::GET_X_LPARAM(lParam), os::GET_Y_LPARAM(lParam));
+            return 0;
+        case os::WM_PANEL_KEY:
+            if (SolverPanelHost* panel = solverPanel()) panel->key(static_cast<char>(wParam));
             return 0;
         case os::WM_TIMER:
             if (!isSuspended()) presentFrame();
@@ -116,6 +133,7 @@ os::LRESULT windowProcedure(os::HWND hwnd, os::UINT message, os::WPARAM wParam, 
             return 0;
         default:
             if (message >= os::WM_MOUSEFIRST && message <= os::WM_MOUSELAST) {
+                notePlayersInput(0);
                 onPointerMessage(message, wParam, lParam);
                 return 0;
             }

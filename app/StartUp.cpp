@@ -10,6 +10,7 @@
 #include "game/FreecellGame.h"
 #include "game/GameController.h"
 #include "gfx/Surface.h"
+#include "platform/os/install.h"
 #include "platform/os/msgbox.h"
 #include "screens/MessageBox.h"
 #include "screens/ScreenTable.h"
@@ -51,7 +52,10 @@ void openSettingsStore()
         if (settings->MinorVersion < 1) settings->MinorVersion = 1;
     }
 
-    if (!readInstallFolder()) showProblemAndQuit(L"Configuration Error. Please reinstall application!");
+    if (!readInstallFolder()) {
+        os::adviseReinstall();
+        showProblemAndQuit(L"Configuration Error. Please reinstall application!");
+    }
 }
 
 Application* createApplication(MoveFeedback& feedback)

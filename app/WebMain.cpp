@@ -1,7 +1,9 @@
 // The game's entry in the browser: the page's backend on the device folder that the page keeps in the
 // browser's storage, and what the page's tests and benchmark ask of the running game.
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/MainLoop.h"
 #include "app/StateReport.h"
@@ -12,7 +14,23 @@
 #include "platform/os/messages.h"
 #include "platform/os/msgbox.h"
 #include "platform/os/wide.h"
+#include "platform/web/PagePicture.h"
 #include "platform/web/WebBackend.h"
+#include "platform/window/SkinArt.h"
+
+namespace {
+
+// The drawn phone's art, loaded with the page; without it the canvas shows the bare display.
+std::shared_ptr<const window::SkinArt> skinArt()
+{
+    auto art = std::make_shared<window::SkinArt>();
+    std::string error;
+    if (window::loadSkinArt(web::kDataFolder, art.get(), &error)) return art;
+    std::fprintf(stderr, "freecell: %s; the page shows the bare display\n", error.c_str());
+    return nullptr;
+}
+
+}  // namespace
 
 // Plain exports: the page calls them while the program is suspended in a wait, between two messages.
 extern "C" {
@@ -34,11 +52,24 @@ void freecell_draw_board(int count)
     for (int i = 0; i < count; ++i) board().drawBoard(surface);
 }
 
+// Paints count frames whose whole display changed into the page's picture with the drawn phone, as
+// bench/bench_page.cpp does natively (the same pattern as its bench/DisplayPattern.h).
+void freecell_page_picture_frames(int count)
+{
+    static web::PagePicture* picture = new web::PagePicture(skinArt());
+    static std::vector<uint16_t> frames[2];
+    for (int k = 0; k < 2 && frames[k].empty(); ++k) {
+        frames[k].resize(176 * 220);
+        for (size_t i = 0; i < frames[k].size(); ++i) frames[k][i] = static_cast<uint16_t>(i * 40503u + k + 1);
+    }
+    for (int i = 0; i < count; ++i) picture->update(frames[i & 1].data());
+}
+
 }  // extern "C"
 
 int main()
 {
-    os::installBackend(web::makeBrowserBackend().release());
+    os::installBackend(web::makeBrowserBackend(skinArt()).release());
     std::string error;
     if (!os::openDevice(web::kDeviceFolder, web::kDataFolder, &error)) {
         std::fprintf(stderr, "freecell: %s\n", error.c_str());

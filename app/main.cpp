@@ -12,11 +12,16 @@
 #include <sstream>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/MainLoop.h"
+#include "app/SolverPanelHost.h"
 #include "app/StateReport.h"
+#include "assist/GameVerdict.h"
+#include "assist/SolveCommands.h"
 #include "game/DealListing.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/os/device.h"
+#include "platform/os/install.h"
 #include "platform/os/messages.h"
 #include "platform/window/SkinArt.h"
 #include "platform/window/WindowLayout.h"
@@ -26,86 +31,17 @@
 
 namespace {
 
-struct CommandLine {
-    bool help = false;
-    bool version = false;
-    bool headless = false;
-    std::string script;
-    std::string root;
-    long long clockStart = 100000;
-    int scale = 0;
-    bool skinGiven = false;
-    window::Skin skin = window::Skin::Phone;
-    bool printLayout = false;
-    long long printDeal = -1;
-};
-
-constexpr const char* kUsage =
-    "Usage: freecell [options]\n"
-    "FreeCell solitaire for a 176 x 220 keypad phone, on the desktop or scripted.\n"
-    "\n"
-    "  --root DIR         the device folder (default: $XDG_DATA_HOME/tolvane-freecell/device)\n"
-    "  --scale N          window scale 1 to 8 (default: the largest that fits, at most 4;\n"
-    "                     headless: 1)\n"
-    "  --skin phone|none  the drawn phone around the display, or the bare display (default:\n"
-    "                     the phone when the screen has room for it at scale 2 or more;\n"
-    "                     headless: phone)\n"
-    "  --print-layout     print the window picture's layout at --scale and --skin as JSON and exit\n"
-    "  --headless         run without a window, on a virtual clock, driven by a script\n"
-    "  --script FILE      the script of a headless run (- reads standard input)\n"
-    "  --clock-start MS   the virtual clock's first tick count (default 100000)\n"
-    "  --print-deal N     print the deal of game number N (0 to 999999) and exit\n"
-    "  --version          print the version and exit\n"
-    "  --help, -h         print this help and exit\n";
-
 [[noreturn]] void fail(const std::string& message)
 {
     std::fprintf(stderr, "freecell: %s\n", message.c_str());
     std::exit(2);
 }
 
-// long long: a tick count up to 0xFFFFFFFF does not fit the 32-bit long of WebAssembly.
-long long number(const std::string& option, const std::string& text, long long low, long long high)
-{
-    char* end = nullptr;
-    errno = 0;
-    long long value = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno != 0 || value < low || value > high) {
-        fail("bad value '" + text + "' for " + option + " (expected " + std::to_string(low) + " to " +
-             std::to_string(high) + ")");
-    }
-    return value;
-}
-
 CommandLine parse(int argc, char** argv)
 {
     CommandLine line;
-    for (int i = 1; i < argc; ++i) {
-        std::string option = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) fail(option + " needs a value");
-            std::string text = argv[++i];
-            if (text.empty()) fail("bad value '' for " + option);
-            return text;
-        };
-        if (option == "--help" || option == "-h") line.help = true;
-        else if (option == "--version") line.version = true;
-        else if (option == "--headless") line.headless = true;
-        else if (option == "--script") line.script = value();
-        else if (option == "--root") line.root = value();
-        else if (option == "--clock-start") line.clockStart = number(option, value(), 0, 0xFFFFFFFFLL);
-        else if (option == "--scale") line.scale = static_cast<int>(number(option, value(), 1, 8));
-        else if (option == "--print-deal") line.printDeal = number(option, value(), 0, 999999);
-        else if (option == "--print-layout") line.printLayout = true;
-        else if (option == "--skin") {
-            std::string word = value();
-            if (!window::parseSkin(word, &line.skin)) fail("bad value '" + word + "' for --skin (expected phone or none)");
-            line.skinGiven = true;
-        }
-        else fail("unknown option '" + option + "' (see --help)");
-    }
-    if (!line.script.empty() && !line.headless) fail("--script needs --headless");
-    if (line.headless && line.script.empty()) fail("--headless needs --script FILE");
+    std::string error;
+    if (!parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &line, &error)) fail(error);
     if (line.root.empty() && !line.headless) line.root = os::defaultDeviceRoot();
     return line;
 }
@@ -153,6 +89,20 @@ void openDeviceOrExit(const std::string& root)
     }
 }
 
+// Repairs the device and says what it did.
+int runReinstall(const std::string& root)
+{
+    os::installBackend(new headless::HeadlessBackend({}, 100000));
+    os::RepairReport report;
+    std::string error;
+    if (!os::reinstallDevice(root, os::findDataFolder(), &report, &error)) {
+        std::fprintf(stderr, "freecell: %s\n", error.c_str());
+        return 1;
+    }
+    std::fputs(os::repairSummary(os::deviceRoot(), report).c_str(), stdout);
+    return 0;
+}
+
 // The phone's art from the program's data folder; without it the window shows the bare display.
 std::shared_ptr<const window::SkinArt> skinArt(window::Skin skin)
 {
@@ -182,7 +132,19 @@ int runHeadless(const CommandLine& line)
         backend->removeAtExit(root);
     }
     backend->setStateWriter(gameStateJson);
-    backend->setWindow(line.scale > 0 ? line.scale : 1, line.skin, skinArt(line.skin));
+    backend->setAssistWriter([] {
+        // Computed at once, on the game's thread: the limits are counted, so the answer is the same each run.
+        assist::PositionSolver solver;
+        return assist::gameVerdictJson(assist::judgeGame(rules::playedGameNow(), solver));
+    });
+    const bool panel = line.panel.value_or(false);
+    backend->setWindow(line.scale > 0 ? line.scale : 1, line.skin, skinArt(line.skin), panel);
+    if (panel) {
+        // Headless, the panel's verdict is judged when its picture or one of its buttons is asked for,
+        // and the run keeps nothing outside its device folder.
+        installSolverPanel(std::make_unique<SolverPanelHost>(false, std::string()));
+        backend->setPanelPainter([] { solverPanel()->paint(); });
+    }
     os::installBackend(backend);
     openDeviceOrExit(root);
     WinMain();
@@ -197,6 +159,9 @@ int runDesktop(const CommandLine& line)
     options.skin = line.skinGiven ? std::optional<window::Skin>(line.skin) : std::nullopt;
     options.art = skinArt(line.skinGiven ? line.skin : window::Skin::Phone);
     options.deviceRoot = line.root;
+    options.panel = line.panel;
+    // The live verdict's worker waits unused when the window has no room for the panel.
+    if (line.panel.value_or(true)) installSolverPanel(std::make_unique<SolverPanelHost>(true, desktopSettingsPath()));
     std::string error;
     std::unique_ptr<os::Backend> backend = makeDesktopBackend(options, &error);
     if (!backend) {
@@ -220,15 +185,18 @@ int main(int argc, char** argv)
 {
     CommandLine line = parse(argc, argv);
     if (line.help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(usageText().c_str(), stdout);
         return 0;
     }
     if (line.version) {
         std::printf("freecell %s\n", FREECELL_VERSION);
         return 0;
     }
+    if (line.reinstall) return runReinstall(line.root);
     if (line.printLayout) {
-        std::printf("%s\n", window::layoutJson(window::windowLayout(line.scale > 0 ? line.scale : 1, line.skin)).c_str());
+        std::printf("%s\n", window::layoutJson(window::windowLayout(line.scale > 0 ? line.scale : 1, line.skin,
+                                                                   line.panel.value_or(false)))
+                                .c_str());
         return 0;
     }
     if (line.printDeal >= 0) {
@@ -236,6 +204,12 @@ int main(int argc, char** argv)
         os::installBackend(new headless::HeadlessBackend({}, 100000));
         std::fputs(dealListing(static_cast<int32_t>(line.printDeal)).c_str(), stdout);
         return 0;
+    }
+    if (line.solve >= 0) return assist::solveDealCommand(static_cast<int32_t>(line.solve));
+    if (!line.solveBoard.empty()) return assist::solveBoardCommand(line.solveBoard);
+    if (line.rangeFirst >= 0) {
+        return assist::solveRangeCommand(static_cast<int32_t>(line.rangeFirst), static_cast<int32_t>(line.rangeLast),
+                                         static_cast<int32_t>(line.jobs));
     }
     return line.headless ? runHeadless(line) : runDesktop(line);
 }

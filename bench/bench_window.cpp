@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DisplayPattern.h"
 #include "platform/os/device.h"
 #include "platform/window/SkinArt.h"
 #include "platform/window/WindowPicture.h"
@@ -28,12 +29,7 @@ std::shared_ptr<const window::SkinArt> art()
     return loaded;
 }
 
-std::vector<uint16_t> frame(uint16_t seed)
-{
-    std::vector<uint16_t> display(176 * 220);
-    for (size_t i = 0; i < display.size(); ++i) display[i] = static_cast<uint16_t>(i * 40503u + seed);
-    return display;
-}
+std::vector<uint16_t> frame(uint16_t seed) { return patternedDisplay(seed); }
 
 window::WindowPicture& picture()
 {

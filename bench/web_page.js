@@ -1,6 +1,7 @@
 // The page's figures in headless Chromium: the transfer size of its four files (raw and gzip), the
 // time from navigation to the splash's first frame, the main thread's time per second while idle in
-// play, and one board frame in wasm as a ratio to the native frame benchmark. Run by bench/web_page.sh.
+// play, and one board frame and one frame of the page's picture with the drawn phone in wasm, each as
+// a ratio to its native benchmark. Run by bench/web_page.sh.
 'use strict';
 
 const childProcess = require('child_process');
@@ -60,21 +61,31 @@ async function idleShare(page) {
   return task / ((Date.now() - start) / 1000);
 }
 
-async function wasmFrameMicroseconds(page) {
-  return page.evaluate((count) => {
-    Module._freecell_draw_board(50);  // warm up
-    const start = performance.now();
-    Module._freecell_draw_board(count);
-    return (performance.now() - start) * 1000 / count;
-  }, frames);
+// Both sides take the median of as many rounds, so that a burst of load elsewhere on the machine
+// sways neither.
+const rounds = 5;
+
+// The microseconds of one call of the exported function, after a warm-up.
+async function wasmMicroseconds(page, exported) {
+  return median(await page.evaluate((name, count, times) => {
+    Module[name](50);
+    const each = [];
+    for (let round = 0; round < times; ++round) {
+      const start = performance.now();
+      Module[name](count);
+      each.push((performance.now() - start) * 1000 / count);
+    }
+    return each;
+  }, exported, frames, rounds));
 }
 
-function nativeFrameMicroseconds() {
-  const out = path.join(web.scratchFolder('bench'), 'draw-board.json');
-  const run = childProcess.spawnSync(nativeBench, ['--benchmark_filter=^BM_DrawBoard$', `--benchmark_out=${out}`,
-                                                   '--benchmark_out_format=json'], { encoding: 'utf8' });
+function nativeMicroseconds(benchmark) {
+  const out = path.join(web.scratchFolder('bench'), 'native.json');
+  const run = childProcess.spawnSync(nativeBench, [`--benchmark_filter=^${benchmark}$`, `--benchmark_out=${out}`,
+                                                   '--benchmark_out_format=json', `--benchmark_repetitions=${rounds}`,
+                                                   '--benchmark_report_aggregates_only=true'], { encoding: 'utf8' });
   if (run.status !== 0) throw new Error(`${nativeBench} failed: ${run.stderr}`);
-  const result = JSON.parse(fs.readFileSync(out, 'utf8')).benchmarks[0];
+  const result = JSON.parse(fs.readFileSync(out, 'utf8')).benchmarks.find((b) => b.aggregate_name === 'median');
   fs.rmSync(path.dirname(out), { recursive: true, force: true });
   const scale = { ns: 1e-3, us: 1, ms: 1e3 }[result.time_unit];
   return result.real_time * scale;
@@ -98,10 +109,15 @@ function nativeFrameMicroseconds() {
     const share = await idleShare(page);
     console.log(`Main thread while idle in play: ${(share * 1000).toFixed(1)} ms per second, ` +
                 `${(share * 100).toFixed(2)} % (goal: under 3 %)`);
-    const wasm = await wasmFrameMicroseconds(page);
-    const native = nativeFrameMicroseconds();
-    console.log(`One board frame: ${wasm.toFixed(1)} us in wasm, ${native.toFixed(1)} us native: ` +
-                `${(wasm / native).toFixed(2)}x (goal: at most 3x)`);
+    for (const [what, exported, benchmark] of [
+      ['One board frame', '_freecell_draw_board', 'BM_DrawBoard'],
+      ['The page\'s picture of a frame whose whole display changed (drawn phone, RGBA)',
+       '_freecell_page_picture_frames', 'BM_PagePictureWholeDisplayChanged']]) {
+      const wasm = await wasmMicroseconds(page, exported);
+      const native = nativeMicroseconds(benchmark);
+      console.log(`${what}: ${wasm.toFixed(1)} us in wasm, ${native.toFixed(1)} us native: ` +
+                  `${(wasm / native).toFixed(2)}x (goal: at most 3x)`);
+    }
   } finally {
     await browser.close();
     site.close();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The page's figures in headless Chromium: the four files' transfer size (raw and gzip), the first
-# frame after navigation, the idle main thread's share, and a wasm board frame against the native one.
+# frame after navigation, the idle main thread's share, and a wasm frame (the board; the page's picture
+# with the drawn phone) against the native one.
 # Usage: bench/web_page.sh. Builds what is missing (tools/web.sh --build, the native benchmark in build/).
 # FIRST_FRAME_LOADS (default 5) and IDLE_SECONDS (default 10) set how long it measures.
 set -euo pipefail

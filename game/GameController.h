@@ -53,8 +53,8 @@ public:
     // Writes the statistics and options to the registry and the lists to GamesWon.txt (the registry
     // even when the file cannot be written); true when both were written whole.
     bool saveRecords();
-    // The save the game makes as it leaves or loses the focus: a failure does not stop the game, and
-    // the first of a run of failed saves is told on standard error.
+    // The save the game makes as it leaves or loses the focus: a failure does not stop the game; the
+    // device tells of each file it could not save, with the cause.
     void saveRecordsOrTell();
     void recordWin();
     void recordLoss(int32_t gameNumber);
@@ -77,8 +77,6 @@ public:
     GVector<int> lostGames;
     // Losses recorded since the program started; the low 9 bits of each lost entry.
     int32_t lossSequence = 0;
-    // The last save failed and was told.
-    bool saveFailureTold = false;
 
 private:
     void runAutoplay();

@@ -39,6 +39,7 @@ RecordFileContents parseRecordFile(const uint8_t* bytes, size_t size)
     size_t offset = kHeaderSize;
     if (!readSection(bytes, size, offset, wonCount, contents.won)) return contents;
     contents.complete = readSection(bytes, size, offset, lostCount, contents.lost);
+    contents.wholeFile = contents.complete && offset == size;
     return contents;
 }
 

@@ -12,6 +12,7 @@ struct RecordFileContents {
     std::vector<int32_t> won;   // in file order
     std::vector<int32_t> lost;  // plain game numbers, in file order
     bool complete = false;      // the header and both sections arrived whole
+    bool wholeFile = false;     // complete, and nothing follows the lost section
 };
 
 // Reads the layout: W and L (signed 32-bit, little-endian), then W won and L lost numbers. A count

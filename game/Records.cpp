@@ -2,7 +2,6 @@
 // lost lists, and their file GamesWon.txt.
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <vector>
 
 #include "game/Application.h"
@@ -12,6 +11,7 @@
 #include "game/RecordFile.h"
 #include "game/Records.h"
 #include "lib/quickSort.h"
+#include "platform/os/device.h"
 #include "platform/os/files.h"
 #include "store/Settings.h"
 
@@ -82,6 +82,16 @@ bool readRecordFile(std::vector<uint8_t>& bytes)
     return true;
 }
 
+// A record file that was not read whole waits, as it is, until a copy of it is kept beside it.
+bool damagedFileWaits = false;
+
+bool keepDamagedRecordFile()
+{
+    if (!damagedFileWaits) return true;
+    damagedFileWaits = !os::keepDamagedCopy(recordFilePath().c_str(), "could not be read whole");
+    return !damagedFileWaits;
+}
+
 bool writeWhole(os::HANDLE file, const std::vector<uint8_t>& bytes)
 {
     os::DWORD written = 0;
@@ -94,6 +104,7 @@ bool writeWhole(os::HANDLE file, const std::vector<uint8_t>& bytes)
 // then keeps its previous complete content.
 bool writeRecords(GVector<int>& won, GVector<int>& lost)
 {
+    if (!keepDamagedRecordFile()) return false;
     os::HANDLE file = os::CreateFileW(recordFilePath().c_str(), os::GENERIC_WRITE, 0, nullptr, os::OPEN_ALWAYS,
                                       os::FILE_ATTRIBUTE_HIDDEN, nullptr);
     if (file == os::INVALID_HANDLE_VALUE) return false;
@@ -141,7 +152,14 @@ void GameController::loadRecords()
     gameNumber = record.GameNum;
 
     std::vector<uint8_t> bytes;
-    if (readRecordFile(bytes)) mergeRecordFile(*this, parseRecordFile(bytes.data(), bytes.size()));
+    if (readRecordFile(bytes)) {
+        RecordFileContents contents = parseRecordFile(bytes.data(), bytes.size());
+        // What the rewrite would drop stays beside it.
+        damagedFileWaits = !contents.wholeFile;
+        mergeRecordFile(*this, contents);
+    } else {
+        damagedFileWaits = false;  // nothing there to keep
+    }
     saveRecordsOrTell();
 }
 
@@ -177,12 +195,9 @@ bool GameController::saveRecords()
 
 void GameController::saveRecordsOrTell()
 {
-    if (settings == nullptr) return;
-    const bool saved = saveRecords();
-    if (!saved && !saveFailureTold) {
-        std::fprintf(stderr, "freecell: the records could not be saved; the game goes on and saves them again later\n");
-    }
-    saveFailureTold = !saved;
+    // The device tells of every file it could not replace, with the cause, on standard error (and
+    // on the desktop once a session); the game goes on and saves again later.
+    if (settings != nullptr) saveRecords();
 }
 
 void GameController::recordWin()

@@ -11,6 +11,7 @@
 #include "gfx/SheetBlit.h"
 #include "lib/reportError.h"
 #include "platform/os/clock.h"
+#include "platform/os/install.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void FreecellGame::loadImages()
     cardBackStrip = new Pixel[kStripWidth * kBackHeight]();
     if (!loadBitmap(L"VantrelWorks_CardBacks_Small.bmp", kStripWidth, kBackHeight, cardBackStrip, kStripWidth,
                     kBackHeight)) {
+        os::adviseReinstall();
         reportError("Files missing - Reinstall application");
     }
     // A sheet whose file is missing stays all key colour, so its blocks draw nothing rather than
@@ -71,6 +73,7 @@ void FreecellGame::loadImages()
     std::fill_n(imageSheet.pixels, static_cast<size_t>(imageSheet.width) * static_cast<size_t>(imageSheet.height),
                 SHEET_KEY);
     if (!loadBitmap(L"Freecell_Images.bmp", 256, 128, imageSheet.pixels, 256, 128)) {
+        os::adviseReinstall();
         reportError("Files missing - Reinstall application");
     }
     for (int32_t k = 0; k < THEME_COUNT; ++k) {

@@ -11,6 +11,7 @@
 #include "lib/MessagePump.h"
 #include "platform/os/clock.h"
 #include "platform/os/messages.h"
+#include "platform/os/runlog.h"
 #include "screens/KeyInput.h"
 #include "screens/MessageBoxDrawing.h"
 #include "screens/PointerQueue.h"
@@ -146,7 +147,9 @@ void showMessageBox(Surface& surface, const char* text, const char* title, int32
     }
     presentFrame();
     const os::DWORD start = os::GetTickCount();
-    messages().push_back(MessageRecord{start, title != nullptr ? title : "", text != nullptr ? text : ""});
+    if (os::runLogsKept()) {
+        messages().push_back(MessageRecord{start, title != nullptr ? title : "", text != nullptr ? text : ""});
+    }
     playSound(soundKind, soundsOn);
     clearKeyPresses();
     dropPointerInput();

@@ -8,6 +8,7 @@
 
 #include "platform/os/clock.h"
 #include "platform/os/files.h"
+#include "platform/os/runlog.h"
 #include "platform/os/sound.h"
 #include "store/InstallFolder.h"
 
@@ -63,7 +64,10 @@ std::vector<SoundRecord>& log()
     return *records;
 }
 
-void noteStarted(uint32_t time, int32_t kind) { log().push_back(SoundRecord{time, kind}); }
+void noteStarted(uint32_t time, int32_t kind)
+{
+    if (os::runLogsKept()) log().push_back(SoundRecord{time, kind});
+}
 
 std::wstring inInstallFolder(const wchar_t* name) { return installFolder + L"\\" + name; }
 

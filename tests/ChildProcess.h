@@ -211,6 +211,24 @@ inline CommandResult runCommand(const std::vector<std::string>& arguments, const
     return result;
 }
 
+// Runs the command in the folder with standard output and error together, to its end or the limit.
+inline CommandResult runWithErrors(const std::vector<std::string>& command, const std::string& folder = ".",
+                                   milliseconds limit = milliseconds(240000))
+{
+    std::vector<std::string> shell = {"sh", "-c", "cd \"$0\" && exec \"$@\" 2>&1", folder};
+    shell.insert(shell.end(), command.begin(), command.end());
+    return runCommand(shell, environmentWith({}, {}), limit);
+}
+
+// The command as the test's user may run it without overriding the folders' rights: as root, without
+// the capabilities that let root write where the rights say no.
+inline std::vector<std::string> asPlainUser(std::vector<std::string> command)
+{
+    if (::geteuid() != 0) return command;
+    command.insert(command.begin(), {"setpriv", "--bounding-set=-all", "--inh-caps=-all"});
+    return command;
+}
+
 // Asks the condition again and again until it holds or the time is up.
 template <typename Condition>
 bool pollUntil(Condition condition, milliseconds limit, milliseconds interval = milliseconds(100))

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -22,7 +23,23 @@ namespace testing_support {
 struct RunResult {
     int status = -1;
     std::string errors;
+    std::string output;  // standard output, read by command()
 };
+
+// Sets a value of the game's key in a device's registry hive; false when the hive has no such value.
+inline bool setHiveValue(const std::string& hive, const std::string& name, uint32_t value)
+{
+    std::ifstream in(hive);
+    std::stringstream text;
+    text << in.rdbuf();
+    char replacement[64];
+    std::snprintf(replacement, sizeof replacement, "\"%s\"=dword:%08x", name.c_str(), value);
+    std::regex line("\"" + name + "\"=dword:[0-9a-fA-F]{8}");
+    std::string edited = std::regex_replace(text.str(), line, replacement);
+    if (edited == text.str()) return false;
+    std::ofstream(hive, std::ios::trunc) << edited;
+    return true;
+}
 
 // A scratch folder for one end-to-end test; the device folder lives inside it.
 class HeadlessRun {
@@ -66,6 +83,20 @@ public:
 
     std::string path(const std::string& name) const { return folder + "/" + name; }
 
+    // Runs the native program with the arguments in the scratch folder, reading back what it printed.
+    RunResult command(const std::string& arguments) const
+    {
+        std::string errorsPath = folder + "/stderr.txt";
+        std::string line = "cd '" + folder + "' && '" FREECELL_BINARY "' " + arguments + " 2>'" + errorsPath + "'";
+        RunResult result;
+        FILE* pipe = ::popen(line.c_str(), "r");
+        char buffer[4096];
+        size_t n = 0;
+        while (pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
+        ended(pipe != nullptr ? ::pclose(pipe) : -1, errorsPath, &result);
+        return result;
+    }
+
     // Runs the program (a shell word or two) in the scratch folder given, on its device folder.
     static RunResult runIn(const std::string& where, const std::string& program, const std::string& script,
                            const std::string& extraOptions)
@@ -75,14 +106,19 @@ public:
         std::string errorsPath = where + "/stderr.txt";
         std::string command = "cd '" + where + "' && " + program + " --headless --script '" + scriptPath +
                               "' --root '" + where + "/device' " + extraOptions + " 2>'" + errorsPath + "'";
-        int raw = std::system(command.c_str());
         RunResult result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        ended(std::system(command.c_str()), errorsPath, &result);
+        return result;
+    }
+
+    // The exit status of a finished run and what it wrote on standard error.
+    static void ended(int raw, const std::string& errorsPath, RunResult* result)
+    {
+        result->status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         std::ifstream errors(errorsPath);
         std::stringstream text;
         text << errors.rdbuf();
-        result.errors = text.str();
-        return result;
+        result->errors = text.str();
     }
 
     std::string folder;

@@ -90,6 +90,34 @@ TEST(BrowserKeys, AKeyComesUpAsTheKeyItWentDownAs)
     EXPECT_EQ(keyboard.keyUp("Enter"), os::findPhoneKey("action"));
 }
 
+TEST(BrowserKeys, CtrlZAndCtrlYUndoAndRedoAsOnTheDesktop)
+{
+    struct Case {
+        const char* key;
+        bool ctrl, altOrMeta, shift;
+        const char* phoneKey;  // null: the browser's
+    };
+    const Case cases[] = {
+        {"z", true, false, false, "7"}, {"Z", true, false, true, "9"}, {"y", true, false, false, "9"},
+        {"Y", true, false, true, nullptr}, {"z", false, false, false, nullptr}, {"z", true, true, false, nullptr},
+        {"r", true, false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + (c.ctrl ? " ctrl" : "") + (c.altOrMeta ? " alt" : "") + (c.shift ? " shift" : ""));
+        EXPECT_EQ(web::phoneKeyForShortcut(c.key, c.ctrl, c.altOrMeta, c.shift),
+                  c.phoneKey != nullptr ? os::findPhoneKey(c.phoneKey) : nullptr);
+    }
+}
+
+TEST(BrowserKeys, LShowsAndHidesTheLegendsUnlessAShortcut)
+{
+    EXPECT_TRUE(web::isLegendKey("l", false));
+    EXPECT_TRUE(web::isLegendKey("L", false)) << "with Shift or Caps Lock";
+    EXPECT_FALSE(web::isLegendKey("l", true)) << "Ctrl+L is the browser's address bar";
+    EXPECT_FALSE(web::isLegendKey("Unidentified", false));
+    EXPECT_EQ(phoneKeyForBrowserKey("l", "KeyL"), nullptr) << "none of the phone's keys";
+}
+
 TEST(BrowserKeys, ShortcutsAndLostFocusLeaveNothingHeld)
 {
     BrowserKeyboard keyboard;

@@ -1,7 +1,9 @@
 // The game in a real window under Xvfb, played with real key events: the frames a headless run of the
-// same keys shows, Print Screen, quitting with the records saved, focus loss and return, Back, and a
-// second start on the same device folder; and the drawn phone played with real mouse clicks, the
-// window showing pixel for pixel the headless window picture.
+// The game in a real window under Xvfb, played with real key events: the frames a headless run of the
+// same keys shows, Print Screen and F5, quitting with the records saved, focus loss and return, Back,
+// a second start on the same device folder, the notice of an unsaved file, a scale too large for the
+// screen and a missing sound device; and the drawn phone played with real mouse clicks, the window
+// showing pixel for pixel the headless window picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -267,13 +269,46 @@ protected:
         return *programs_.back();
     }
 
-    // The bare display by default, as these tests compare the window with the display's frames.
-    ChildProcess& startGame(const std::string& device, const std::string& log, const std::string& skin = "none")
+    // The bare display by default, as these tests compare the window with the display's frames; the
+    // side panel only when asked for.
+    ChildProcess& startGame(const std::string& device, const std::string& log, const std::string& skin = "none",
+                            const std::vector<std::string>& changedSettings = {}, int scale = kScale,
+                            const std::string& panel = "off")
     {
         std::vector<std::string> settings = windowedGameSettings(folder_ + "/home", folder_ + "/run");
         settings.insert(settings.end(), extraSettings_.begin(), extraSettings_.end());
-        return startProgram({FREECELL_BINARY, "--root", device, "--scale", std::to_string(kScale), "--skin", skin},
+        for (const std::string& changed : changedSettings) {
+            const std::string name = changed.substr(0, changed.find('=') + 1);
+            settings.erase(std::remove_if(settings.begin(), settings.end(),
+                                          [&](const std::string& s) { return s.rfind(name, 0) == 0; }),
+                           settings.end());
+            settings.push_back(changed);
+        }
+        return startProgram({FREECELL_BINARY, "--root", device, "--scale", std::to_string(scale), "--skin", skin,
+                             "--panel", panel},
                             session_->environment(settings), log);
+    }
+
+    std::string windowName(const std::string& window) const
+    {
+        std::string name = session_->client({"xdotool", "getwindowname", window}).output;
+        return name.substr(0, name.find('\n'));
+    }
+
+    // The first screenshot file that can be read, from the pictures folder.
+    std::optional<RgbFrame> screenshotTaken()
+    {
+        std::optional<RgbFrame> screenshot;
+        pollUntil(
+            [&] {
+                for (const auto& entry : fs::directory_iterator(folder_ + "/home/Shots")) {
+                    screenshot = readPng(entry.path().string());
+                    if (screenshot) return true;
+                }
+                return false;
+            },
+            kPatience);
+        return screenshot;
     }
 
     // The one window titled Freecell, once the game has opened it.
@@ -450,22 +485,86 @@ TEST_F(DesktopWindow, BackMinimisesSavingAndASecondStartBringsTheFirstBackAndEnd
     EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
 }
 
-// The window with the drawn phone, on a screen with room for it at the tests' scale, sent through the
-// window's surface and through a renderer.
-class DesktopPhone : public DesktopWindow, public ::testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override
-    {
-        extraSettings_ = {std::string("FREECELL_OUTPUT=") + GetParam()};
-        DesktopWindow::SetUp();
-    }
+// Print Screen is often the desktop's own key; F5 saves the same picture.
+TEST_F(DesktopWindow, F5SavesTheScreenshotAndTheFirstUnsavedFileIsNoticedInTheTitle)
+{
+    std::vector<Frame565> reference = referenceFrames({});
+    std::string device = copyOfSeed("desktop");
+    const std::string records = installed(device, "GamesWon.txt");
+    fs::remove(records);
+    fs::create_directory(records);
+    ChildProcess& game = startGame(device, "game.log");
+    const std::string notice = "Freecell - Not saved (a folder is in its place): " + device;
+    std::vector<std::string> noticed;
+    ASSERT_TRUE(pollUntil([&] { return !(noticed = session_->windowsNamed("^Freecell - Not saved")).empty(); },
+                          kPatience))
+        << readText(folder_ + "/game.log");
+    EXPECT_EQ(windowName(noticed[0]), notice);
+    // The notice goes after a while, and a second failed save gives none.
+    std::string window = windowOf(game, "game.log");
+    ASSERT_EQ(window, noticed[0]);
+    ASSERT_TRUE(session_->activate(window));
+    ASSERT_TRUE(showsInTime(window, reference[0], "the dealt board"));
+    ASSERT_TRUE(session_->pressKeys({"Escape"}));  // Back saves and minimises
+    const std::string unsaved = "freecell: progress not saved: cannot write " + records + ": a folder is in its place\n";
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            std::string log = readText(folder_ + "/game.log");
+            size_t first = log.find(unsaved);
+            return first != std::string::npos && log.find(unsaved, first + 1) != std::string::npos;
+        },
+        kPatience))
+        << readText(folder_ + "/game.log");
+    EXPECT_EQ(windowName(window), "Freecell");
 
+    ASSERT_TRUE(session_->activate(window));
+    ASSERT_TRUE(showsInTime(window, reference[0], "the board after coming back"));
+    ASSERT_TRUE(session_->pressKeys({"F5"}));
+    std::optional<RgbFrame> screenshot = screenshotTaken();
+    ASSERT_TRUE(screenshot) << "F5 saved no screenshot in " << folder_ << "/home/Shots";
+    std::string why;
+    std::optional<Frame565> shot = displayPixels(*screenshot, kScale, &why);
+    ASSERT_TRUE(shot) << why;
+    EXPECT_EQ(difference(reference[0], *shot), "");
+    ASSERT_TRUE(session_->typeText("#"));
+    EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
+}
+
+TEST_F(DesktopWindow, AScaleLargerThanTheScreenIsReducedAndAMissingSoundDeviceIsOneLine)
+{
+    std::string device = copyOfSeed("desktop");
+    // ALSA with a card that is not there: its library's complaints are what a machine without
+    // sound shows.
+    ChildProcess& game = startGame(device, "game.log", "none", {"SDL_AUDIODRIVER=alsa", "AUDIODEV=hw:99"}, 8);
+    std::string window = windowOf(game, "game.log");
+    ASSERT_FALSE(window.empty());
+    std::string geometry = session_->client({"xdotool", "getwindowgeometry", window}).output;
+    EXPECT_NE(geometry.find("Geometry: 528x660"), std::string::npos) << geometry;
+    // The sound is sought once the first frame is out.
+    const std::string silent = "freecell: no sound device, playing silently\n";
+    EXPECT_TRUE(pollUntil([&] { return readText(folder_ + "/game.log").find(silent) != std::string::npos; }, kPatience));
+    ::kill(game.pid(), SIGTERM);  // closes as the close button does, also on the splash
+    EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
+
+    std::string log = readText(folder_ + "/game.log");
+    EXPECT_NE(log.find("freecell: --scale 8 does not fit the screen ("), std::string::npos) << log;
+    EXPECT_NE(log.find("usable); using 3\n"), std::string::npos) << log;
+    size_t at = log.find(silent);
+    EXPECT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find(silent, at + 1), std::string::npos) << log;
+    EXPECT_EQ(log.find("ALSA"), std::string::npos) << log;
+}
+
+// The window with the drawn phone, on a screen with room for it at the tests' scale.
+class DesktopPhone : public DesktopWindow {
+protected:
     std::string screenSize() const override { return "1280x1024x24"; }
 
     // The headless window pictures of the clicks (window points) on the seed's deal: picture 0 the
     // dealt board, picture k after click k; a drag from one display point to another at the end.
     std::vector<RgbFrame> referencePictures(const std::vector<std::pair<int, int>>& clicks,
-                                            const std::pair<int, int>* dragFrom, const std::pair<int, int>* dragTo)
+                                            const std::pair<int, int>* dragFrom, const std::pair<int, int>* dragTo,
+                                            const std::string& panel = "off")
     {
         std::string device = copyOfSeed("reference-phone");
         auto picture = [&](size_t k) { return folder_ + "/phone-" + std::to_string(k) + ".png"; };
@@ -482,7 +581,7 @@ protected:
         std::string scriptPath = folder_ + "/phone-script.txt";
         std::ofstream(scriptPath) << script;
         EXPECT_EQ(runCommand({FREECELL_BINARY, "--headless", "--script", scriptPath, "--root", device, "--scale",
-                              std::to_string(kScale), "--skin", "phone"},
+                              std::to_string(kScale), "--skin", "phone", "--panel", panel},
                              environmentWith({}, {}), milliseconds(120000))
                       .status,
                   0);
@@ -529,7 +628,17 @@ protected:
     }
 };
 
-TEST_P(DesktopPhone, MouseClicksOnTheDrawnKeysPlayAsTheKeysAndTheWindowIsTheHeadlessPicture)
+// The same, sent through the window's surface and through a renderer.
+class DesktopPhoneOutput : public DesktopPhone, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        extraSettings_ = {std::string("FREECELL_OUTPUT=") + GetParam()};
+        DesktopPhone::SetUp();
+    }
+};
+
+TEST_P(DesktopPhoneOutput, MouseClicksOnTheDrawnKeysPlayAsTheKeysAndTheWindowIsTheHeadlessPicture)
 {
     const window::WindowLayout layout = window::windowLayout(kScale, window::Skin::Phone);
     auto centre = [&](const char* name) {
@@ -582,7 +691,34 @@ TEST_P(DesktopPhone, MouseClicksOnTheDrawnKeysPlayAsTheKeysAndTheWindowIsTheHead
     EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, DesktopPhone, ::testing::Values("surface", "renderer"),
+INSTANTIATE_TEST_SUITE_P(Outputs, DesktopPhoneOutput, ::testing::Values("surface", "renderer"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+TEST_F(DesktopPhone, TheSolverPanelTakesItsKeysAndClicksAndKeepsWinnableDealsOnly)
+{
+    const window::WindowLayout layout = window::windowLayout(kScale, window::Skin::Phone, true);
+    auto onPanel = [&](int x, int y) { return std::pair<int, int>{layout.panel.x + x * kScale, layout.panel.y + y * kScale}; };
+    // Headless, Hint and then the Winnable deals only box are clicked.
+    const std::vector<std::pair<int, int>> clicks = {onPanel(20, 100), onPanel(12, 190)};
+    std::vector<RgbFrame> reference = referencePictures(clicks, nullptr, nullptr, "on");
+    ASSERT_EQ(reference[0].width, layout.width);
+
+    std::string device = copyOfSeed("desktop");
+    ChildProcess& game = startGame(device, "game.log", "phone", {}, kScale, "on");
+    std::string window = windowOf(game, "game.log");
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(session_->activate(window));
+    // The worker's verdict, soon after the deal.
+    ASSERT_TRUE(showsPictureInTime(window, reference[0], "the dealt board beside the panel"));
+    ASSERT_TRUE(session_->pressKeys({"h"}));
+    ASSERT_TRUE(showsPictureInTime(window, reference[1], "the hint's marks after H"));
+    ASSERT_TRUE(session_->click(window, clicks[1].first, clicks[1].second));
+    ASSERT_TRUE(showsPictureInTime(window, reference[2], "the box ticked by the mouse"));
+    EXPECT_NE(readText(folder_ + "/home/.config/tolvane-freecell/desktop.conf").find("winnable-deals-only=true\n"),
+              std::string::npos);
+
+    ASSERT_TRUE(session_->typeText("#"));
+    EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
+}
 
 }  // namespace

@@ -83,6 +83,49 @@ TEST(Headless, ScriptErrorsEndTheRunBeforeItStarts)
     }
 }
 
+TEST(Headless, AWaitOfMoreThanAnHourIsRefusedBeforeTheRunStarts)
+{
+    for (const char* script : {"wait 3600001\n", "wait 999999999\n", "wait 99999999999999999999\n"}) {
+        HeadlessRun run;
+        auto result = run.run(script);
+        EXPECT_EQ(result.status, 2) << script;
+        EXPECT_EQ(result.errors, "line 1: wait takes at most 3600000 milliseconds (an hour) a line\n");
+    }
+}
+
+TEST(Headless, BadWordsAreEchoedWithTheirControlBytesEscaped)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("bo\x1b[2Jgus\n"), "line 1: unknown command 'bo\\x1b[2Jgus'"},
+        {std::string("press up\x01\n"), "line 1: unknown key 'up\\x01'"},
+        {std::string("event cl\0se\n", 12), "line 1: unknown event 'cl\\x00se'"},
+        {std::string("wait 1\x7f\n"), "line 1: '1\\x7f' is not a number of milliseconds"},
+        // C1 controls, raw and in UTF-8, and a byte that is not UTF-8; letters of other alphabets stay.
+        {std::string("\x9b" "31m \xc2\x9b" "31m\n"), "line 1: unknown command '\\x9b31m'"},
+        {std::string("press \xc2\x9b" "31m\n"), "line 1: unknown key '\\xc2\\x9b31m'"},
+        {std::string("press f\xc3\xbcnf\n"), "line 1: unknown key 'f\xc3\xbcnf'"},
+        {std::string("tap 1\x01 2\n"), "line 1: '1\\x01 2' is not a point of the display (0..175 0..219)"},
+        {std::string("wheel 3 3 \x1b[5\n"), "line 1: '\\x1b[5' is not a number of steps"},
+    };
+    for (const auto& [script, message] : cases) {
+        HeadlessRun run;
+        auto result = run.run(script);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.errors, message + "\n");
+    }
+}
+
+// The run ends when the script does, but what its last line sends is taken first: a close saves.
+TEST(Headless, TheLastLinesEventIsTakenBeforeTheEnd)
+{
+    HeadlessRun run;
+    ASSERT_EQ(run.run("wait 2100\nkey soft1\nevent close\n").status, 0);
+    std::ifstream hive(run.device + "/registry.reg");
+    std::stringstream text;
+    text << hive.rdbuf();
+    EXPECT_NE(text.str().find("\"GamesPlayed\"=dword:00000001"), std::string::npos) << text.str();
+}
+
 TEST(Headless, VirtualTimeRunsAsScripted)
 {
     HeadlessRun run;

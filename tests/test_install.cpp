@@ -1,5 +1,6 @@
 // The installed program: cmake --install into a scratch prefix puts the program, its data, the menu
-// entry and the icons in their places, and the installed copy runs on the data installed beside it.
+// entry, the icons, the manual page, the metadata and the completion in their places, and the
+// installed copy runs on the data installed beside it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -84,6 +85,14 @@ TEST_F(InstalledCopy, PutsTheProgramDataMenuEntryAndIconsInPlace)
     }
     // The menu entry is the desktop's, not the phone's: it stays out of the data put onto the device.
     EXPECT_FALSE(fs::exists(data_ + "/tolvane-freecell.desktop"));
+    // The manual page, the software centre's metadata, the shell completion and the documents.
+    for (const char* file : {"share/man/man6/freecell.6.gz", "share/metainfo/example.tolvane.FreeCell.metainfo.xml",
+                             "share/bash-completion/completions/freecell", "share/doc/tolvane-freecell/copyright",
+                             "share/doc/tolvane-freecell/changelog.gz"}) {
+        EXPECT_TRUE(fs::is_regular_file(prefix_ + "/" + file)) << file;
+    }
+    // Only the Debian package keeps the program in games/.
+    EXPECT_FALSE(fs::exists(prefix_ + "/games"));
 }
 
 TEST_F(InstalledCopy, RunsHeadlessOnTheDataInstalledBesideIt)

@@ -33,7 +33,7 @@ const std::vector<Layer>& layers()
         // The solver, hint and verdict: on the rules core; the game never includes it.
         {"assist", {"assist", "game", "cards", "lib", "platform/os"}},
         // The game's own shell on top: the game code, and the backends it picks at the program's entry.
-        {"app", {"app", "screens", "game", "gfx", "sound", "store", "cards", "lib", "platform"}},
+        {"app", {"app", "assist", "screens", "game", "gfx", "sound", "store", "cards", "lib", "platform"}},
         // The platform: the services, then the backends on them.
         {"platform/os", {"platform/os"}},
         {"platform/window", {"platform/window", "platform/os"}},

@@ -413,11 +413,13 @@ TEST_F(Records, AFileThatCannotBeReplacedAnswersFalseButTheRegistryIsWritten)
     EXPECT_EQ(storedSettings().dwords["GamesPlayed"], 12);
 }
 
-// The saves the game makes on its own say a failure on standard error once, until a save succeeds again.
-TEST_F(Records, AFailedSaveIsToldOnceUntilOneSucceeds)
+// The saves the game makes on its own say every file they could not save, with the cause, each time
+// (the device tells it); a save that succeeds says nothing.
+TEST_F(Records, AFailedSaveIsToldEachTimeWithTheFileAndItsCause)
 {
     GameController& gc = controller();
-    const std::string told = "freecell: the records could not be saved; the game goes on and saves them again later\n";
+    const std::string records = device->file(kRecordFile);
+    const std::string told = "freecell: progress not saved: cannot write " + records + ": a folder is in its place\n";
     auto saveTwice = [&gc] {
         testing::internal::CaptureStderr();
         gc.saveRecordsOrTell();
@@ -425,15 +427,19 @@ TEST_F(Records, AFailedSaveIsToldOnceUntilOneSucceeds)
         return testing::internal::GetCapturedStderr();
     };
     EXPECT_EQ(saveTwice(), "");
-    std::filesystem::remove(device->file(kRecordFile));
-    std::filesystem::create_directory(device->file(kRecordFile));  // the file's place is taken
-    EXPECT_EQ(saveTwice(), told);
-    std::filesystem::remove(device->file(kRecordFile));
+    std::filesystem::remove(records);
+    std::filesystem::create_directory(records);  // the file's place is taken
+    EXPECT_EQ(saveTwice(), told + told);
+    std::filesystem::remove(records);
     EXPECT_EQ(saveTwice(), "");
     EXPECT_EQ(device->records(), recordFile({}, {}));
     os::failWritesAfter(4);
-    EXPECT_EQ(saveTwice(), told);
+    std::string full = saveTwice();
     os::failWritesAfter(-1);
+    const std::string noSpace = "freecell: progress not saved: cannot write " + records + ": no space left on the device\n";
+    size_t first = full.find(noSpace);
+    EXPECT_NE(first, std::string::npos) << full;
+    EXPECT_NE(full.find(noSpace, first + 1), std::string::npos) << full;
 }
 
 TEST_F(Records, AShortWriteAnswersFalseAndLeavesThePreviousFile)

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "platform/sdl/SingleInstance.h"
@@ -164,6 +165,43 @@ TEST_F(SingleInstanceChannel, LongPathsAreReachedThroughTheFolder)
     EXPECT_TRUE(second.otherCopyRunning());
     second.askOtherCopyToFront();
     EXPECT_TRUE(first.takeFrontRequest());
+}
+
+// Where neither the runtime folder nor the device folder can hold the socket, the device folder's
+// lock still keeps one copy: the second is told another runs, and that it cannot reach it.
+TEST_F(SingleInstanceChannel, WithoutASocketTheDeviceFolderLockKeepsTheSecondCopyAway)
+{
+    const std::string nowhere = folder + "/no/such/folder/test.sock";
+    auto first = std::make_unique<SingleInstance>(nowhere, folder);
+    EXPECT_FALSE(first->listening());
+    EXPECT_FALSE(first->otherCopyRunning());
+    EXPECT_TRUE(first->guarded());
+    SingleInstance second(nowhere, folder);
+    EXPECT_TRUE(second.otherCopyRunning());
+    EXPECT_FALSE(second.otherCopyReachable());
+    EXPECT_NE(second.problem().find(nowhere), std::string::npos) << second.problem();
+    first.reset();
+    SingleInstance third(nowhere, folder);
+    EXPECT_FALSE(third.otherCopyRunning());
+    EXPECT_TRUE(third.guarded());
+}
+
+TEST_F(SingleInstanceChannel, CopiesWhoseSocketsDifferMeetAtTheFolderLock)
+{
+    SingleInstance first(path, folder);
+    ASSERT_TRUE(first.listening());
+    SingleInstance second(folder + "/elsewhere.sock", folder);
+    EXPECT_TRUE(second.otherCopyRunning());
+    EXPECT_FALSE(second.otherCopyReachable());
+    EXPECT_FALSE(fs::exists(folder + "/elsewhere.sock"));
+}
+
+TEST_F(SingleInstanceChannel, NeitherSocketNorLockLeavesTheCopyUnguarded)
+{
+    SingleInstance lone(folder + "/no/such/folder/test.sock", folder + "/no/such/device");
+    EXPECT_FALSE(lone.otherCopyRunning());
+    EXPECT_FALSE(lone.guarded());
+    EXPECT_FALSE(lone.problem().empty());
 }
 
 }  // namespace

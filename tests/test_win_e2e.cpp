@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "HeadlessRun.h"
@@ -12,24 +11,11 @@
 #include "game/DealListing.h"
 
 using testing_support::HeadlessRun;
+using testing_support::setHiveValue;
 
 namespace {
 
 constexpr int32_t kGameNumber = 617;
-
-// Sets a value of the game's key in the device's registry hive.
-void setHiveValue(const std::string& hive, const std::string& name, uint32_t value)
-{
-    std::ifstream in(hive);
-    std::stringstream text;
-    text << in.rdbuf();
-    char replacement[64];
-    std::snprintf(replacement, sizeof replacement, "\"%s\"=dword:%08x", name.c_str(), value);
-    std::regex line("\"" + name + "\"=dword:[0-9a-fA-F]{8}");
-    std::string edited = std::regex_replace(text.str(), line, replacement);
-    ASSERT_NE(edited, text.str()) << name << " not in the hive";
-    std::ofstream(hive, std::ios::trunc) << edited;
-}
 
 int countSounds(const nlohmann::json& state, int kind)
 {
@@ -43,8 +29,8 @@ TEST(WinEndToEnd, AWholeDealIsWonFromTheKeysAlone)
     HeadlessRun run;
     // The first run sets up the device and writes the baseline settings.
     ASSERT_EQ(run.run("wait 100\n").status, 0);
-    setHiveValue(run.device + "/registry.reg", "AnimationSpeed", 0);
-    setHiveValue(run.device + "/registry.reg", "GameNum", kGameNumber);
+    ASSERT_TRUE(setHiveValue(run.device + "/registry.reg", "AnimationSpeed", 0));
+    ASSERT_TRUE(setHiveValue(run.device + "/registry.reg", "GameNum", kGameNumber));
 
     std::string listing = dealListing(kGameNumber);
     std::vector<solver::Step> steps = solver::solve(solver::parseDeal(listing), true);

@@ -155,6 +155,13 @@ TEST_F(WindowInputTest, TwoPressesCloseInTimeAndPlaceMakeADoubleClick)
     EXPECT_EQ(press(0, 1600), os::WM_LBUTTONDOWN) << "a third press starts anew";
     EXPECT_EQ(press(0, 1600 + window::DOUBLE_CLICK_TIME + 1), os::WM_LBUTTONDOWN) << "too late";
     EXPECT_EQ(press(window::DOUBLE_CLICK_DISTANCE + 1, 2200), os::WM_LBUTTONDOWN) << "too far";
+
+    // A finger may land farther off.
+    input.setDoubleClickDistance(6);
+    EXPECT_EQ(press(0, 5000), os::WM_LBUTTONDOWN);
+    EXPECT_EQ(press(6, 5100), os::WM_LBUTTONDBLCLK);
+    EXPECT_EQ(press(0, 6000), os::WM_LBUTTONDOWN);
+    EXPECT_EQ(press(7, 6100), os::WM_LBUTTONDOWN) << "too far still";
 }
 
 TEST_F(WindowInputTest, TheWheelTurnsOverTheDisplayOnly)

@@ -13,7 +13,10 @@ targets=()
 for source in fuzz/fuzz_*.cpp; do
   targets+=("$(basename "$source" .cpp)")
 done
-cmake --build "$build" --target "${targets[@]}"
+if ! cmake --build "$build" --target "${targets[@]}" >"$build/build.log" 2>&1; then
+  grep -Ev '^\[[0-9]+/[0-9]+\] ' "$build/build.log" || true
+  exit 1
+fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

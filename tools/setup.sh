@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test, when any is missing.
+# Installs the Debian packages the game needs to build, run, test and package, when any is missing;
+# waits for another package manager (an unattended upgrade, a software centre) to finish first.
 set -euo pipefail
 
 packages=(
   g++ clang libclang-rt-dev cmake ninja-build pkg-config
   libpng-dev libsdl2-dev libx11-dev python3
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
+  libfreecell-solver-dev freecell-solver-bin
   xvfb xdotool x11-utils x11-apps openbox
   emscripten chromium
+  dpkg-dev file lintian appstream desktop-file-utils groff-base util-linux
 )
 # The browser tests' npm. A node from elsewhere brings its own npm, which Debian's would conflict with.
 command -v npm >/dev/null || packages+=(npm)
@@ -20,12 +23,32 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+echo "setup: installing ${#missing[@]} Debian package(s): ${missing[*]}"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "setup: please install as root: ${missing[*]}" >&2; exit 1; }
   sudo="sudo"
 fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# apt-get with the package lists and the dpkg lock waited for rather than failed on.
+apt_get() {
+  local attempt output
+  for attempt in $(seq 1 60); do
+    if output=$($sudo apt-get -o DPkg::Lock::Timeout=600 "$@" 2>&1); then
+      return 0
+    fi
+    if ! grep -qE "Could not get lock|Unable to acquire|Unable to lock" <<<"$output"; then
+      printf '%s\n' "$output" >&2
+      return 1
+    fi
+    [ "$attempt" -eq 1 ] && echo "setup: another package manager is at work; waiting for it to finish"
+    sleep 10
+  done
+  printf '%s\n' "$output" >&2
+  return 1
+}
+
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"
+echo "setup: installed ${missing[*]}"

@@ -123,6 +123,7 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
             break;
         case Command::Press:
             for (const std::string& name : line.names) pressKey(name);
+            takeLastInput();
             break;
         case Command::Key:
             for (const std::string& name : line.names) pressKey(name);
@@ -130,6 +131,7 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
             break;
         case Command::Event:
             sendEvent(line.names[0]);
+            takeLastInput();
             break;
         case Command::Shot:
             if (!os::writePng565(line.file, display.data(), 176, 220)) {
@@ -147,17 +149,27 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
         case Command::PointerUp:
         case Command::Wheel:
             sendPointer(line);
+            takeLastInput();
             break;
         case Command::ShotWindow:
             writeWindowShot(line.file);
             break;
-        case Command::State: {
-            std::ofstream out(line.file, std::ios::binary | std::ios::trunc);
-            out << (stateWriter ? stateWriter() : std::string("{}")) << "\n";
-            if (!out) std::fprintf(stderr, "freecell: cannot write %s\n", line.file.c_str());
-            break;
-        }
+        case Command::State: writeJson(line.file, stateWriter); break;
+        case Command::Assist: writeJson(line.file, assistWriter); break;
     }
+}
+
+void HeadlessBackend::writeJson(const std::string& file, const std::function<std::string()>& writer)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << (writer ? writer() : std::string("{}")) << "\n";
+    if (!out) std::fprintf(stderr, "freecell: cannot write %s\n", file.c_str());
+}
+
+void HeadlessBackend::takeLastInput()
+{
+    // What the last line sent (keys, an event, the pointer) is taken before the end: a close saves.
+    if (nextLine >= script.size()) resumeAtFrame = frameCounter + 2;
 }
 
 bool pressKey(const std::string& name)
@@ -168,10 +180,10 @@ bool pressKey(const std::string& name)
     return true;
 }
 
-void HeadlessBackend::setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art)
+void HeadlessBackend::setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art, bool panel)
 {
     picture.setArt(std::move(art));
-    picture.configure(scale, skin);
+    picture.configure(scale, skin, panel);
 }
 
 void HeadlessBackend::sendPointer(const ScriptLine& line)
@@ -213,6 +225,7 @@ void HeadlessBackend::sendPointer(const ScriptLine& line)
 
 void HeadlessBackend::writeWindowShot(const std::string& file)
 {
+    if (panelPainter && picture.panelShown()) panelPainter();
     picture.update(display.data());
     std::string error;
     if (!os::writePngRgb(file, picture.width(), picture.height(), picture.rgb(), false, &error)) {

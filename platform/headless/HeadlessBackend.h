@@ -27,11 +27,17 @@ public:
 
     // The JSON text of the game's state, asked for by the state command.
     void setStateWriter(std::function<std::string()> writer) { stateWriter = std::move(writer); }
+    // The JSON text of the solver's answer for the position on the table, asked for by the assist
+    // command (and computed only then).
+    void setAssistWriter(std::function<std::string()> writer) { assistWriter = std::move(writer); }
     // A folder removed when the process ends (the temporary device).
     void removeAtExit(const std::string& folder) { temporaryFolder = folder; }
     // The window picture that shot-window writes and click reads: its scale and skin, with the skin's
     // art (none: only the bare display can be shown).
-    void setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art);
+    void setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art, bool panel = false);
+    // Asked just before shot-window paints the picture: the game brings the side panel (and what it
+    // marks over the display) up to date, so that a run searches only when its picture is asked for.
+    void setPanelPainter(std::function<void()> painter) { panelPainter = std::move(painter); }
     window::WindowPicture& windowPicture() { return picture; }
     uint32_t frames() const { return frameCounter; }
     const uint16_t* displayPixels() const { return display.data(); }
@@ -49,7 +55,12 @@ public:
     os::GXDisplayProperties displayProperties() override { return properties; }
     uint8_t* displayMemory() override;
     void overlayChanged(int layer, const os::DisplayOverlay* overlay) override { picture.setOverlay(layer, overlay); }
+    void panelChanged(const os::PanelPicture& panel) override { picture.setPanel(panel); }
+    bool panelShown() override { return picture.panelShown(); }
     void cursorChanged(bool hand) override { input.setGameCursor(hand); }
+    bool keepsRunLogs() const override { return keepRunLogs; }
+    // Testing aid: run as a desktop session does, keeping no logs.
+    void setKeepsRunLogs(bool keep) { keepRunLogs = keep; }
     [[noreturn]] void exitProcess(int code) override;
 
 private:
@@ -58,8 +69,10 @@ private:
     void advanceTo(os::DWORD target, bool stopOnInput);
     void runCommand(const ScriptLine& line);
     void sendEvent(const std::string& name);
+    void writeJson(const std::string& file, const std::function<std::string()>& writer);
     void sendPointer(const ScriptLine& line);
     void writeWindowShot(const std::string& file);
+    void takeLastInput();
     [[noreturn]] void endOfScript();
 
     std::vector<ScriptLine> script;
@@ -69,7 +82,10 @@ private:
     uint32_t frameCounter = 0;
     uint32_t resumeAtFrame = 0;
     bool running = false;
+    bool keepRunLogs = true;
     std::function<std::string()> stateWriter;
+    std::function<std::string()> assistWriter;
+    std::function<void()> panelPainter;
     std::string temporaryFolder;
     os::GXDisplayProperties properties;
     std::vector<uint16_t> display;

@@ -12,6 +12,34 @@ namespace {
 
 constexpr const char* kEventNames[] = {"focus-lost", "focus-gained", "close", "low-memory", "launch"};
 
+// A word of the script as an error message shows it: quoted, with control bytes, stray bytes that
+// are not UTF-8 and the C1 controls as \xNN, so that a bad line cannot garble the terminal.
+std::string quoted(const std::string& word)
+{
+    std::string out = "'";
+    auto escape = [&](unsigned char byte) {
+        const char* digits = "0123456789abcdef";
+        out += "\\x";
+        out += digits[byte >> 4];
+        out += digits[byte & 15];
+    };
+    for (size_t i = 0; i < word.size();) {
+        unsigned char c = static_cast<unsigned char>(word[i]);
+        size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool whole = length > 0 && i + length <= word.size();
+        for (size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(word[i + k]) >> 6) == 0x2;
+        bool control = c < 0x20 || c == 0x7F || (c == 0xC2 && whole && static_cast<unsigned char>(word[i + 1]) < 0xA0);
+        if (!whole || control) {
+            for (size_t k = 0; k < (whole ? length : 1); ++k) escape(static_cast<unsigned char>(word[i + k]));
+            i += whole ? length : 1;
+            continue;
+        }
+        out.append(word, i, length);
+        i += length;
+    }
+    return out + "'";
+}
+
 std::vector<std::string> words(const std::string& line)
 {
     std::istringstream in(line);
@@ -21,13 +49,9 @@ std::vector<std::string> words(const std::string& line)
     return out;
 }
 
-bool parseMilliseconds(const std::string& text, uint32_t* value)
+bool isNumber(const std::string& text)
 {
-    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return false;
-    }
-    *value = static_cast<uint32_t>(std::stoul(text));
-    return true;
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool parseNumber(const std::string& text, int low, int high, int* value)
@@ -48,7 +72,7 @@ std::string parsePoint(const std::vector<std::string>& w, size_t first, bool onD
     if (w.size() != first + 2) return what + " takes a point: X Y";
     const int width = onDisplay ? 175 : 999999, height = onDisplay ? 219 : 999999;
     if (!parseNumber(w[first], 0, width, &out->x) || !parseNumber(w[first + 1], 0, height, &out->y)) {
-        return "'" + w[first] + " " + w[first + 1] + "' is not a point " +
+        return quoted(w[first] + " " + w[first + 1]) + " is not a point " +
                (onDisplay ? std::string("of the display (0..175 0..219)") : std::string("of the window"));
     }
     return {};
@@ -75,7 +99,7 @@ std::string parsePointerLine(const std::vector<std::string>& w, ScriptLine* out)
     if (w.size() != 4) return "wheel takes a point and a number of steps: X Y STEPS";
     std::string reason = parsePoint(std::vector<std::string>(w.begin(), w.begin() + 3), 1, true, out);
     if (!reason.empty()) return reason;
-    if (!parseNumber(w[3], -100, 100, &out->steps) || out->steps == 0) return "'" + w[3] + "' is not a number of steps";
+    if (!parseNumber(w[3], -100, 100, &out->steps) || out->steps == 0) return quoted(w[3]) + " is not a number of steps";
     return {};
 }
 
@@ -92,14 +116,18 @@ std::string parseLine(const std::vector<std::string>& w, ScriptLine* out)
     if (name == "wait") {
         out->command = Command::Wait;
         if (w.size() != 2) return "wait takes one number of milliseconds";
-        if (!parseMilliseconds(w[1], &out->milliseconds)) return "'" + w[1] + "' is not a number of milliseconds";
+        if (!isNumber(w[1])) return quoted(w[1]) + " is not a number of milliseconds";
+        if (w[1].size() > 10 || std::stoull(w[1]) > kLongestWait) {
+            return "wait takes at most " + std::to_string(kLongestWait) + " milliseconds (an hour) a line";
+        }
+        out->milliseconds = static_cast<uint32_t>(std::stoul(w[1]));
         return {};
     }
     if (name == "press" || name == "key") {
         out->command = name == "press" ? Command::Press : Command::Key;
         if (w.size() < 2) return name + " needs at least one key name";
         for (size_t i = 1; i < w.size(); ++i) {
-            if (!isKeyName(w[i])) return "unknown key '" + w[i] + "'";
+            if (!isKeyName(w[i])) return "unknown key " + quoted(w[i]);
             out->names.push_back(w[i]);
         }
         return {};
@@ -107,17 +135,20 @@ std::string parseLine(const std::vector<std::string>& w, ScriptLine* out)
     if (name == "event") {
         out->command = Command::Event;
         if (w.size() != 2) return "event takes one name";
-        if (!isEventName(w[1])) return "unknown event '" + w[1] + "'";
+        if (!isEventName(w[1])) return "unknown event " + quoted(w[1]);
         out->names.push_back(w[1]);
         return {};
     }
-    if (name == "shot" || name == "state" || name == "shot-window") {
-        out->command = name == "shot" ? Command::Shot : name == "state" ? Command::State : Command::ShotWindow;
+    if (name == "shot" || name == "state" || name == "shot-window" || name == "assist") {
+        out->command = name == "shot"          ? Command::Shot
+                       : name == "state"       ? Command::State
+                       : name == "shot-window" ? Command::ShotWindow
+                                               : Command::Assist;
         if (w.size() != 2) return name + " takes one file name";
         out->file = w[1];
         return {};
     }
-    return "unknown command '" + name + "'";
+    return "unknown command " + quoted(name);
 }
 
 }  // namespace

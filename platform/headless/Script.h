@@ -9,7 +9,7 @@ namespace headless {
 
 enum class Command {
     Wait, Press, Key, Event, Shot, State,
-    Tap, DoubleTap, PointerDown, PointerMove, PointerUp, Wheel, Click, ShotWindow,
+    Tap, DoubleTap, PointerDown, PointerMove, PointerUp, Wheel, Click, ShotWindow, Assist,
 };
 
 struct ScriptLine {
@@ -17,13 +17,18 @@ struct ScriptLine {
     int line;                        // 1-based, for messages
     uint32_t milliseconds = 0;       // wait
     std::vector<std::string> names;  // press and key: key names; event: the event
-    std::string file;                // shot, state and shot-window
+    std::string file;                // shot, state, shot-window and assist
     int x = 0;                       // the pointer's commands: a display point, or a window point for click
     int y = 0;
     int steps = 0;                   // wheel: positive turned away from the user
 };
 
-// Parses the whole script; on the first malformed line answers false with "line N: reason".
+// The longest wait a line may ask for: an hour of virtual time runs in a few seconds (a frame every
+// 30 ms is still drawn).
+constexpr uint32_t kLongestWait = 3600000;
+
+// Parses the whole script; on the first malformed line answers false with "line N: reason", the
+// line's words shown with their control bytes escaped.
 bool parseScript(const std::string& text, std::vector<ScriptLine>* lines, std::string* error);
 
 bool isKeyName(const std::string& name);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/os/display.h"
+#include "platform/os/panel.h"
 #include "platform/os/pointer.h"
 #include "platform/os/types.h"
 
@@ -46,6 +47,9 @@ public:
     virtual void displaySuspended(bool /*suspended*/) {}
     // What the window draws over the display changed (null: the layer is cleared).
     virtual void overlayChanged(int /*layer*/, const DisplayOverlay* /*overlay*/) {}
+    // The side panel's new picture (only a backend whose window shows a panel draws it).
+    virtual void panelChanged(const PanelPicture& /*picture*/) {}
+    virtual bool panelShown() { return false; }
     // The game asks for the hand (something under the pointer can be clicked) or the arrow.
     virtual void cursorChanged(bool /*hand*/) {}
 
@@ -57,6 +61,15 @@ public:
     // Sound output: one voice. A new clip replaces what plays.
     virtual void playClip(const SoundClip& /*clip*/) {}
     virtual void stopClip() {}
+
+    // A file of the game could not be saved in the device folder, for the reason given (the old file
+    // is whole; the game plays on). The desktop tells its user once a session.
+    virtual void fileNotSaved(const std::string& /*deviceFolder*/, const std::string& /*reason*/) {}
+
+    // Whether the run keeps its logs of sounds, in-game messages and system boxes, which the state
+    // report reads (headless, the page's tests). The desktop, where nobody reads them, keeps none: a
+    // long session would only grow them.
+    virtual bool keepsRunLogs() const { return true; }
 
     // Another copy of the game on the same device.
     virtual bool otherCopyRunning() { return false; }

@@ -11,6 +11,7 @@
 #include "platform/os/keys.h"
 #include "platform/os/messages.h"
 #include "platform/os/msgbox.h"
+#include "platform/os/runlog.h"
 #include "platform/os/shell.h"
 #include "platform/os/wide.h"
 
@@ -117,6 +118,8 @@ void postInput(UINT message, WPARAM wParam, LPARAM lParam)
 
 const std::vector<SystemBoxRecord>& systemBoxLog() { return system().systemBoxes; }
 
+bool runLogsKept() { return hasBackend() && backend().keepsRunLogs(); }
+
 // --- clock -------------------------------------------------------------------------------------
 
 DWORD GetTickCount() { return backend().now(); }
@@ -128,7 +131,7 @@ void Sleep(DWORD milliseconds) { backend().sleep(milliseconds); }
 int MessageBoxW(HWND, const WCHAR* text, const WCHAR* caption, UINT)
 {
     SystemBoxRecord record{backend().now(), toUtf8(caption), toUtf8(text)};
-    system().systemBoxes.push_back(record);
+    if (runLogsKept()) system().systemBoxes.push_back(record);
     return backend().messageBox(record.caption, record.text);
 }
 

@@ -1,4 +1,4 @@
-// The device folder: phone paths on the host, atomic file replacement, and the first-run installer.
+// The device folder: phone paths on the host, atomic file replacement and copies of damaged files.
 #include "platform/os/device.h"
 
 #include <fcntl.h>
@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
-#include "platform/os/registry.h"
+#include "platform/os/hivefile.h"
+#include "platform/os/install.h"
+#include "platform/os/savefailures.h"
 #include "platform/os/wide.h"
 
 namespace fs = std::filesystem;
@@ -33,95 +36,68 @@ long long& writeBudget()
     return budget;
 }
 
-bool copyFile(const fs::path& from, const fs::path& to)
+int injectedError = ENOSPC;
+
+void syncFolderOf(const std::string& path)
 {
-    std::vector<uint8_t> bytes;
-    return readWholeFile(from.string(), &bytes) && writeFileAtomically(to.string(), bytes);
+    std::string folder = fs::path(path).parent_path().string();
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
-// The files a fresh device receives from the data folder, and whether each goes to the system folder.
-struct InstalledFile {
-    const char* name;
-    bool inSystemFolder;
-};
-constexpr InstalledFile kInstalledFiles[] = {
-    {"Default.wav", true},
-    {"Freecell_Images.bmp", false},
-    {"VantrelWorks_CardBacks_Small.bmp", false},
-    {"VantrelWorks_ButtonClick.wav", false},
-    {"VantrelWorks_Cardflick.wav", false},
-    {"VantrelWorks_GameWon.wav", false},
-};
-
-// A fresh device: the system folder with its default sound, the install folder with the data files,
-// and the installer's registry key. Without a data folder (tests) the folders stay empty. A data
-// folder that lacks a file is refused before anything is made, so that a later start can install.
-bool installDevice(const std::string& root, const std::string& dataFolder, std::string* error)
+bool failWith(int* error, int number)
 {
-    std::error_code ec;
-    for (const InstalledFile& file : kInstalledFiles) {
-        if (!dataFolder.empty() && !fs::is_regular_file(fs::path(dataFolder) / file.name, ec)) {
-            *error = std::string("cannot find ") + file.name + " in the data folder " + dataFolder;
-            return false;
-        }
+    if (error != nullptr) *error = number;
+    return false;
+}
+
+// Answers the error number, 0 when the copy is made.
+int copyAsDamaged(const std::string& path)
+{
+    const std::string copy = path + ".damaged";
+    if (::unlink(copy.c_str()) != 0 && errno != ENOENT) return errno;
+    // A second name for the same bytes costs no space; the replacement then leaves them to the copy.
+    if (::link(path.c_str(), copy.c_str()) == 0) {
+        syncFolderOf(copy);
+        return 0;
     }
-    fs::path system = fs::path(root) / kSystemFolder;
-    fs::path install = fs::path(root) / kInstallFolder;
-    bool made = fs::create_directories(system, ec) || fs::is_directory(system, ec);
-    made = (fs::create_directories(install, ec) || fs::is_directory(install, ec)) && made;
-    if (!made) {
-        *error = "cannot make the device folder " + root + ": " + ec.message();
-        return false;
-    }
-    for (const InstalledFile& file : kInstalledFiles) {
-        if (dataFolder.empty()) break;
-        fs::path target = (file.inSystemFolder ? system : install) / file.name;
-        if (!copyFile(fs::path(dataFolder) / file.name, target)) {
-            *error = std::string("cannot install ") + file.name + " into " + root;
-            return false;
-        }
-    }
-    HKEY key = nullptr;
-    DWORD disposition = 0;
-    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kInstallerKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                        &disposition) != ERROR_SUCCESS) {
-        *error = "cannot write the registry of " + root;
-        return false;
-    }
-    const std::wstring value = kInstallDirValue;
-    LONG result = RegSetValueExW(key, L"InstallDir", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                                 static_cast<DWORD>((value.size() + 1) * sizeof(WCHAR)));
-    if (RegCloseKey(key) != ERROR_SUCCESS || result != ERROR_SUCCESS) {
-        *error = "cannot write the registry of " + root;
-        return false;
-    }
-    return true;
+    if (errno == ENOENT) return ENOENT;
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(path, &bytes)) return errno != 0 ? errno : EFBIG;
+    int cause = 0;
+    return writeFileAtomically(copy, bytes, &cause) ? 0 : cause;
 }
 
 }  // namespace
 
-void loadRegistryHive();
-
 bool isFreshDevice(const std::string& root)
 {
-    std::error_code ec;
-    if (!fs::exists(root, ec)) return true;
-    return fs::is_directory(root, ec) && fs::directory_iterator(root, ec) == fs::directory_iterator();
+    std::string reason;
+    return examineDeviceFolder(root, &reason) == DeviceFolder::Fresh;
 }
 
 bool openDevice(const std::string& root, const std::string& dataFolder, std::string* error)
 {
-    std::error_code ec;
-    bool fresh = isFreshDevice(root);
-    fs::create_directories(root, ec);
-    if (!fs::is_directory(root, ec)) {
-        *error = "cannot use " + root + " as the device folder";
-        return false;
+    switch (examineDeviceFolder(root, error)) {
+        case DeviceFolder::Fresh:
+            return installFreshDevice(root, dataFolder, error);
+        case DeviceFolder::Device:
+            attachDeviceFolder(root);
+            return true;
+        case DeviceFolder::Refused:
+            break;
     }
-    rootFolder() = fs::absolute(root, ec).lexically_normal().string();
+    return false;
+}
+
+void attachDeviceFolder(const std::string& root)
+{
+    std::error_code ec;
+    rootFolder() = root.empty() ? std::string() : fs::absolute(root, ec).lexically_normal().string();
     loadRegistryHive();
-    if (fresh) return installDevice(rootFolder(), dataFolder, error);
-    return true;
 }
 
 const std::string& deviceRoot() { return rootFolder(); }
@@ -188,7 +164,13 @@ std::string findDataFolder()
     return std::string();
 }
 
-void failWritesAfter(long long bytes) { writeBudget() = bytes; }
+void failWritesAfter(long long bytes, int error)
+{
+    writeBudget() = bytes;
+    injectedError = error;
+}
+
+int injectedWriteError() { return injectedError; }
 
 bool mayWrite(size_t bytes, size_t* allowed)
 {
@@ -230,7 +212,7 @@ bool holdsExactly(const std::string& path, const std::vector<uint8_t>& bytes)
     return done == bytes.size() && std::equal(bytes.begin(), bytes.end(), held.begin());
 }
 
-bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes)
+bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, int* error)
 {
     // The game saves its records and settings at every start and every return of the focus, mostly as
     // they were: a file that already holds them stays, where replacing it costs the disk two flushes.
@@ -239,33 +221,55 @@ bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& by
     // A fresh file, never one met there: a link left in its place would lead the write elsewhere.
     ::unlink(temporary.c_str());
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) return failWith(error, errno);
     size_t allowed = 0;
-    bool ok = mayWrite(bytes.size(), &allowed);
+    int cause = 0;
+    if (!mayWrite(bytes.size(), &allowed)) cause = injectedError;
     size_t done = 0;
     while (done < allowed) {
         ssize_t n = ::write(fd, bytes.data() + done, allowed - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            ok = false;
+            cause = n < 0 ? errno : ENOSPC;
             break;
         }
         done += static_cast<size_t>(n);
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (cause == 0 && ::fsync(fd) != 0) cause = errno;
+    if (::close(fd) != 0 && cause == 0) cause = errno;
+    if (cause == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) cause = errno;
+    if (cause != 0) {
         ::unlink(temporary.c_str());
-        return false;
+        return failWith(error, cause);
     }
     // Make the rename itself durable.
-    std::string folder = fs::path(path).parent_path().string();
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    syncFolderOf(path);
     return true;
+}
+
+bool keepDamagedCopy(const std::string& path, const std::string& why, int* error)
+{
+    int cause = copyAsDamaged(path);
+    if (error != nullptr) *error = cause;
+    if (cause != 0) {
+        std::fprintf(stderr, "freecell: %s %s, and no copy of it could be kept (%s): it is left as it is\n",
+                     path.c_str(), why.c_str(), describeFileError(cause).c_str());
+        return false;
+    }
+    std::fprintf(stderr, "freecell: %s %s; the damaged file is kept as %s.damaged\n", path.c_str(), why.c_str(),
+                 path.c_str());
+    return true;
+}
+
+bool keepDamagedCopy(const WCHAR* phonePath, const std::string& why)
+{
+    std::optional<std::string> host = hostPath(phonePath);
+    if (!host) {
+        std::fprintf(stderr, "freecell: %s %s, and no copy of it could be kept (%s): it is left as it is\n",
+                     toUtf8(phonePath).c_str(), why.c_str(), describeFileError(ELOOP).c_str());
+        return false;
+    }
+    return keepDamagedCopy(*host, why);
 }
 
 bool readWholeFile(const std::string& path, std::vector<uint8_t>* bytes)
@@ -274,6 +278,7 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>* bytes)
     if (fd < 0) return false;
     struct stat info {};
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kLargestFile;
+    int cause = !ok && S_ISDIR(info.st_mode) ? EISDIR : !ok ? EFBIG : 0;
     bytes->clear();
     if (ok) bytes->resize(static_cast<size_t>(info.st_size));
     size_t done = 0;
@@ -285,6 +290,7 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>* bytes)
     }
     if (ok) bytes->resize(done);
     ::close(fd);
+    errno = cause;
     return ok;
 }
 

@@ -15,13 +15,16 @@ constexpr const char* kInstallFolder = "IPSM/Program Files/Vantrel Works/Tolvane
 constexpr const WCHAR* kInstallDirValue = L"\\IPSM\\Program Files\\Vantrel Works\\Tolvane";
 constexpr const WCHAR* kInstallerKey = L"SOFTWARE\\Apps\\Vantrel Works Tolvane";
 
-// Uses the folder as the device (made when missing). A missing or empty folder is set up as a fresh
-// device from the data folder first (an empty data folder name leaves its folders without files).
-// Answers false with a reason when that cannot be done.
+// Uses the folder as the device. A missing or empty folder is set up as a fresh device from the data
+// folder first (an empty data folder name leaves its folders without files). Answers false with the
+// cause when that cannot be done, and for a folder that holds other things than a device.
 bool openDevice(const std::string& root, const std::string& dataFolder, std::string* error);
 // Whether opening the folder would set up a fresh device (it is missing or empty).
 bool isFreshDevice(const std::string& root);
 const std::string& deviceRoot();
+// Points the device at the folder as it is and reads its hive; nothing is set up. An empty name
+// leaves the device without a folder.
+void attachDeviceFolder(const std::string& root);
 
 // The host path of a phone path ("\Windows\Default.wav"), or nothing when the path would leave the
 // device folder.
@@ -33,17 +36,27 @@ std::string defaultDeviceRoot();
 // The data folder beside the program: the build tree's data/, or the installed share folder.
 std::string findDataFolder();
 
-// Replaces a file with the bytes: temporary file, flush, rename. False leaves the old file.
-bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+// Replaces a file with the bytes: temporary file, flush, rename. False leaves the old file, with the
+// error number in *error when asked.
+bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, int* error = nullptr);
+// Keeps the file as it is under the name PATH.damaged (one copy: an older one goes), before a file
+// that could not be read whole is replaced, and says so on standard error with why ("cannot be
+// read"). False, with the error number, when no copy was made: the caller then leaves the file.
+bool keepDamagedCopy(const std::string& path, const std::string& why, int* error = nullptr);
+// The same for a file of the phone.
+bool keepDamagedCopy(const WCHAR* phonePath, const std::string& why);
 // Reads a regular file of at most kLargestFile bytes.
 bool readWholeFile(const std::string& path, std::vector<uint8_t>* bytes);
 // No file of the phone comes near this; a larger one (a damaged or planted file) is refused rather
 // than read into memory.
 constexpr long long kLargestFile = 64LL * 1024 * 1024;
 
-// Testing aid: fail every file write after this many more bytes (negative: never).
-void failWritesAfter(long long bytes);
+// Testing aid: fail every file write after this many more bytes (negative: never), as a full disk
+// does (or with the error number given).
+void failWritesAfter(long long bytes, int error = 28 /* ENOSPC */);
 // Accounts for bytes about to be written; false when the injected failure strikes.
 bool mayWrite(size_t bytes, size_t* allowed);
+// The error number of the injected failure.
+int injectedWriteError();
 
 }  // namespace os

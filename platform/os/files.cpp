@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/os/device.h"
 #include "platform/os/display.h"
 #include "platform/os/files.h"
+#include "platform/os/savefailures.h"
 #include "platform/os/wide.h"
 
 namespace os {
@@ -73,8 +75,14 @@ HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD, void*, DWORD creation
     auto file = std::make_unique<OpenFile>();
     file->hostPath = *host;
     file->writable = (access & GENERIC_WRITE) != 0;
-    if (file->writable && !folderExists(*host)) return INVALID_HANDLE_VALUE;
-    if (keepContent && !readWholeFile(*host, &file->content)) return INVALID_HANDLE_VALUE;
+    if (file->writable && !folderExists(*host)) {
+        reportUnsavedFile(*host, ENOENT);
+        return INVALID_HANDLE_VALUE;
+    }
+    if (keepContent && !readWholeFile(*host, &file->content)) {
+        if (file->writable) reportUnsavedFile(*host, errno);
+        return INVALID_HANDLE_VALUE;
+    }
     // A file made (or emptied) by opening it is stored so when closed, even with nothing written.
     file->changed = file->writable && !keepContent;
     return file.release();
@@ -158,8 +166,10 @@ BOOL CloseHandle(HANDLE handle)
     std::unique_ptr<OpenFile> file(fileOf(handle));
     if (!file) return FALSE;
     if (!file->writable || !file->changed) return TRUE;
-    if (file->failed) return FALSE;
-    return writeFileAtomically(file->hostPath, file->content) ? TRUE : FALSE;
+    int cause = injectedWriteError();
+    if (!file->failed && writeFileAtomically(file->hostPath, file->content, &cause)) return TRUE;
+    reportUnsavedFile(file->hostPath, cause);
+    return FALSE;
 }
 
 BOOL DeleteFileW(const WCHAR* path)

@@ -189,8 +189,16 @@ std::string formatValue(const HiveValue& value)
 
 bool Hive::sameName(const std::string& a, const std::string& b) { return lower(a) == lower(b); }
 
-Hive Hive::parse(const std::string& text)
+Hive Hive::parse(const std::string& text, HiveReading* reading)
 {
+    HiveReading ignored;
+    HiveReading& met = reading != nullptr ? *reading : ignored;
+    met = HiveReading{};
+    int number = 0;
+    bool anythingBefore = false;
+    auto skip = [&] {
+        if (met.skippedLines++ == 0) met.firstSkippedLine = number;
+    };
     Hive hive;
     HiveKey* current = nullptr;
     // Indexes by lower-case name, so that a large (or hostile) file reads in linear time.
@@ -200,23 +208,28 @@ Hive Hive::parse(const std::string& text)
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
+        ++number;
         line = trimRight(line);
         if (line.size() >= 3 && static_cast<unsigned char>(line[0]) == 0xEF &&
             static_cast<unsigned char>(line[1]) == 0xBB && static_cast<unsigned char>(line[2]) == 0xBF) {
             line = line.substr(3);
         }
         line = trimLeft(line);
+        if (line == kHeader && !anythingBefore) met.header = true;
+        anythingBefore = anythingBefore || !line.empty();
         if (line.empty() || line[0] == ';' || line == kHeader) continue;
         if (line[0] == '[') {
             current = nullptr;
-            if (line.back() != ']') continue;
-            std::string path = line.substr(1, line.size() - 2);
+            std::string path = line.back() == ']' ? line.substr(1, line.size() - 2) : std::string();
             std::string root = kRootName;
-            if (lower(path.substr(0, root.size())) != lower(root)) continue;
-            path = path.substr(root.size());
-            if (!path.empty() && path[0] != '\\') continue;
-            if (!path.empty()) path = path.substr(1);
-            if (path.empty()) continue;
+            bool ours = !path.empty() && lower(path.substr(0, root.size())) == lower(root);
+            if (ours) path = path.substr(root.size());
+            ours = ours && path.size() > 1 && path[0] == '\\';
+            if (!ours) {
+                skip();
+                continue;
+            }
+            path = path.substr(1);
             auto known = keyIndex.emplace(lower(path), hive.keys.size());
             if (known.second) hive.keys.push_back(HiveKey{path, {}});
             currentIndex = known.first->second;
@@ -224,7 +237,10 @@ Hive Hive::parse(const std::string& text)
             continue;
         }
         HiveValue value;
-        if (current == nullptr || !parseValue(line, &value)) continue;
+        if (current == nullptr || !parseValue(line, &value)) {
+            skip();
+            continue;
+        }
         // A line break cannot occur in a name read from one line.
         auto known = valueIndex.emplace(std::to_string(currentIndex) + "\n" + lower(value.name), current->values.size());
         if (known.second) current->values.push_back(std::move(value));

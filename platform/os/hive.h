@@ -18,10 +18,17 @@ struct HiveKey {
     std::vector<HiveValue> values;
 };
 
+// What reading a hive's text met besides its keys and values.
+struct HiveReading {
+    bool header = false;     // the first line names the format
+    int skippedLines = 0;    // lines neither blank, a comment, a key of HKEY_LOCAL_MACHINE nor a value of one
+    int firstSkippedLine = 0;
+};
+
 class Hive {
 public:
-    // Reads the text form; lines that cannot be understood are skipped.
-    static Hive parse(const std::string& text);
+    // Reads the text form; lines that cannot be understood are skipped (and counted, when asked).
+    static Hive parse(const std::string& text, HiveReading* reading = nullptr);
     std::string serialize() const;
 
     HiveKey* find(const std::string& path);

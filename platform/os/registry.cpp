@@ -1,14 +1,20 @@
 // The registry calls of the emulated device over the hive file registry.reg of the device folder.
 // The hive is read once when the device opens and written whole whenever a written key is flushed or
-// closed.
+// closed; a file that could not be read whole is kept beside before the first write replaces it.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
 
 #include "platform/os/device.h"
 #include "platform/os/hive.h"
+#include "platform/os/hivefile.h"
 #include "platform/os/registry.h"
+#include "platform/os/savefailures.h"
 #include "platform/os/wide.h"
 
 struct os::RegistryKeyTag {
@@ -28,14 +34,65 @@ Hive& hive()
     return *instance;
 }
 
+struct HiveFileState {
+    std::string damage;  // why the file read at the opening could not be read whole
+    bool copyPending = false;
+    bool copyKept = false;
+    int lastStoreError = 0;
+};
+
+HiveFileState& fileState()
+{
+    static HiveFileState* state = new HiveFileState();
+    return *state;
+}
+
 // Found like any file of the device, so that a link in its place is refused.
 std::optional<std::string> hivePath() { return hostPath(std::string("registry.reg")); }
 
+// What keeps the file from being read whole, or nothing.
+std::string damageOf(const HiveReading& reading)
+{
+    if (!reading.header) return "does not begin with the registry file's header";
+    if (reading.skippedLines == 0) return std::string();
+    return "holds " + std::to_string(reading.skippedLines) + " line(s) that cannot be read (the first is line " +
+           std::to_string(reading.firstSkippedLine) + ")";
+}
+
+// The damaged file goes aside first: a store that cannot keep it does not replace it.
+bool keepDamagedHive(const std::string& path)
+{
+    HiveFileState& state = fileState();
+    if (!state.copyPending) return true;
+    int cause = 0;
+    if (!keepDamagedCopy(path, state.damage, &cause)) {
+        state.lastStoreError = cause;
+        return false;
+    }
+    state.copyPending = false;
+    state.copyKept = true;
+    return true;
+}
+
 bool storeHive()
 {
+    HiveFileState& state = fileState();
     std::optional<std::string> path = hivePath();
+    if (!path) {
+        state.lastStoreError = ELOOP;
+        reportUnsavedFile(deviceRoot() + "/registry.reg", ELOOP);
+        return false;
+    }
+    if (!keepDamagedHive(*path)) return false;
     std::string text = hive().serialize();
-    return path && writeFileAtomically(*path, std::vector<uint8_t>(text.begin(), text.end()));
+    int cause = 0;
+    if (!writeFileAtomically(*path, std::vector<uint8_t>(text.begin(), text.end()), &cause)) {
+        state.lastStoreError = cause;
+        reportUnsavedFile(*path, cause);
+        return false;
+    }
+    state.lastStoreError = 0;
+    return true;
 }
 
 std::string joinPath(const RegistryKeyTag* parent, const WCHAR* subKey)
@@ -56,10 +113,27 @@ HKEY const HKEY_LOCAL_MACHINE = &rootKey;
 
 void loadRegistryHive()
 {
-    std::vector<uint8_t> bytes;
+    HiveFileState& state = fileState();
+    state = HiveFileState{};
+    hive() = Hive();
     std::optional<std::string> path = hivePath();
-    hive() = path && readWholeFile(*path, &bytes) ? Hive::parse(std::string(bytes.begin(), bytes.end())) : Hive();
+    struct stat info {};
+    if (!path || ::lstat(path->c_str(), &info) != 0) return;  // no hive yet, or a link that is refused
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(*path, &bytes)) {
+        state.damage = "cannot be read (" + describeFileError(errno) + ")";
+    } else if (bytes.empty()) {
+        state.damage = "is empty";
+    } else {
+        HiveReading reading;
+        hive() = Hive::parse(std::string(bytes.begin(), bytes.end()), &reading);
+        state.damage = damageOf(reading);
+    }
+    state.copyPending = !state.damage.empty();
 }
+
+int lastHiveStoreError() { return fileState().lastStoreError; }
+bool hiveDamageKept() { return fileState().copyKept; }
 
 LONG RegOpenKeyExW(HKEY root, const WCHAR* subKey, DWORD, DWORD, HKEY* result)
 {

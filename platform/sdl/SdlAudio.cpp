@@ -1,7 +1,11 @@
 // Sound output: clips converted to the device's format and queued on one SDL audio device.
 #include "platform/sdl/SdlAudio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace desktop {
@@ -15,6 +19,32 @@ SDL_AudioFormat sampleFormat(uint16_t bitsPerSample)
 {
     return bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;  // WAV's 8-bit samples are unsigned
 }
+
+// The sound libraries below SDL print their own complaints, line after line, when there is no
+// device; while the device is sought they go nowhere, and the game says it in one line of its own.
+class QuietStandardError {
+public:
+    QuietStandardError()
+    {
+        std::fflush(stderr);
+        saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) ::close(nowhere);
+    }
+    ~QuietStandardError()
+    {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 }  // namespace
 
@@ -48,15 +78,21 @@ SdlAudio::~SdlAudio() { close(); }
 void SdlAudio::open(uint32_t now)
 {
     if (started_) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    started_ = true;
+    {
+        QuietStandardError quiet;
+        started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
     quietFrom_ = now;
     // No device now, none later: a machine without sound is not asked again at every clip.
-    if (!openDevice()) close();
+    if (!started_ || !openDevice()) {
+        close();
+        std::fputs("freecell: no sound device, playing silently\n", stderr);
+    }
 }
 
 bool SdlAudio::openDevice()
 {
+    QuietStandardError quiet;
     SDL_AudioSpec wanted{};
     wanted.freq = kPreferredRate;
     wanted.format = AUDIO_S16SYS;
@@ -83,6 +119,7 @@ void SdlAudio::play(const os::SoundClip& clip, uint32_t now)
     if (!started_) return;
     if (device_ == 0 && !openDevice()) {
         close();  // the sound went away: not asked again at every clip
+        std::fputs("freecell: the sound device went away, playing silently\n", stderr);
         return;
     }
     SDL_ClearQueuedAudio(device_);

@@ -20,8 +20,8 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    // Starts the audio system and opens the default output device; without one, playing does nothing.
-    // It takes tens of milliseconds, so the window shows its first frame before.
+    // Starts the audio system and opens the default output device; without one, says so in a line and
+    // playing does nothing. It takes tens of milliseconds, so the window shows its first frame before.
     void open(uint32_t now);
     void close();
     // Replaces what plays with the clip, opening the device again if it was closed for quiet.

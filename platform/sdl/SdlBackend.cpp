@@ -41,6 +41,8 @@ constexpr int kDisplayHeight = window::DISPLAY_HEIGHT;
 // The default scale is at most this; a larger window or the full screen may enlarge further.
 constexpr int kLargestDefaultScale = 4;
 constexpr DWORD kNoticeMs = 3000;
+// A notice about lost progress stays long enough to be read.
+constexpr DWORD kLongNoticeMs = 10000;
 // How long a wait may last while a second copy could be knocking on the channel.
 constexpr DWORD kChannelCheckMs = 50;
 // As long as one frame.
@@ -119,10 +121,12 @@ public:
         }
         takeEvents();
         afterInput();
+        endNoticeWhenDue();
     }
 
     void pollInput() override
     {
+        endNoticeWhenDue();
         // The main loop asks many times a frame, and every look costs the window system a few calls:
         // events are read at most once in kPumpGapMs here, and at every wait.
         const DWORD time = now();
@@ -131,10 +135,6 @@ public:
         takeEvents();
         afterInput();
         serveChannel();
-        if (noticeShown_ && ticksUntil(now(), noticeEnds_) <= 0) {
-            noticeShown_ = false;
-            window_.setTitle(kTitle);
-        }
     }
 
     int messageBox(const std::string& caption, const std::string& text) override
@@ -172,6 +172,14 @@ public:
         pictureChanged_ = true;
     }
 
+    void panelChanged(const os::PanelPicture& panel) override
+    {
+        picture_.setPanel(panel);
+        pictureChanged_ = true;
+    }
+
+    bool panelShown() override { return picture_.panelShown(); }
+
     void cursorChanged(bool hand) override
     {
         input_.setGameCursor(hand);
@@ -199,8 +207,28 @@ public:
     void playClip(const os::SoundClip& clip) override { audio_.play(clip, now()); }
     void stopClip() override { audio_.stop(); }
 
+    // Once a session: every later failure goes to standard error only.
+    void fileNotSaved(const std::string& deviceFolder, const std::string& reason) override
+    {
+        if (saveNoticeGiven_) return;
+        saveNoticeGiven_ = true;
+        pendingNotice_ = "Not saved (" + reason + "): " + deviceFolder;
+        if (window_.isOpen()) showPendingNotice();
+    }
+
+    bool keepsRunLogs() const override { return false; }
+
     bool otherCopyRunning() override { return channel().otherCopyRunning(); }
-    void askOtherCopyToFront() override { channel().askOtherCopyToFront(); }
+
+    void askOtherCopyToFront() override
+    {
+        if (!channel().otherCopyReachable()) {
+            std::fprintf(stderr, "freecell: the game already runs on %s, and this copy cannot bring it to the front (%s)\n",
+                         deviceFolder().c_str(), channel().problem().c_str());
+            exitProcess(1);
+        }
+        channel().askOtherCopyToFront();
+    }
 
     [[noreturn]] void exitProcess(int code) override
     {
@@ -211,26 +239,59 @@ public:
 private:
     // Set up on first use rather than at start, so that the device folder (where the socket lives
     // when there is no runtime folder) has been opened and installed by then.
+    std::string deviceFolder() const
+    {
+        return !os::deviceRoot().empty() ? os::deviceRoot()
+               : !options_.deviceRoot.empty() ? options_.deviceRoot
+                                              : os::defaultDeviceRoot();
+    }
+
+    // A copy that can neither listen nor lock the device folder could not keep a second copy away:
+    // it refuses to run rather than risk two on one device.
     SingleInstance& channel()
     {
         if (!channel_) {
-            std::string root = !os::deviceRoot().empty() ? os::deviceRoot()
-                               : !options_.deviceRoot.empty() ? options_.deviceRoot
-                                                              : os::defaultDeviceRoot();
-            channel_ = std::make_unique<SingleInstance>(channelPath(root, std::getenv("XDG_RUNTIME_DIR")));
+            std::string root = deviceFolder();
+            channel_ = std::make_unique<SingleInstance>(channelPath(root, std::getenv("XDG_RUNTIME_DIR")), root);
+            if (!channel_->otherCopyRunning() && !channel_->guarded()) {
+                std::fprintf(stderr, "freecell: cannot make sure that only one copy of the game runs on %s (%s)\n",
+                             root.c_str(), channel_->problem().c_str());
+                exitProcess(1);
+            }
         }
         return *channel_;
+    }
+
+    // The title goes back once the notice has been up its time; looked at every wait, as the waits
+    // end at the notice's end.
+    void endNoticeWhenDue()
+    {
+        if (!noticeShown_ || ticksUntil(now(), noticeEnds_) > 0) return;
+        noticeShown_ = false;
+        window_.setTitle(kTitle);
+    }
+
+    void showPendingNotice()
+    {
+        if (pendingNotice_.empty()) return;
+        window_.setTitle(std::string(kTitle) + " - " + pendingNotice_);
+        pendingNotice_.clear();
+        noticeShown_ = true;
+        noticeEnds_ = now() + kLongNoticeMs;
     }
 
     void openWindow()
     {
         channel();
         SDL_Rect usable{0, 0, kDisplayWidth, kDisplayHeight + kFrameAllowance};
-        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+        bool screenKnown = SDL_GetDisplayUsableBounds(0, &usable) == 0 || SDL_GetDisplayBounds(0, &usable) == 0;
+        // A screen of unknown size takes the scale asked for.
+        if (!screenKnown && options_.scale > 0) usable = SDL_Rect{0, 0, 1 << 20, 1 << 20};
         const WindowChoice choice = chooseWindow(options_, usable.w, usable.h);
+        if (!choice.note.empty()) std::fprintf(stderr, "freecell: %s\n", choice.note.c_str());
         picture_.setArt(options_.art);
-        picture_.configure(choice.scale, choice.skin);
-        const window::WindowLayout smallest = window::windowLayout(1, picture_.layout().skin);
+        picture_.configure(choice.scale, choice.skin, choice.panel);
+        const window::WindowLayout smallest = window::windowLayout(1, picture_.layout().skin, choice.panel);
         std::string folder = os::findDataFolder();
         std::string error;
         if (!window_.open(picture_.width(), picture_.height(), smallest.width, smallest.height,
@@ -241,6 +302,7 @@ private:
         waiter_.attach(window_.handle());
         // Shown with the game's first frame, which comes within milliseconds.
         window_.attach(picture_);
+        showPendingNotice();
         SDL_StartTextInput();
     }
 
@@ -282,9 +344,10 @@ private:
     {
         int width = 0, height = 0;
         window_.outputSize(&width, &height);
-        const window::WindowLayout one = window::windowLayout(1, picture_.layout().skin);
+        const bool panel = picture_.panelShown();
+        const window::WindowLayout one = window::windowLayout(1, picture_.layout().skin, panel);
         const int scale = fittingScale(width, height, one.width, one.height, window::MAXIMUM_SCALE, false);
-        if (scale != picture_.layout().scale) picture_.configure(scale, picture_.layout().skin);
+        if (scale != picture_.layout().scale) picture_.configure(scale, picture_.layout().skin, panel);
         window_.attach(picture_);
         refresh();
     }
@@ -406,7 +469,7 @@ private:
         hasFocus_ = true;  // keys come only to the window that has the focus
         lastKeyDown_ = key.keysym.scancode;
         const Uint16 modifiers = key.keysym.mod;
-        if (key.keysym.sym == SDLK_PRINTSCREEN) {
+        if (key.keysym.sym == SDLK_PRINTSCREEN || key.keysym.sym == kScreenshotKey) {
             if (key.repeat == 0) takeScreenshot();
             return;
         }
@@ -439,7 +502,11 @@ private:
     {
         for (const char* c = text; *c != '\0'; ++c) {
             std::optional<PhoneInput> input = phoneInputForCharacter(*c);
-            if (!input) continue;
+            if (!input) {
+                // The side panel's buttons answer to letters; the game decides which.
+                if (picture_.panelShown() && isPanelCharacter(*c)) post(os::WM_PANEL_KEY, static_cast<unsigned char>(*c));
+                continue;
+            }
             if (input->kind == PhoneInput::Character) {
                 post(os::WM_CHAR, input->code);
             } else {
@@ -529,6 +596,8 @@ private:
     DWORD nextChannelCheck_ = 0;
     bool noticeShown_ = false;
     DWORD noticeEnds_ = 0;
+    std::string pendingNotice_;
+    bool saveNoticeGiven_ = false;
     bool closed_ = false;
 };
 
@@ -536,23 +605,39 @@ private:
 
 WindowChoice chooseWindow(const DesktopOptions& options, int usableWidth, int usableHeight)
 {
-    auto fits = [&](window::Skin skin, int scale) {
-        const window::WindowLayout layout = window::windowLayout(scale, skin);
+    auto fits = [&](window::Skin skin, int scale, bool panel) {
+        const window::WindowLayout layout = window::windowLayout(scale, skin, panel);
         return layout.width <= usableWidth && layout.height + kFrameAllowance <= usableHeight;
     };
-    auto largest = [&](window::Skin skin) {
-        const window::WindowLayout one = window::windowLayout(1, skin);
+    auto largest = [&](window::Skin skin, bool panel) {
+        const window::WindowLayout one = window::windowLayout(1, skin, panel);
         return fittingScale(usableWidth, usableHeight, one.width, one.height, kLargestDefaultScale, true);
     };
     const bool haveArt = options.art != nullptr;
+    // The panel goes with the window where it fits, at scale 2 or more unless a scale is asked for.
+    const bool panel = options.panel.value_or(true);
+    auto fitsWithPanel = [&](window::Skin skin) {
+        const int scale = options.scale > 0 ? options.scale : largest(skin, true);
+        return (options.scale > 0 || scale >= 2) && fits(skin, scale, true);
+    };
     window::Skin skin = window::Skin::None;
     if (options.skin) {
         skin = haveArt ? *options.skin : window::Skin::None;
     } else if (haveArt) {
-        const int scale = options.scale > 0 ? options.scale : largest(window::Skin::Phone);
-        if (scale >= 2 && fits(window::Skin::Phone, scale)) skin = window::Skin::Phone;
+        const int scale = options.scale > 0 ? options.scale : largest(window::Skin::Phone, false);
+        if (scale >= 2 && fits(window::Skin::Phone, scale, false)) skin = window::Skin::Phone;
     }
-    return WindowChoice{skin, options.scale > 0 ? options.scale : largest(skin)};
+    const bool withPanel = panel && (options.panel.has_value() || fitsWithPanel(skin));
+    if (options.scale <= 0) return WindowChoice{skin, largest(skin, withPanel), std::string(), withPanel};
+    if (fits(skin, options.scale, withPanel)) return WindowChoice{skin, options.scale, std::string(), withPanel};
+    // Larger than the screen: the largest that fits, and a note saying so.
+    const window::WindowLayout one = window::windowLayout(1, skin, withPanel);
+    const int scale = fittingScale(usableWidth, usableHeight, one.width, one.height, options.scale, true);
+    return WindowChoice{skin, scale,
+                        "--scale " + std::to_string(options.scale) + " does not fit the screen (" +
+                            std::to_string(usableWidth) + " x " + std::to_string(usableHeight) + " usable); using " +
+                            std::to_string(scale),
+                        withPanel};
 }
 
 }  // namespace desktop

@@ -14,6 +14,7 @@ struct DesktopOptions {
     int scale = 0;                     // 0: the largest whole number that fits the screen, at most 4
     std::optional<window::Skin> skin;  // none given: the phone when the screen has room for it at scale 2 or more
     std::shared_ptr<const window::SkinArt> art;  // the phone's pictures; without them the bare display
+    std::optional<bool> panel;         // none given: the side panel when the screen has room for it
     std::string deviceRoot;
 };
 
@@ -26,6 +27,8 @@ namespace desktop {
 struct WindowChoice {
     window::Skin skin;
     int scale;
+    std::string note;  // for the user, when the scale asked for is larger than the screen holds
+    bool panel = false;
 };
 WindowChoice chooseWindow(const DesktopOptions& options, int usableWidth, int usableHeight);
 

@@ -1,6 +1,8 @@
 // The desktop keys and characters that play the phone's keypad, named by the phone's key table.
 #include "platform/sdl/SdlKeys.h"
 
+#include <cctype>
+
 #include "platform/os/keytable.h"
 
 namespace desktop {
@@ -66,6 +68,12 @@ std::optional<PhoneInput> phoneInputForCharacter(char character)
         if (entry.typed == character) return PhoneInput{PhoneInput::KeyPress, codeOf(entry.phoneKey)};
     }
     return std::nullopt;
+}
+
+bool isPanelCharacter(char character)
+{
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    return lower >= 'a' && lower <= 'z' && lower != static_cast<char>(kLegendKey);
 }
 
 }  // namespace desktop

@@ -103,6 +103,7 @@ class StartLock {
 public:
     explicit StartLock(const std::string& path)
     {
+        if (path.empty()) return;
         fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd_ >= 0) ::flock(fd_, LOCK_EX);
     }
@@ -131,9 +132,10 @@ std::string channelPath(const std::string& deviceRoot, const char* runtimeDir)
     return (folder / name).string();
 }
 
-SingleInstance::SingleInstance(std::string path) : path_(std::move(path))
+SingleInstance::SingleInstance(std::string path, std::string lockFolder)
+    : path_(std::move(path)), lockFolder_(std::move(lockFolder))
 {
-    if (!path_.empty()) connectOrListen();
+    if (!path_.empty() || !lockFolder_.empty()) connectOrListen();
 }
 
 SingleInstance::~SingleInstance() { close(); }
@@ -142,11 +144,36 @@ void SingleInstance::connectOrListen()
 {
     StartLock lock(path_);
     bool exists = false;
-    bool own = ownSocketFile(path_, &exists);
-    if (exists && !own) return;  // not ours to talk to or replace
+    bool own = !path_.empty() && ownSocketFile(path_, &exists);
     if (own && tryConnect()) return;
+    if (!lockFolder()) {
+        otherCopy_ = true;
+        problem_ = "it cannot be reached: it has no socket at " + path_;
+        return;
+    }
+    if (exists && !own) {
+        problem_ = path_ + " is not a socket of this user";
+        return;  // not ours to talk to or replace
+    }
     if (own) ::unlink(path_.c_str());  // stale: nobody listens on it
-    listenHere();
+    if (!path_.empty() && !listenHere()) problem_ = "cannot listen at " + path_ + ": " + std::strerror(errno);
+    if (!guarded() && folderLock_ < 0 && !lockFolder_.empty()) {
+        problem_ += "; nor can it lock " + lockFolder_;
+    }
+}
+
+bool SingleInstance::lockFolder()
+{
+    if (lockFolder_.empty()) return true;
+    int fd = ::open(lockFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;  // nothing to lock: the socket alone decides
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        folderLock_ = fd;
+        return true;
+    }
+    bool held = errno == EWOULDBLOCK;
+    ::close(fd);
+    return !held;
 }
 
 bool SingleInstance::tryConnect()
@@ -158,6 +185,7 @@ bool SingleInstance::tryConnect()
     if (result == 0 || errno == EAGAIN || errno == EINPROGRESS) {
         peer_ = fd;
         otherCopy_ = true;
+        reachable_ = true;
         return true;
     }
     ::close(fd);
@@ -248,6 +276,8 @@ void SingleInstance::dropClient()
 
 void SingleInstance::close()
 {
+    if (folderLock_ >= 0) ::close(folderLock_);  // closing releases the lock
+    folderLock_ = -1;
     dropClient();
     if (peer_ >= 0) ::close(peer_);
     peer_ = -1;

@@ -18,16 +18,24 @@ class SingleInstance {
 public:
     // Connects to a copy that listens at the path; when none answers, listens there itself (a stale
     // socket file left by a copy that died is replaced). Without a usable path it does neither.
-    explicit SingleInstance(std::string path);
+    // With a lock folder (the device folder), the copy that does not connect also locks that folder,
+    // so that copies stay one even where no folder can hold the socket, or their sockets differ.
+    explicit SingleInstance(std::string path, std::string lockFolder = std::string());
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     bool otherCopyRunning() const { return otherCopy_; }
+    // Whether the other copy can be asked to come to the front (it listens where this copy looked).
+    bool otherCopyReachable() const { return reachable_; }
     bool listening() const { return listener_ >= 0; }
     // What to wait on for the next step of serving (a connection, or the rest of a request); -1 when
     // not listening.
     int waitDescriptor() const { return client_ >= 0 ? client_ : listener_; }
+    // Whether this copy keeps others away: it listens, or holds the folder's lock.
+    bool guarded() const { return listener_ >= 0 || folderLock_ >= 0; }
+    // Why this copy is not guarded, or why the other copy cannot be reached.
+    const std::string& problem() const { return problem_; }
     const std::string& path() const { return path_; }
 
     // Sends the request to the other copy, once; later calls do nothing.
@@ -44,12 +52,18 @@ private:
     void connectOrListen();
     bool tryConnect();
     bool listenHere();
+    // False when another copy holds the folder's lock.
+    bool lockFolder();
     // Reads what the waiting client sent; false while it may still send the rest.
     bool serveClient(bool* asked);
     void dropClient();
 
     std::string path_;
+    std::string lockFolder_;
+    std::string problem_;
+    int folderLock_ = -1;
     bool otherCopy_ = false;
+    bool reachable_ = false;
     int peer_ = -1;  // connected to the other copy until the request is sent
     int listener_ = -1;
     int client_ = -1;

@@ -52,6 +52,16 @@ const os::PhoneKey* phoneKeyForBrowserKey(const std::string& key, const std::str
     return lookUp(kKeyCodes, code);
 }
 
+const os::PhoneKey* phoneKeyForShortcut(const std::string& key, bool ctrl, bool altOrMeta, bool shift)
+{
+    if (!ctrl || altOrMeta) return nullptr;
+    if (key == "z" || key == "Z") return os::findPhoneKey(shift ? "9" : "7");
+    if ((key == "y" || key == "Y") && !shift) return os::findPhoneKey("9");
+    return nullptr;
+}
+
+bool isLegendKey(const std::string& key, bool shortcutModifier) { return !shortcutModifier && (key == "l" || key == "L"); }
+
 const os::PhoneKey* BrowserKeyboard::keyDown(const std::string& key, const std::string& code, bool shortcutModifier)
 {
     if (shortcutModifier) return nullptr;

@@ -16,6 +16,13 @@ const os::PhoneKey* phoneKeyForBrowserKey(const std::string& key, const std::str
 
 // Keys held down, by physical code: a key comes up as the phone key it went down as, even when the
 // modifier that made it (Shift for the star) was let go first.
+// The desktop's habits that play phone keys, as in the desktop window: Ctrl+Z undo (key 7), Ctrl+Y and
+// Ctrl+Shift+Z redo (key 9). Answers the phone key, or null (then the key is the browser's).
+const os::PhoneKey* phoneKeyForShortcut(const std::string& key, bool ctrl, bool altOrMeta, bool shift);
+
+// The page's own key, as the desktop window's: L shows or hides the legends on the drawn phone's keys.
+bool isLegendKey(const std::string& key, bool shortcutModifier);
+
 class BrowserKeyboard {
 public:
     // The phone key to post down for a key event (repeats included), or null. Browser shortcuts

@@ -1,28 +1,65 @@
-// The page's picture of the display: each 5-6-5 pixel widened to opaque RGBA.
+// The page's picture: the window picture's changed part turned from 0xFFRRGGBB into RGBA bytes, and
+// the fitting of skin and scale to the browser window.
 #include "platform/web/PagePicture.h"
 
 #include <algorithm>
 
-#include "platform/os/display.h"
-
 namespace web {
 
-PagePicture::PagePicture()
-    : shown(size_t(kDisplayWidth) * kDisplayHeight, 0), pixels(size_t(kDisplayWidth) * kDisplayHeight * 4, 0)
+namespace {
+
+constexpr int kSmallestPhoneScale = 2;
+
+int fittingScale(const Viewport& viewport, window::Skin skin)
 {
+    const window::WindowLayout one = window::windowLayout(1, skin);
+    return std::min(viewport.width / one.width, viewport.height / one.height);
 }
 
-bool PagePicture::update(const uint16_t* display)
+}  // namespace
+
+window::Skin pageSkin(const Viewport& viewport, std::optional<window::Skin> asked, bool haveArt)
 {
-    const size_t count = shown.size();
-    if (drawn && std::equal(display, display + count, shown.begin())) return false;
-    drawn = true;
-    std::copy(display, display + count, shown.begin());
-    for (size_t i = 0; i < count; ++i) {
-        os::widen565(display[i], &pixels[i * 4]);
-        pixels[i * 4 + 3] = 0xFF;
+    if (!haveArt) return window::Skin::None;
+    if (asked) return *asked;
+    return fittingScale(viewport, window::Skin::Phone) >= kSmallestPhoneScale ? window::Skin::Phone : window::Skin::None;
+}
+
+int pageScale(const Viewport& viewport, int pictureWidth, int pictureHeight)
+{
+    if (pictureWidth <= 0 || pictureHeight <= 0) return 1;
+    return std::max(1, std::min(viewport.width / pictureWidth, viewport.height / pictureHeight));
+}
+
+PagePicture::PagePicture(std::shared_ptr<const window::SkinArt> art)
+{
+    picture.setArt(std::move(art));
+    showSkin(window::Skin::Phone);
+}
+
+void PagePicture::showSkin(window::Skin skin)
+{
+    // The browser enlarges the picture: it is painted at scale 1, which keeps each frame's work small.
+    picture.configure(1, skin);
+    pixels.assign(size_t(picture.width()) * picture.height() * 4, 0);
+}
+
+window::Rect PagePicture::update(const uint16_t* display)
+{
+    const window::Rect changed = picture.update(display);
+    const int w = picture.width();
+    const uint32_t* argb = picture.pixels();
+    for (int y = changed.y; y < changed.bottom(); ++y) {
+        for (int x = changed.x; x < changed.right(); ++x) {
+            const uint32_t colour = argb[size_t(y) * w + x];
+            uint8_t* out = &pixels[(size_t(y) * w + x) * 4];
+            out[0] = static_cast<uint8_t>(colour >> 16);
+            out[1] = static_cast<uint8_t>(colour >> 8);
+            out[2] = static_cast<uint8_t>(colour);
+            out[3] = 0xFF;
+        }
     }
-    return true;
+    return changed;
 }
 
 }  // namespace web

@@ -1,12 +1,17 @@
 // The browser backend. The game's loops block, so the build suspends the program (Asyncify) while it
 // sleeps or waits: a wait ends when its time has come or an event reaches the page's queue, which
-// pollInput drains. The page's side of each call is in library.js and page.js beside this file.
+// pollInput drains. The canvas shows the window picture, and the mouse and touch go through the
+// window's input as the desktop window's mouse does. The page's side of each call is in library.js
+// and page.js beside this file.
 #include "platform/web/WebBackend.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +20,8 @@
 #include "platform/os/msgbox.h"
 #include "platform/web/BrowserKeys.h"
 #include "platform/web/PagePicture.h"
+#include "platform/window/HeldKeys.h"
+#include "platform/window/WindowInput.h"
 
 namespace {
 
@@ -22,12 +29,33 @@ namespace {
 struct PageEvent {
     int32_t kind;
     int32_t flags;
+    int32_t x;       // the pointer's: a point of the picture
+    int32_t y;
+    int32_t steps;   // the wheel's: positive turned away from the user
+    uint32_t time;   // performance.now() when it happened, in milliseconds
     char key[32];
     char code[32];
 };
 
-enum PageEventKind : int32_t { KeyDown = 1, KeyUp = 2, FocusLost = 3, FocusGained = 4, Tap = 5 };
+enum PageEventKind : int32_t {
+    KeyDown = 1, KeyUp = 2, FocusLost = 3, FocusGained = 4,
+    Tap = 5,  // outside the picture: it only brings a game sent away back
+    PointerDown = 6, PointerMove = 7, PointerUp = 8, PointerLeft = 9, PointerCancelled = 10, Wheel = 11,
+    ViewportChanged = 12,
+};
 constexpr int32_t kShortcutModifier = 1;  // Ctrl, Alt or Meta held
+constexpr int32_t kRepeat = 2;            // the browser's own repeat of a held key
+constexpr int32_t kFinger = 4;            // a pointer pressed by a finger
+constexpr int32_t kCtrl = 8;              // the keys' modifiers one by one, for the desktop's shortcuts
+constexpr int32_t kAltOrMeta = 16;
+constexpr int32_t kShift = 32;
+
+// What freecell_page_viewport answers.
+struct PageViewport {
+    int32_t width;   // device pixels
+    int32_t height;
+    int32_t asked;   // the address's skin: 0 none given, 1 phone, 2 none
+};
 
 }  // namespace
 
@@ -38,7 +66,13 @@ void freecell_page_sleep(int milliseconds);
 void freecell_page_wait(int milliseconds);
 // Takes the oldest queued event; 0 when there is none.
 int freecell_page_take_event(PageEvent* event);
-void freecell_page_present(const uint8_t* rgba, int width, int height);
+// The browser window's size, and the skin the address asks for.
+void freecell_page_viewport(PageViewport* viewport);
+// The canvas's size and how many device pixels it shows a pixel with.
+void freecell_page_layout(int width, int height, int scale);
+// Paints the part x, y, w, h of the width x height RGBA picture onto the canvas.
+void freecell_page_present(const uint8_t* rgba, int width, int height, int x, int y, int w, int h);
+void freecell_page_cursor(int hand);
 // Shows the system message box in the page and suspends the program until it is closed.
 int freecell_page_message_box(const char* caption, const char* text);
 void freecell_page_play(const uint8_t* samples, int bytes, int sampleRate, int channels, int bitsPerSample);
@@ -60,14 +94,23 @@ constexpr DWORD kClockBase = 100000;
 constexpr DWORD kFrameMs = 30;
 // A frame that overruns its time never waits; the page still gets the main thread this often.
 constexpr DWORD kLongestWithoutYield = 50;
+// A finger's second tap of a double tap lands this far off, in display pixels: within a card still.
+constexpr int kFingerDoubleTapDistance = 6;
 
 int32_t ticksUntil(DWORD from, DWORD to) { return static_cast<int32_t>(to - from); }
 
+DWORD tickOf(double pageMilliseconds) { return static_cast<DWORD>(pageMilliseconds) + kClockBase; }
+
 class WebBackend final : public os::Backend {
 public:
-    WebBackend() : display(size_t(kDisplayWidth) * kDisplayHeight, 0) { lastYield = now(); }
+    explicit WebBackend(std::shared_ptr<const window::SkinArt> art)
+        : display(size_t(window::DISPLAY_WIDTH) * window::DISPLAY_HEIGHT, 0), picture(std::move(art))
+    {
+        lastYield = now();
+        fitToViewport();
+    }
 
-    DWORD now() override { return static_cast<DWORD>(emscripten_get_now()) + kClockBase; }
+    DWORD now() override { return tickOf(emscripten_get_now()); }
 
     void sleep(DWORD milliseconds) override
     {
@@ -79,10 +122,16 @@ public:
 
     void waitUntil(DWORD deadline) override
     {
-        int32_t wait = ticksUntil(now(), deadline);
-        if (wait <= 0) return;
-        freecell_page_wait(wait);
-        lastYield = now();
+        const DWORD start = now();
+        int32_t wait = ticksUntil(start, deadline);
+        // A drawn key held by the pointer repeats on time.
+        DWORD repeat = 0;
+        if (input.nextRepeat(&repeat) && ticksUntil(start, repeat) < wait) wait = std::max(0, ticksUntil(start, repeat));
+        if (wait > 0) {
+            freecell_page_wait(wait);
+            lastYield = now();
+        }
+        afterInput();
     }
 
     // Each wake-up of the page costs far more than on the desktop (a timer task, the program's
@@ -94,6 +143,7 @@ public:
     {
         PageEvent event{};
         while (freecell_page_take_event(&event) != 0) handle(event);
+        afterInput();
     }
 
     int messageBox(const std::string& caption, const std::string& text) override
@@ -106,10 +156,10 @@ public:
     os::GXDisplayProperties displayProperties() override
     {
         os::GXDisplayProperties properties;
-        properties.cxWidth = kDisplayWidth;
-        properties.cyHeight = kDisplayHeight;
+        properties.cxWidth = window::DISPLAY_WIDTH;
+        properties.cyHeight = window::DISPLAY_HEIGHT;
         properties.cbxPitch = 2;
-        properties.cbyPitch = kDisplayWidth * 2;
+        properties.cbyPitch = window::DISPLAY_WIDTH * 2;
         properties.cBPP = 16;
         properties.ffFormat = os::kfDirect565;
         return properties;
@@ -119,7 +169,20 @@ public:
 
     void displayUpdated() override
     {
-        if (picture.update(display.data())) freecell_page_present(picture.rgba(), picture.width(), picture.height());
+        displayDrawn = true;
+        refresh();
+    }
+
+    void overlayChanged(int layer, const os::DisplayOverlay* overlay) override
+    {
+        picture.window().setOverlay(layer, overlay);
+        pictureChanged = true;
+    }
+
+    void cursorChanged(bool hand) override
+    {
+        input.setGameCursor(hand);
+        showCursor();
     }
 
     void windowShown(bool visible, bool hadFocus) override
@@ -153,24 +216,59 @@ private:
 
     void handle(const PageEvent& event)
     {
+        const DWORD time = tickOf(event.time);
         switch (event.kind) {
             case KeyDown:
-                if (sentAway) {
-                    comeBack();
-                } else if (const os::PhoneKey* key =
-                               keyboard.keyDown(event.key, event.code, (event.flags & kShortcutModifier) != 0)) {
-                    os::postPhoneKeyDown(*key);
-                }
+                handleKeyDown(event, time);
                 break;
             case KeyUp:
                 if (const os::PhoneKey* key = keyboard.keyUp(event.code)) os::postPhoneKeyUp(*key);
+                input.holdKey(keyboardHolder(event.code), nullptr, time);
+                pictureChanged = true;
                 break;
             case Tap:
                 if (sentAway) comeBack();
                 break;
+            case PointerDown:
+                // The tap that brings the game back is not played, as the key that does is not.
+                if (sentAway) {
+                    comeBack();
+                    break;
+                }
+                input.setDoubleClickDistance((event.flags & kFinger) != 0 ? kFingerDoubleTapDistance
+                                                                            : window::DOUBLE_CLICK_DISTANCE);
+                input.pointerMoved(event.x, event.y);
+                input.buttonDown(event.x, event.y, time);
+                pictureChanged = true;
+                break;
+            case PointerMove:
+                input.pointerMoved(event.x, event.y);
+                pictureChanged = true;
+                break;
+            case PointerUp:
+                input.buttonUp(event.x, event.y, time);
+                pictureChanged = true;
+                break;
+            case PointerLeft:
+                input.pointerLeft();
+                pictureChanged = true;
+                break;
+            case PointerCancelled:
+                // The browser took the touch for itself: the stroke ends off the display, dropping nothing.
+                input.focusLost();
+                pictureChanged = true;
+                break;
+            case Wheel:
+                input.wheel(event.x, event.y, event.steps);
+                break;
+            case ViewportChanged:
+                fitToViewport();
+                break;
             case FocusLost:
                 pageHasFocus = false;
                 keyboard.forgetHeldKeys();
+                input.focusLost();
+                pictureChanged = true;
                 post(os::WM_ACTIVATE, os::WA_INACTIVE);
                 post(os::WM_KILLFOCUS, 0);
                 break;
@@ -182,6 +280,45 @@ private:
             default:
                 break;
         }
+    }
+
+    void handleKeyDown(const PageEvent& event, DWORD time)
+    {
+        const bool shortcut = (event.flags & kShortcutModifier) != 0;
+        if (sentAway) {
+            comeBack();
+            return;
+        }
+        if (const os::PhoneKey* key = phoneKeyForShortcut(event.key, (event.flags & kCtrl) != 0,
+                                                          (event.flags & kAltOrMeta) != 0, (event.flags & kShift) != 0)) {
+            os::postPhoneKey(*key);
+            input.holdKey(keyboardHolder(event.code), key, time);
+            pictureChanged = true;
+            return;
+        }
+        if (isLegendKey(event.key, shortcut)) {
+            if ((event.flags & kRepeat) == 0) {
+                picture.window().setLegendsShown(!picture.window().legendsShown());
+                pictureChanged = true;
+            }
+            return;
+        }
+        if (const os::PhoneKey* key = keyboard.keyDown(event.key, event.code, shortcut)) {
+            os::postPhoneKeyDown(*key);
+            // The key lights its drawn key while it is held; the browser repeats it by itself.
+            input.holdKey(keyboardHolder(event.code), key, time);
+            pictureChanged = true;
+        }
+    }
+
+    // Each physical key holds its drawn key apart from the others.
+    int keyboardHolder(const std::string& code)
+    {
+        auto found = keyboardHolders.find(code);
+        if (found != keyboardHolders.end()) return found->second;
+        const int holder = window::HOLDER_KEYBOARD_FIRST + static_cast<int>(keyboardHolders.size());
+        keyboardHolders.emplace(code, holder);
+        return holder;
     }
 
     void comeBack()
@@ -196,16 +333,72 @@ private:
         post(os::WM_SETFOCUS, 0);
     }
 
+    // The skin and the scale that fit the browser window as it is now.
+    void fitToViewport()
+    {
+        PageViewport measured{};
+        freecell_page_viewport(&measured);
+        const Viewport viewport{measured.width, measured.height};
+        std::optional<window::Skin> asked;
+        if (measured.asked == 1) asked = window::Skin::Phone;
+        if (measured.asked == 2) asked = window::Skin::None;
+        const window::Skin skin = pageSkin(viewport, asked, picture.window().hasArt());
+        if (skin != picture.window().layout().skin) {
+            // The pointer's hold belongs to the old layout.
+            input.focusLost();
+            picture.showSkin(skin);
+            pictureChanged = true;
+        }
+        freecell_page_layout(picture.width(), picture.height(), pageScale(viewport, picture.width(), picture.height()));
+    }
+
+    // The repeats due, the picture and the cursor, after input has been taken.
+    void afterInput()
+    {
+        // The clock is a call into the page: asked only while a drawn key is held.
+        DWORD repeat = 0;
+        if (input.nextRepeat(&repeat)) input.repeatDue(now());
+        if (pictureChanged) refresh();
+        showCursor();
+    }
+
+    // Paints what changed; nothing before the game's first frame, which is the splash.
+    void refresh()
+    {
+        pictureChanged = false;
+        if (!displayDrawn) return;
+        const window::Rect changed = picture.update(display.data());
+        if (changed.empty()) return;
+        freecell_page_present(picture.rgba(), picture.width(), picture.height(), changed.x, changed.y, changed.width,
+                              changed.height);
+    }
+
+    void showCursor()
+    {
+        const bool hand = input.handCursor();
+        if (hand == handShown) return;
+        handShown = hand;
+        freecell_page_cursor(hand ? 1 : 0);
+    }
+
     std::vector<uint16_t> display;
     PagePicture picture;
+    window::WindowInput input{picture.window()};
     BrowserKeyboard keyboard;
+    std::map<std::string, int> keyboardHolders;
     DWORD lastYield = 0;
+    bool displayDrawn = false;
+    bool pictureChanged = false;
+    bool handShown = false;
     bool pageHasFocus = true;
     bool sentAway = false;
 };
 
 }  // namespace
 
-std::unique_ptr<os::Backend> makeBrowserBackend() { return std::make_unique<WebBackend>(); }
+std::unique_ptr<os::Backend> makeBrowserBackend(std::shared_ptr<const window::SkinArt> art)
+{
+    return std::make_unique<WebBackend>(std::move(art));
+}
 
 }  // namespace web

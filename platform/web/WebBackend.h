@@ -1,9 +1,11 @@
-// The browser backend of the emulated phone: the page's clock, keys, canvas, sound, dialogs and focus.
+// The browser backend of the emulated phone: the page's clock, keys, pointer, canvas, sound, dialogs
+// and focus.
 #pragma once
 
 #include <memory>
 
 #include "platform/os/backend.h"
+#include "platform/window/SkinArt.h"
 
 namespace web {
 
@@ -12,6 +14,7 @@ namespace web {
 constexpr const char* kDeviceFolder = "/device";
 constexpr const char* kDataFolder = "/data";
 
-std::unique_ptr<os::Backend> makeBrowserBackend();
+// The canvas shows the window picture: the drawn phone with this art, or the bare display without it.
+std::unique_ptr<os::Backend> makeBrowserBackend(std::shared_ptr<const window::SkinArt> art);
 
 }  // namespace web

@@ -14,7 +14,9 @@ set_target_properties(freecell PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRE
 # The page.
 set(WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
 set(WEB_PHONE_FILES Default.wav Freecell_Images.bmp VantrelWorks_CardBacks_Small.bmp
-  VantrelWorks_ButtonClick.wav VantrelWorks_Cardflick.wav VantrelWorks_GameWon.wav)
+  VantrelWorks_ButtonClick.wav VantrelWorks_Cardflick.wav VantrelWorks_GameWon.wav
+  # The drawn phone around the display.
+  skin-phone.png skin-phone-lit.png skin-legends.png)
 set(WEB_DATA_OPTIONS)
 set(WEB_DATA_FILES)
 foreach(name ${WEB_PHONE_FILES})
@@ -27,7 +29,7 @@ target_link_libraries(freecell_page PRIVATE freecell_app freecell_web)
 target_link_options(freecell_page PRIVATE -O3 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   # The game's loops block: the program is suspended while it sleeps, waits or shows a message box.
   -sASYNCIFY=1 -sASYNCIFY_IMPORTS=freecell_page_sleep,freecell_page_wait,freecell_page_message_box
-  -sEXPORTED_FUNCTIONS=_main,_freecell_state,_freecell_draw_board
+  -sEXPORTED_FUNCTIONS=_main,_freecell_state,_freecell_draw_board,_freecell_page_picture_frames
   -lidbfs.js
   "SHELL:--js-library ${WEB_DIR}/library.js"
   "SHELL:--pre-js ${WEB_DIR}/page.js"

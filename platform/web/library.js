@@ -20,9 +20,27 @@ mergeInto(LibraryManager.library, {
     return FreecellPage.takeEvent(event);
   },
 
-  freecell_page_present__sig: 'viii',
-  freecell_page_present: function (rgba, width, height) {
-    FreecellPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+  freecell_page_viewport__sig: 'vi',
+  freecell_page_viewport: function (viewport) {
+    var measured = FreecellPage.viewport();
+    HEAP32[viewport >> 2] = measured.width;
+    HEAP32[(viewport + 4) >> 2] = measured.height;
+    HEAP32[(viewport + 8) >> 2] = measured.asked;
+  },
+
+  freecell_page_layout__sig: 'viii',
+  freecell_page_layout: function (width, height, scale) {
+    FreecellPage.layOut(width, height, scale);
+  },
+
+  freecell_page_present__sig: 'viiiiiii',
+  freecell_page_present: function (rgba, width, height, x, y, w, h) {
+    FreecellPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, x, y, w, h);
+  },
+
+  freecell_page_cursor__sig: 'vi',
+  freecell_page_cursor: function (hand) {
+    FreecellPage.showCursor(hand !== 0);
   },
 
   freecell_page_message_box__sig: 'iii',

@@ -1,13 +1,22 @@
-// The page around the game (built into freecell.js ahead of the program): the queue of key, tap and
-// focus events that the program drains, the canvas, the sound voice, the system message box, the
-// sent-away and ended overlays, and the device folder kept in the browser's IndexedDB.
+// The page around the game (built into freecell.js ahead of the program): the queue of key, pointer,
+// focus and resize events that the program drains, the canvas that shows the window picture, the
+// sound voice, the system message box, the sent-away and ended overlays, and the device folder kept
+// in the browser's IndexedDB.
 var FreecellPage = (function () {
   'use strict';
 
   // The event kinds and flags of WebBackend.cpp's PageEvent.
   var KEY_DOWN = 1, KEY_UP = 2, FOCUS_LOST = 3, FOCUS_GAINED = 4, TAP = 5;
-  var SHORTCUT_MODIFIER = 1;
+  var POINTER_DOWN = 6, POINTER_MOVE = 7, POINTER_UP = 8, POINTER_LEFT = 9, POINTER_CANCELLED = 10, WHEEL = 11;
+  var VIEWPORT_CHANGED = 12;
+  var SHORTCUT_MODIFIER = 1, REPEAT = 2, FINGER = 4, CTRL = 8, ALT_OR_META = 16, SHIFT = 32;
+  // The desktop's shortcuts that the game takes from the browser (undo and redo).
+  var GAME_SHORTCUTS = { z: true, y: true };
   var EVENT_TEXT_BYTES = 32;
+  // The skins the address may ask for (?skin=phone or ?skin=none), as freecell_page_viewport answers them.
+  var ASKED_SKINS = { phone: 1, none: 2 };
+  // How far the wheel turns for one step, by its deltaMode: pixels, lines, pages.
+  var WHEEL_STEP = [100, 3, 1];
   // Keys the page leaves to the browser: moving the focus, reloading, full screen, its tools.
   var BROWSER_KEYS = { Tab: true, F5: true, F11: true, F12: true };
   // The device folder's lock: one tab at a time owns the files.
@@ -27,7 +36,8 @@ var FreecellPage = (function () {
   var releaseDeviceLock = null;
   var audio = null;
   var voice = null;
-  var pictureWidth = 176, pictureHeight = 220;
+  var pointerHeld = -1;   // the pointer that presses on the picture
+  var wheelTurned = 0;    // wheel steps not yet whole
 
   function element(id) { return document.getElementById(id); }
 
@@ -49,9 +59,10 @@ var FreecellPage = (function () {
     waiter();
   }
 
-  function post(kind, flags, key, code) {
+  function post(kind, flags, key, code, x, y, steps) {
     if (page.hasEnded) return;
-    page.queue.push({ kind: kind, flags: flags, key: key || '', code: code || '' });
+    page.queue.push({ kind: kind, flags: flags, key: key || '', code: code || '', x: x || 0, y: y || 0,
+                      steps: steps || 0, time: performance.now() });
     wake();
   }
 
@@ -91,8 +102,12 @@ var FreecellPage = (function () {
     if (event === undefined) return 0;
     HEAP32[address >> 2] = event.kind;
     HEAP32[(address + 4) >> 2] = event.flags;
-    stringToUTF8(event.key, address + 8, EVENT_TEXT_BYTES);
-    stringToUTF8(event.code, address + 8 + EVENT_TEXT_BYTES, EVENT_TEXT_BYTES);
+    HEAP32[(address + 8) >> 2] = event.x;
+    HEAP32[(address + 12) >> 2] = event.y;
+    HEAP32[(address + 16) >> 2] = event.steps;
+    HEAPU32[(address + 20) >> 2] = Math.floor(event.time);
+    stringToUTF8(event.key, address + 24, EVENT_TEXT_BYTES);
+    stringToUTF8(event.code, address + 24 + EVENT_TEXT_BYTES, EVENT_TEXT_BYTES);
     return 1;
   };
 
@@ -102,8 +117,11 @@ var FreecellPage = (function () {
     if (closeMessageBox !== null || page.hasEnded) return;  // the dialog takes its own keys
     startAudio();
     var shortcut = event.ctrlKey || event.altKey || event.metaKey;
-    if (!shortcut && !BROWSER_KEYS[event.key]) event.preventDefault();
-    post(KEY_DOWN, shortcut ? SHORTCUT_MODIFIER : 0, event.key, event.code);
+    var gameShortcut = event.ctrlKey && !event.altKey && !event.metaKey && GAME_SHORTCUTS[event.key.toLowerCase()];
+    if ((!shortcut && !BROWSER_KEYS[event.key]) || gameShortcut) event.preventDefault();
+    var flags = (shortcut ? SHORTCUT_MODIFIER : 0) | (event.repeat ? REPEAT : 0) | (event.ctrlKey ? CTRL : 0) |
+                (event.altKey || event.metaKey ? ALT_OR_META : 0) | (event.shiftKey ? SHIFT : 0);
+    post(KEY_DOWN, flags, event.key, event.code);
   }
 
   function onKeyUp(event) {
@@ -111,12 +129,72 @@ var FreecellPage = (function () {
     post(KEY_UP, 0, event.key, event.code);
   }
 
+  // The mouse, a finger or a pen on the picture, in the picture's own pixels: the program's window
+  // input makes them drawn keys pressed or the stylus on the display, as the desktop window's mouse.
+  // One pointer at a time plays, as the phone had one stylus.
+  function picturePoint(event) {
+    var canvas = element('display');
+    var box = canvas.getBoundingClientRect();
+    return { x: Math.floor((event.clientX - box.left) * canvas.width / box.width),
+             y: Math.floor((event.clientY - box.top) * canvas.height / box.height) };
+  }
+
+  function postPointer(kind, event, steps) {
+    var at = picturePoint(event);
+    // The moves between two looks at the queue count as the last of them.
+    var last = page.queue[page.queue.length - 1];
+    if (kind === POINTER_MOVE && last !== undefined && last.kind === POINTER_MOVE) page.queue.pop();
+    post(kind, event.pointerType === 'touch' ? FINGER : 0, '', '', at.x, at.y, steps);
+  }
+
   function onPointerDown(event) {
     startAudio();
     if (closeMessageBox !== null || page.hasEnded) return;
     event.preventDefault();
-    element('display').focus();
-    post(TAP, 0);
+    var canvas = element('display');
+    canvas.focus();
+    if (event.target !== canvas) {
+      post(TAP, 0);  // beside the picture: only a game sent away hears it
+      return;
+    }
+    if (!event.isPrimary || event.button !== 0 || pointerHeld !== -1) return;
+    pointerHeld = event.pointerId;
+    // The stroke goes on when the pointer leaves the picture, as on the desktop.
+    try { canvas.setPointerCapture(event.pointerId); } catch (error) { /* gone already */ }
+    postPointer(POINTER_DOWN, event);
+  }
+
+  function onPointerMove(event) {
+    if (pointerHeld !== -1 ? event.pointerId !== pointerHeld : !event.isPrimary) return;
+    postPointer(POINTER_MOVE, event);
+  }
+
+  function onPointerUp(event) {
+    if (event.pointerId !== pointerHeld) return;
+    pointerHeld = -1;
+    postPointer(POINTER_UP, event);
+  }
+
+  // The browser took the pointer for itself (a system gesture, the touch went elsewhere).
+  function onPointerCancel(event) {
+    if (event.pointerId !== pointerHeld) return;
+    pointerHeld = -1;
+    post(POINTER_CANCELLED, 0);
+  }
+
+  function onPointerLeave() {
+    if (pointerHeld === -1) post(POINTER_LEFT, 0);
+  }
+
+  function onWheel(event) {
+    event.preventDefault();
+    if (closeMessageBox !== null || page.hasEnded) return;
+    // Positive turned away from the user, as the game counts it.
+    wheelTurned -= event.deltaY / (WHEEL_STEP[event.deltaMode] || WHEEL_STEP[0]);
+    var steps = wheelTurned > 0 ? Math.floor(wheelTurned) : Math.ceil(wheelTurned);
+    if (steps === 0) return;
+    wheelTurned -= steps;
+    postPointer(WHEEL, event, steps);
   }
 
   // Another window or tab took the keys, or the page was hidden: the game's focus messages, as the
@@ -149,29 +227,43 @@ var FreecellPage = (function () {
 
   // --- the picture ----------------------------------------------------------------------------------
 
-  // The largest whole number of device pixels per picture pixel that fits the window.
-  function fitCanvas() {
-    var canvas = element('display');
+  // What the program fits the picture to: the browser window in device pixels, and the skin asked for.
+  page.viewport = function () {
     var ratio = window.devicePixelRatio || 1;
-    var scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / pictureWidth,
-                                                window.innerHeight * ratio / pictureHeight)));
-    canvas.style.width = (pictureWidth * scale / ratio) + 'px';
-    canvas.style.height = (pictureHeight * scale / ratio) + 'px';
-  }
+    var skin = new URLSearchParams(location.search).get('skin');
+    return { width: Math.floor(window.innerWidth * ratio), height: Math.floor(window.innerHeight * ratio),
+             asked: ASKED_SKINS[skin] || 0 };
+  };
 
-  page.present = function (rgba, width, height) {
+  function onResize() { post(VIEWPORT_CHANGED, 0); }
+
+  // The picture's size, shown at a whole number of device pixels a pixel without smoothing.
+  page.layOut = function (width, height, scale) {
     var canvas = element('display');
-    if (canvas.width !== width || canvas.height !== height || page.firstFrameAt === 0) {
-      canvas.width = pictureWidth = width;
-      canvas.height = pictureHeight = height;
-      fitCanvas();
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
     }
+    var ratio = window.devicePixelRatio || 1;
+    canvas.style.width = (width * scale / ratio) + 'px';
+    canvas.style.height = (height * scale / ratio) + 'px';
+    page.scale = scale;
+  };
+
+  // Paints the changed part of the picture.
+  page.present = function (rgba, width, height, x, y, w, h) {
+    var canvas = element('display');
+    if (canvas.width !== width || canvas.height !== height) page.layOut(width, height, page.scale || 1);
     var pixels = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
-    canvas.getContext('2d').putImageData(pixels, 0, 0);
+    canvas.getContext('2d').putImageData(pixels, 0, 0, x, y, w, h);
     if (page.firstFrameAt === 0) {
       page.firstFrameAt = performance.now();
       setStatus('');
     }
+  };
+
+  page.showCursor = function (hand) {
+    element('display').style.cursor = hand ? 'pointer' : '';
   };
 
   page.showAway = function (away) {
@@ -436,11 +528,21 @@ var FreecellPage = (function () {
     window.addEventListener('keyup', onKeyUp, true);
     window.addEventListener('focus', onFocus);
     window.addEventListener('blur', onBlur);
-    window.addEventListener('resize', fitCanvas);
+    window.addEventListener('resize', onResize);
     document.addEventListener('visibilitychange', onVisibilityChange);
     window.addEventListener('pagehide', onHidden);
     window.addEventListener('pageshow', onPageShow);
-    element('stage').addEventListener('pointerdown', onPointerDown);
+    var stage = element('stage'), canvas = element('display');
+    stage.addEventListener('pointerdown', onPointerDown);
+    canvas.addEventListener('pointermove', onPointerMove);
+    canvas.addEventListener('pointerup', onPointerUp);
+    canvas.addEventListener('pointercancel', onPointerCancel);
+    canvas.addEventListener('pointerleave', onPointerLeave);
+    canvas.addEventListener('wheel', onWheel, { passive: false });
+    // A long press is a held key or a held card, not the browser's menu.
+    canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+    var asked = new URLSearchParams(location.search).get('skin');
+    if (asked !== null && !ASKED_SKINS[asked]) page.note('skin=' + asked + ' is neither phone nor none: the page chooses.');
     element('message-box').addEventListener('close', onMessageBoxClosed);
     element('message-box').addEventListener('cancel', function (event) {
       event.preventDefault();  // Escape answers the box as OK does

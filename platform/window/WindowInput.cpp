@@ -26,8 +26,8 @@ void WindowInput::buttonDown(int x, int y, os::DWORD now)
     hover_ = hit.kind;
     if (hit.kind == Hit::Display) {
         const bool twice = lastPressOnDisplay_ && now - lastPressTime_ <= DOUBLE_CLICK_TIME &&
-                           std::abs(hit.x - lastPressX_) <= DOUBLE_CLICK_DISTANCE &&
-                           std::abs(hit.y - lastPressY_) <= DOUBLE_CLICK_DISTANCE;
+                           std::abs(hit.x - lastPressX_) <= doubleClickDistance_ &&
+                           std::abs(hit.y - lastPressY_) <= doubleClickDistance_;
         capture_ = Capture::Display;
         postPointer(twice ? os::WM_LBUTTONDBLCLK : os::WM_LBUTTONDOWN, os::MK_LBUTTON, hit.x, hit.y);
         // A third press starts a new pair.
@@ -38,6 +38,12 @@ void WindowInput::buttonDown(int x, int y, os::DWORD now)
         return;
     }
     lastPressOnDisplay_ = false;
+    if (hit.kind == Hit::Panel) {
+        // The panel's own point, at scale 1: the game knows what it drew there.
+        const int s = picture_.layout().scale;
+        os::postInput(os::WM_PANEL_CLICK, 0, os::MAKELPARAM(hit.x / s, hit.y / s));
+        return;
+    }
     if (hit.kind == Hit::Key) {
         capture_ = Capture::Key;
         capturedKey_ = hit.key->index;

@@ -19,6 +19,9 @@ public:
     explicit WindowInput(WindowPicture& picture) : picture_(picture) {}
 
     void buttonDown(int x, int y, os::DWORD now);
+    // How far apart two presses may be and still make a double-click, in display pixels (a finger
+    // lands less exactly than a mouse); DOUBLE_CLICK_DISTANCE unless set.
+    void setDoubleClickDistance(int displayPixels) { doubleClickDistance_ = displayPixels; }
     void buttonUp(int x, int y, os::DWORD now);
     // The pointer moved, with or without the button held.
     void pointerMoved(int x, int y);
@@ -57,6 +60,7 @@ private:
     int lastDisplayX_ = -10000;
     int lastDisplayY_ = -10000;
     bool lastPressOnDisplay_ = false;
+    int doubleClickDistance_ = DOUBLE_CLICK_DISTANCE;
     os::DWORD lastPressTime_ = 0;
     int lastPressX_ = 0;
     int lastPressY_ = 0;

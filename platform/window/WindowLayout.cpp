@@ -19,7 +19,21 @@ void writeRect(std::ostream& out, const Rect& r)
 
 }  // namespace
 
-WindowLayout windowLayout(int scale, Skin skin)
+namespace {
+
+// Beside the phone's right edge, or the bare display's, with a gap of its own.
+void addPanel(WindowLayout& layout)
+{
+    const int s = layout.scale;
+    const int gap = layout.skin == Skin::Phone ? PANEL_GAP_BESIDE_PHONE : PANEL_GAP_BESIDE_DISPLAY;
+    layout.panel = Rect{layout.width + gap * s, layout.display.y, os::PANEL_WIDTH * s, os::PANEL_HEIGHT * s};
+    layout.width = layout.panel.right() + gap * s;
+    layout.height = std::max(layout.height, layout.panel.bottom());
+}
+
+}  // namespace
+
+WindowLayout windowLayout(int scale, Skin skin, bool panel)
 {
     WindowLayout layout;
     layout.scale = std::clamp(scale, 1, MAXIMUM_SCALE);
@@ -29,17 +43,18 @@ WindowLayout windowLayout(int scale, Skin skin)
         layout.width = DISPLAY_WIDTH * s;
         layout.height = DISPLAY_HEIGHT * s;
         layout.display = Rect{0, 0, DISPLAY_WIDTH * s, DISPLAY_HEIGHT * s};
-        return layout;
-    }
-    layout.width = SKIN_WIDTH * s;
-    layout.height = SKIN_HEIGHT * s;
-    layout.display = SKIN_DISPLAY.scaled(s);
-    for (int i = 0; i < os::phoneKeyCount(); ++i) {
-        const os::PhoneKey& key = os::phoneKeys()[i];
-        for (const SkinKey& drawn : SKIN_KEYS) {
-            if (std::string(drawn.name) == key.name) layout.keys.push_back(KeyArea{&key, i, drawn.box.scaled(s)});
+    } else {
+        layout.width = SKIN_WIDTH * s;
+        layout.height = SKIN_HEIGHT * s;
+        layout.display = SKIN_DISPLAY.scaled(s);
+        for (int i = 0; i < os::phoneKeyCount(); ++i) {
+            const os::PhoneKey& key = os::phoneKeys()[i];
+            for (const SkinKey& drawn : SKIN_KEYS) {
+                if (std::string(drawn.name) == key.name) layout.keys.push_back(KeyArea{&key, i, drawn.box.scaled(s)});
+            }
         }
     }
+    if (panel) addPanel(layout);
     return layout;
 }
 
@@ -82,7 +97,12 @@ std::string layoutJson(const WindowLayout& layout)
         out << (i == 0 ? "" : ", ") << "\"" << layout.keys[i].key->name << "\": ";
         writeRect(out, layout.keys[i].box);
     }
-    out << "}}";
+    out << "}";
+    if (!layout.panel.empty()) {
+        out << ", \"panel\": ";
+        writeRect(out, layout.panel);
+    }
+    out << "}";
     return out.str();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/os/keytable.h"
+#include "platform/os/panel.h"
 #include "platform/window/Geometry.h"
 
 namespace window {
@@ -13,6 +14,9 @@ namespace window {
 constexpr int DISPLAY_WIDTH = 176;
 constexpr int DISPLAY_HEIGHT = 220;
 constexpr int MAXIMUM_SCALE = 8;
+// Between the side panel and what stands left of it, and after it (in pixels of scale 1).
+constexpr int PANEL_GAP_BESIDE_PHONE = 4;
+constexpr int PANEL_GAP_BESIDE_DISPLAY = 6;
 
 enum class Skin { Phone, None };
 
@@ -32,8 +36,10 @@ struct WindowLayout {
     Rect panel;                 // the side panel's place; empty while there is none
 };
 
-// The layout at a whole scale from 1 to MAXIMUM_SCALE (others are brought into that range).
-WindowLayout windowLayout(int scale, Skin skin);
+// The layout at a whole scale from 1 to MAXIMUM_SCALE (others are brought into that range); with the
+// panel, its picture (os::PANEL_WIDTH x os::PANEL_HEIGHT, enlarged the same) stands to the right,
+// level with the display.
+WindowLayout windowLayout(int scale, Skin skin, bool panel = false);
 
 // What a window point is over.
 struct Hit {

@@ -94,6 +94,22 @@ void joinAreas(std::vector<Rect>* areas)
 }
 
 const Rect kDisplayArea{0, 0, DISPLAY_WIDTH, DISPLAY_HEIGHT};
+// What lies around the phone, or the bare display, when the window is wider for the panel.
+constexpr uint32_t kPanelGround = 0xFF3C3C44u;
+
+// Whether two rows of the display are the same, eight bytes at a time: a C library's memcmp may go
+// byte by byte (WebAssembly's does), and the rows are compared every frame.
+bool sameRow(const uint16_t* a, const uint16_t* b)
+{
+    static_assert(DISPLAY_WIDTH % 4 == 0, "whole words a row");
+    for (int x = 0; x < DISPLAY_WIDTH; x += 4) {
+        uint64_t wordA = 0, wordB = 0;
+        std::memcpy(&wordA, a + x, sizeof wordA);
+        std::memcpy(&wordB, b + x, sizeof wordB);
+        if (wordA != wordB) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -104,12 +120,12 @@ WindowPicture::WindowPicture() : shown_(size_t(DISPLAY_WIDTH) * DISPLAY_HEIGHT, 
 void WindowPicture::setArt(std::shared_ptr<const SkinArt> art)
 {
     art_ = std::move(art);
-    configure(layout_.scale, layout_.skin);
+    configure(layout_.scale, layout_.skin, panelShown());
 }
 
-void WindowPicture::configure(int scale, Skin skin)
+void WindowPicture::configure(int scale, Skin skin, bool panel)
 {
-    layout_ = windowLayout(scale, art_ != nullptr ? skin : Skin::None);
+    layout_ = windowLayout(scale, art_ != nullptr ? skin : Skin::None, panel);
     paintInto(nullptr, 0);
 }
 
@@ -130,6 +146,46 @@ void WindowPicture::paintSkin(const Rect& area, bool lit)
 {
     enlargeInto(lit ? art_->lit : art_->body, legendsShown_ ? &art_->legends : nullptr, layout_.scale, area,
                 row(area.y) + area.x, pitch_);
+}
+
+// Everything but the display, the keys dark: the phone, and the ground beside it (or around the bare
+// display) where the window is wider for the panel.
+void WindowPicture::paintSkinAndGround()
+{
+    Rect phone;
+    if (showsPhone()) {
+        phone = intersect(Rect{0, 0, art_->body.width * layout_.scale, art_->body.height * layout_.scale},
+                          Rect{0, 0, layout_.width, layout_.height});
+        paintSkin(phone, false);
+    }
+    if (!panelShown()) return;
+    for (int y = 0; y < layout_.height; ++y) {
+        uint32_t* line = row(y);
+        const int from = y < phone.bottom() ? phone.right() : 0;
+        std::fill(line + from, line + layout_.width, kPanelGround);
+    }
+}
+
+void WindowPicture::setPanel(const os::PanelPicture& panel)
+{
+    if (panel.pixels.size() != size_t(os::PANEL_WIDTH) * os::PANEL_HEIGHT || panel.pixels == panel_) return;
+    panel_ = panel.pixels;
+    panelChanged_ = true;
+}
+
+void WindowPicture::paintPanel()
+{
+    const Rect& p = layout_.panel;
+    const int s = layout_.scale;
+    const uint32_t* table = colourTable();
+    for (int y = 0; y < os::PANEL_HEIGHT; ++y) {
+        uint32_t* out = row(p.y + y * s) + p.x;
+        for (int x = 0; x < os::PANEL_WIDTH; ++x) {
+            const uint32_t colour = panel_.empty() ? kPanelGround : table[panel_[size_t(y) * os::PANEL_WIDTH + x]];
+            std::fill(out + x * s, out + (x + 1) * s, colour);
+        }
+        for (int k = 1; k < s; ++k) std::memcpy(out + size_t(k) * pitch_, out, size_t(p.width) * sizeof(uint32_t));
+    }
 }
 
 void WindowPicture::setLegendsShown(bool shown)
@@ -173,7 +229,7 @@ void WindowPicture::addChangedDisplayRows(const uint16_t* display, std::vector<R
     for (int y = 0; y < DISPLAY_HEIGHT; ++y) {
         const uint16_t* now = display + size_t(y) * DISPLAY_WIDTH;
         const uint16_t* was = shown_.data() + size_t(y) * DISPLAY_WIDTH;
-        if (std::memcmp(now, was, DISPLAY_WIDTH * sizeof(uint16_t)) == 0) {
+        if (sameRow(now, was)) {
             if (!run.empty()) areas->push_back(run);
             run = Rect{};
             continue;
@@ -219,7 +275,7 @@ Rect WindowPicture::update(const uint16_t* display)
     }
     std::vector<Rect> displayAreas;  // in display pixels
     if (repaintAll_) {
-        if (showsPhone()) paintSkin(Rect{0, 0, layout_.width, layout_.height}, false);
+        paintSkinAndGround();
         litShown_.reset();
         displayAreas.push_back(kDisplayArea);
     } else {
@@ -242,6 +298,11 @@ Rect WindowPicture::update(const uint16_t* display)
         painted_.push_back(Rect{d.x + area.x * s, d.y + area.y * s, area.width * s, area.height * s});
     }
     if (!displayAreas.empty()) std::memcpy(shown_.data(), display, shown_.size() * sizeof(uint16_t));
+    if (panelShown() && (panelChanged_ || repaintAll_)) {
+        paintPanel();
+        painted_.push_back(layout_.panel);
+    }
+    panelChanged_ = false;
     for (const KeyArea& key : layout_.keys) {
         const size_t i = size_t(key.index);
         if (lit_[i] == litShown_[i] || !showsPhone()) continue;

@@ -24,7 +24,7 @@ public:
     void setArt(std::shared_ptr<const SkinArt> art);
     bool hasArt() const { return art_ != nullptr; }
     // A new scale or skin; the phone falls back to the bare display when there is no art.
-    void configure(int scale, Skin skin);
+    void configure(int scale, Skin skin, bool panel = false);
     const WindowLayout& layout() const { return layout_; }
 
     void setLegendsShown(bool shown);
@@ -38,6 +38,11 @@ public:
     {
         return layer >= 0 && layer < os::OVERLAY_LAYER_COUNT && overlays_[layer] ? &*overlays_[layer] : nullptr;
     }
+
+    // The side panel's picture (shown only when the layout has a panel); until one is given, its
+    // place shows the ground.
+    void setPanel(const os::PanelPicture& panel);
+    bool panelShown() const { return !layout_.panel.empty(); }
 
     // Brings the picture up to date with the display memory (220 rows of 176 5-6-5 pixels) and answers
     // the part of the picture painted anew, empty when nothing changed.
@@ -67,6 +72,8 @@ private:
     uint32_t* row(int y) { return target_ + size_t(y) * pitch_; }
     void addChangedDisplayRows(const uint16_t* display, std::vector<Rect>* areas) const;
     void paintDisplay(const uint16_t* display, const Rect& area);
+    void paintSkinAndGround();
+    void paintPanel();
     Rect overlayArea(int layer) const;
 
     std::shared_ptr<const SkinArt> art_;
@@ -81,6 +88,8 @@ private:
     std::bitset<kMaxKeys> lit_;
     std::bitset<kMaxKeys> litShown_;
     std::optional<os::DisplayOverlay> overlays_[os::OVERLAY_LAYER_COUNT];
+    std::vector<uint16_t> panel_;  // os::PANEL_WIDTH a row; empty before the first picture
+    bool panelChanged_ = false;
     Rect overlayShown_[os::OVERLAY_LAYER_COUNT];  // display pixels where each was painted
     bool overlayChanged_[os::OVERLAY_LAYER_COUNT] = {};
 };

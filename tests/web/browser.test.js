@@ -1,7 +1,8 @@
-// The game in headless Chromium, through the page as a player has it: scripted keys whose canvas
-// frames equal the native headless shots, settings and records kept across a reload and a browser
-// restart, one tab at a time on the device folder, focus and visibility as the game's focus messages,
-// sending the game away, the system message box as a page dialog, and sound after the first key.
+// The game in headless Chromium, through the page as a player has it: scripted keys, clicks and taps
+// whose canvas frames equal the native headless window pictures, settings and records kept across a
+// reload and a browser restart, one tab at a time on the device folder, focus and visibility as the
+// game's focus messages, sending the game away, the system message box as a page dialog, and sound
+// after the first key.
 // Run by CTest (tests/CMakeLists.txt); exits with 77, counted as skipped, only when Chromium cannot
 // start on this machine.
 'use strict';
@@ -40,8 +41,13 @@ async function freshGame() {
 
 // --- a scripted play, compared with the native program's frames -------------------------------------
 
-// What the player does, step by step: keys, waits, moments to compare, and moments when the page must
-// have reached a state (the native run waits long enough instead).
+// Display points of the table: anywhere on a column, and a free cell.
+const column = (n) => ({ x: 5 + 21 * n + 10, y: 120 });
+const freeCell = (n) => ({ x: 2 + 21 * n + 10, y: 38 });
+
+// What the player does, step by step: keys, the mouse and a finger on the picture (at display points,
+// or on a drawn key), waits, moments to compare, and moments when the page must have reached a state
+// (the native run waits long enough instead).
 const steps = [
   { shot: 'splash' },
   { until: 'the first deal has been played', test: (s) => s.screenState === 4, nativeWait: 5000 },
@@ -58,48 +64,231 @@ const steps = [
   { key: 'right' }, { key: 'right' }, { key: '1' }, { shot: 'free-cell' },
   { key: 'left' }, { key: 'action' }, { key: 'right' }, { key: 'right' }, { key: 'right' }, { key: 'action' },
   { shot: 'moved' },
-  { key: '7' }, { shot: 'undone' },
+  // Ctrl+Z undoes, as key 7 does.
+  { key: '7', browserKey: 'z', modifier: 'Control' }, { shot: 'undone' },
+  // A double-click on the first column sends its ace home.
+  { doubleClick: column(0) }, { shot: 'ace-home' },
+  // A finger takes the three of diamonds to the second free cell; the drawn 7 undoes it.
+  { tap: column(1) }, { tap: freeCell(1) }, { shot: 'tapped' },
+  { drawnKey: '7' }, { shot: 'drawn-undo' },
+  // The mouse carries the three of clubs over the table and lets it go on the free cells.
+  { press: column(7) }, { move: { x: 120, y: 100 } }, { move: { x: 60, y: 70 } }, { shot: 'carried' },
+  { move: freeCell(2) }, { release: freeCell(2) }, { shot: 'carried-to-cell' },
   // The options screen, a theme changed, and back to the table in that theme.
   { key: 'soft2' }, ...Array(4).fill({ key: 'down' }), { key: 'action' }, { shot: 'options' },
   { key: 'down' }, { key: 'down' }, { key: 'right' }, { shot: 'theme' }, { key: 'soft1' }, { shot: 'new-theme' },
 ];
 
-function nativeScript() {
+function nativeScript(layout) {
+  const window = (at) => web.displayPoint(layout, at);
   const lines = [];
   for (const step of steps) {
     if (step.key) lines.push(`key ${step.key}`);
     if (step.wait) lines.push(`wait ${step.wait}`);
     if (step.until) lines.push(`wait ${step.nativeWait}`);
-    if (step.shot) lines.push('wait 1500', `shot ${step.shot}.png`);
+    if (step.shot) lines.push('wait 1500', `shot-window ${step.shot}.png`);
+    if (step.tap) lines.push(`click ${window(step.tap).x} ${window(step.tap).y}`);
+    if (step.doubleClick) lines.push(...Array(2).fill(`click ${window(step.doubleClick).x} ${window(step.doubleClick).y}`));
+    if (step.drawnKey) lines.push(`click ${web.keyPoint(layout, step.drawnKey).x} ${web.keyPoint(layout, step.drawnKey).y}`);
+    // The mouse comes to the card before its button goes down.
+    if (step.press) lines.push(`pointer move ${step.press.x} ${step.press.y}`, `pointer down ${step.press.x} ${step.press.y}`);
+    if (step.move) lines.push(`pointer move ${step.move.x} ${step.move.y}`);
+    if (step.release) lines.push(`pointer up ${step.release.x} ${step.release.y}`);
   }
   return lines.join('\n') + '\n';
 }
 
-test('a scripted play through the page shows the native program\'s frames, pixel for pixel', async () => {
-  const native = web.runNative(nativeScript());
+async function playStep(page, layout, step) {
+  const onPage = (at) => web.pagePoint(page, web.displayPoint(layout, at));
+  if (step.key) await web.pressKey(page, step.key, step.modifier, step.browserKey);
+  if (step.wait) await web.sleep(step.wait);
+  if (step.until) await web.waitForState(page, step.test, step.until);
+  if (step.tap) {
+    const at = await onPage(step.tap);
+    await web.twoFramesAfter(page, 'a tap', () => page.touchscreen.tap(at.x, at.y));
+  }
+  if (step.doubleClick) {
+    const at = await onPage(step.doubleClick);
+    await web.twoFramesAfter(page, 'a double-click', async () => {
+      await page.mouse.click(at.x, at.y);
+      await page.mouse.click(at.x, at.y);
+    });
+  }
+  if (step.drawnKey) {
+    const at = await web.pagePoint(page, web.keyPoint(layout, step.drawnKey));
+    await web.twoFramesAfter(page, `a click on the drawn ${step.drawnKey}`, () => page.mouse.click(at.x, at.y));
+  }
+  if (step.press) {
+    const at = await onPage(step.press);
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.down();
+  }
+  if (step.move) {
+    const at = await onPage(step.move);
+    await page.mouse.move(at.x, at.y);
+  }
+  if (step.release) await page.mouse.up();
+}
+
+test('a scripted play through the page shows the native program\'s window pictures, pixel for pixel', async () => {
+  const layout = web.pictureLayout();
+  const native = web.runNative(nativeScript(layout));
   const { context, page } = await freshGame();
   try {
     for (const step of steps) {
-      if (step.key) await web.pressKey(page, step.key);
-      if (step.wait) await web.sleep(step.wait);
-      if (step.until) await web.waitForState(page, step.test, step.until);
+      await playStep(page, layout, step);
       if (step.shot) {
         const expected = web.readPng(path.join(native, `${step.shot}.png`));
-        assert.strictEqual(expected.width, 176);
+        assert.strictEqual(expected.width, layout.width);
         const differing = await web.waitForFrame(page, expected);
-        assert.strictEqual(differing, 0, `the canvas at "${step.shot}" differs from the native frame in ${differing} pixels`);
+        assert.strictEqual(differing, 0, `the canvas at "${step.shot}" differs from the native picture in ${differing} pixels`);
       }
     }
+    const state = await web.state(page);
+    assert.strictEqual(state.homeCells[0].length + state.homeCells[1].length + state.homeCells[2].length +
+                       state.homeCells[3].length, 1, 'the ace went home');
+    assert.strictEqual(state.freeCells.filter((card) => card !== null).length, 2, 'the carried card is on a free cell');
     const canvas = await page.$eval('#display', (element) => ({
       rendering: getComputedStyle(element).imageRendering,
       scale: parseFloat(getComputedStyle(element).width) * devicePixelRatio / element.width,
     }));
     assert.strictEqual(canvas.rendering, 'pixelated');
-    assert.ok(Number.isInteger(canvas.scale) && canvas.scale >= 1, `the canvas is scaled by ${canvas.scale}`);
+    assert.strictEqual(canvas.scale, 2, 'the phone at two pixels a pixel fills 800 x 900 best');
     assert.deepStrictEqual(page.problems, []);
   } finally {
     await context.close();
     fs.rmSync(native, { recursive: true, force: true });
+  }
+});
+
+// --- the drawn phone and touch ------------------------------------------------------------------------
+
+// The canvas's pixels in a window rectangle, as RGB.
+async function areaOf(page, box) {
+  const frame = await web.canvasFrame(page);
+  const rgb = Buffer.alloc(box.width * box.height * 3);
+  for (let y = 0; y < box.height; ++y) {
+    frame.rgb.copy(rgb, y * box.width * 3, ((box.y + y) * frame.width + box.x) * 3, ((box.y + y) * frame.width + box.x + box.width) * 3);
+  }
+  return rgb;
+}
+
+test('a drawn key held repeats and lights, the cursor is a hand over it, L hides the legends, the wheel turns pages; skin=none is the bare display', async () => {
+  const layout = web.pictureLayout();
+  const { context, page } = await freshGame();
+  try {
+    const before = await web.waitForState(page, (s) => s.screenState === 4 && s.cursor.row === 1, 'the first deal');
+    const right = layout.keys.right;
+    const unlit = await areaOf(page, right);
+    const at = await web.pagePoint(page, web.keyPoint(layout, 'right'));
+    await page.mouse.move(at.x, at.y);
+    assert.strictEqual(await page.$eval('#display', (element) => element.style.cursor), 'pointer');
+    await page.mouse.down();
+    // The press, then repeats from 400 ms on, every 80 ms (the cursor goes round the eight columns).
+    const moved = (s) => (s.cursor.column - before.cursor.column + 8) % 8;
+    await web.waitForState(page, (s) => moved(s) >= 2, 'the held key repeating');
+    assert.ok(!unlit.equals(await areaOf(page, right)), 'the held key is lit');
+    await page.mouse.up();
+    await web.sleep(300);
+    const stopped = await web.state(page);
+    await web.sleep(500);
+    assert.deepStrictEqual((await web.state(page)).cursor, stopped.cursor, 'let go, the key repeats no more');
+    assert.ok(unlit.equals(await areaOf(page, right)), 'let go, the key is dark again');
+
+    // L hides the legends on the keys and shows them again; the display stays as it was.
+    const whole = await web.canvasFrame(page);
+    await page.keyboard.press('l');
+    await web.sleep(300);
+    assert.ok(web.differingPixels(await web.canvasFrame(page), whole) > 0, 'the legends are gone');
+    await page.keyboard.press('l');
+    assert.strictEqual(await web.waitForFrame(page, whole), 0, 'the legends are back');
+
+    // The wheel over the display turns the rules' pages: towards the user the next one, away the one before.
+    for (const key of ['soft2', 'down', 'down', 'down', 'down', 'down', 'action']) await web.pressKey(page, key);
+    const rules = await web.waitForState(page, (s) => s.rulesPage === 0 && s.screenState !== 4, 'the rules');
+    const middle = await web.pagePoint(page, web.displayPoint(layout, { x: 88, y: 110 }));
+    await page.mouse.move(middle.x, middle.y);
+    await page.mouse.wheel({ deltaY: 100 });
+    await web.waitForState(page, (s) => s.rulesPage === 1, 'the next page of the rules');
+    await page.mouse.wheel({ deltaY: -100 });
+    await web.waitForState(page, (s) => s.rulesPage === 0, 'the first page again');
+    assert.strictEqual((await web.state(page)).screenState, rules.screenState);
+  } finally {
+    await context.close();
+  }
+
+  // The address asks for the bare display: the canvas is the native program's at --skin none.
+  const native = web.runNative('wait 1500\nshot-window splash.png\n', ['--skin', 'none']);
+  const bare = await browser.createBrowserContext();
+  try {
+    const page = await web.openGame(bare, `${site.url}?skin=none`);
+    const expected = web.readPng(path.join(native, 'splash.png'));
+    assert.strictEqual(expected.width, 176);
+    assert.strictEqual(await web.waitForFrame(page, expected), 0, 'the bare splash');
+    assert.deepStrictEqual(page.problems, []);
+  } finally {
+    await bare.close();
+    fs.rmSync(native, { recursive: true, force: true });
+  }
+});
+
+test('on a phone\'s touch screen the drawn phone fills it at a whole scale, fingers alone play, touch neither scrolls nor zooms', async () => {
+  const layout = web.pictureLayout();
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.goto(site.url, { waitUntil: 'load' });
+    await web.waitForFirstFrame(page);
+    const shown = await page.$eval('#display', (canvas) => ({
+      width: canvas.width,
+      cssWidth: parseFloat(getComputedStyle(canvas).width),
+      stage: getComputedStyle(document.getElementById('stage')).touchAction,
+      body: getComputedStyle(document.body).touchAction,
+    }));
+    assert.strictEqual(shown.width, 216, 'the drawn phone');
+    assert.strictEqual(shown.cssWidth * 3 / shown.width, 5, 'five device pixels a pixel: 1080 device pixels wide');
+    assert.strictEqual(shown.stage, 'none');
+    assert.strictEqual(shown.body, 'none');
+    await web.waitForState(page, (s) => s.screenState === 4, 'the first deal');
+
+    // Fingers alone choose game 1234 on the drawn keys, as the scripted play does with keys.
+    const tapKey = async (key) => {
+      const at = await web.pagePoint(page, web.keyPoint(layout, key));
+      await web.twoFramesAfter(page, `a tap on the drawn ${key}`, () => page.touchscreen.tap(at.x, at.y));
+    };
+    for (const key of ['soft2', 'down', 'down', 'action', ...Array(7).fill('back'), '1', '2', '3', '4']) await tapKey(key);
+    await web.sleep(300);
+    await tapKey('soft1');
+    await tapKey('soft1');
+    await web.waitForState(page, (s) => s.screenState === 4 && s.gameNumber === 1234, 'game 1234 dealt');
+
+    // A double tap sends the first column's ace home, though the finger landed a little off the first time.
+    const ace = await web.pagePoint(page, web.displayPoint(layout, column(0)));
+    const beside = await web.pagePoint(page, web.displayPoint(layout, { x: column(0).x + 4, y: column(0).y + 3 }));
+    await page.touchscreen.tap(beside.x, beside.y);
+    await page.touchscreen.tap(ace.x, ace.y);
+    await web.waitForState(page, (s) => s.homeCells.some((cards) => cards.length === 1), 'the ace sent home by a double tap');
+
+    // A finger carries a card down the display and up to a free cell: the browser leaves the touch to
+    // the game (it would take a pan for itself), and the page stays put.
+    const from = await web.pagePoint(page, web.displayPoint(layout, column(1)));
+    const low = await web.pagePoint(page, web.displayPoint(layout, { x: 100, y: 210 }));
+    const to = await web.pagePoint(page, web.displayPoint(layout, freeCell(2)));
+    const dealt = await web.state(page);
+    const touch = await page.touchscreen.touchStart(from.x, from.y);
+    for (const [a, b] of [[from, low], [low, to]]) {
+      for (let step = 1; step <= 5; ++step) await touch.move(a.x + (b.x - a.x) * step / 5, a.y + (b.y - a.y) * step / 5);
+    }
+    await touch.end();
+    await web.waitForState(page, (s) => s.columns[1].length === dealt.columns[1].length - 1, 'the card carried off its column');
+    const view = await page.evaluate(() => ({ x: scrollX, y: scrollY, zoom: visualViewport.scale }));
+    assert.deepStrictEqual(view, { x: 0, y: 0, zoom: 1 });
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
   }
 });
 

@@ -178,10 +178,49 @@ for (let digit = 0; digit <= 9; ++digit) browserKeys[String(digit)] = String(dig
 
 // Presses the phone key with its desktop key and waits, as the headless `key` command does, until the
 // main loop has begun two more frames.
-async function pressKey(page, name) {
+// With a modifier, the browser key is pressed with it instead (Control+z for 7, as on the desktop).
+async function pressKey(page, name, modifier, browserKey) {
   const before = (await state(page)).frames;
-  await page.keyboard.press(browserKeys[name]);
+  if (modifier) await page.keyboard.down(modifier);
+  await page.keyboard.press(browserKey || browserKeys[name]);
+  if (modifier) await page.keyboard.up(modifier);
   await waitForState(page, (now) => now.frames >= before + 2, `two frames after the key ${name}`);
+}
+
+// --- the pointer -------------------------------------------------------------------------------------
+
+// The window picture's layout as the native program prints it (--print-layout, scale 1).
+function pictureLayout(skin = 'phone') {
+  const run = childProcess.spawnSync(nativeProgram, ['--print-layout', '--skin', skin], { encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(`--print-layout ended with ${run.status}: ${run.stderr}`);
+  return JSON.parse(run.stdout);
+}
+
+// The window point in the middle of a drawn key, and the one over a display point.
+function keyPoint(layout, name) {
+  const box = layout.keys[name];
+  return { x: box.x + Math.floor(box.width / 2), y: box.y + Math.floor(box.height / 2) };
+}
+
+function displayPoint(layout, at) {
+  return { x: layout.display.x + at.x, y: layout.display.y + at.y };
+}
+
+// Where the page shows a window point: the middle of its enlarged pixel, in CSS pixels.
+async function pagePoint(page, at) {
+  return page.$eval('#display', (canvas, point) => {
+    const box = canvas.getBoundingClientRect();
+    return { x: box.left + (point.x + 0.5) * box.width / canvas.width,
+             y: box.top + (point.y + 0.5) * box.height / canvas.height };
+  }, at);
+}
+
+// Runs the action and waits, as the headless `click` command does, until the main loop has begun two
+// more frames.
+async function twoFramesAfter(page, what, action) {
+  const before = (await state(page)).frames;
+  await action();
+  await waitForState(page, (now) => now.frames >= before + 2, `two frames after ${what}`);
 }
 
 // --- native headless runs ------------------------------------------------------------------------
@@ -197,11 +236,12 @@ function readPng(file) {
   return { width: png.width, height: png.height, rgb };
 }
 
-// Runs the native program headless on the script in a scratch folder; answers the folder.
-function runNative(script) {
+// Runs the native program headless on the script in a scratch folder (with further options, such as
+// --skin); answers the folder.
+function runNative(script, options = []) {
   const folder = scratchFolder('native');
   fs.writeFileSync(path.join(folder, 'script.txt'), script);
-  const run = childProcess.spawnSync(nativeProgram, ['--headless', '--script', 'script.txt', '--root', 'device'],
+  const run = childProcess.spawnSync(nativeProgram, ['--headless', '--script', 'script.txt', '--root', 'device', ...options],
                                      { cwd: folder, encoding: 'utf8' });
   if (run.status !== 0) throw new Error(`the native program ended with ${run.status}: ${run.stderr}`);
   return folder;
@@ -210,5 +250,5 @@ function runNative(script) {
 module.exports = {
   SKIPPED, sourceDir, siteDir, nativeProgram, sleep, scratchFolder, serveSite, launchBrowser, openGame,
   waitForFirstFrame, state, waitForState, canvasFrame, differingPixels, waitForFrame, browserKeys, pressKey,
-  readPng, runNative,
+  pictureLayout, keyPoint, displayPoint, pagePoint, twoFramesAfter, readPng, runNative,
 };

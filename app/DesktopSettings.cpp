@@ -1,0 +1,73 @@
+// Reading and writing the desktop's settings file.
+#include "app/DesktopSettings.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr const char* kWinnableDealsOnly = "winnable-deals-only";
+
+std::string trimmed(const std::string& text)
+{
+    size_t start = text.find_first_not_of(" \t\r");
+    size_t end = text.find_last_not_of(" \t\r");
+    return start == std::string::npos ? std::string() : text.substr(start, end - start + 1);
+}
+
+}  // namespace
+
+std::string desktopSettingsPath()
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::string base;
+    if (config != nullptr && config[0] == '/') {
+        base = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home != nullptr ? home : ".") + "/.config";
+    }
+    return base + "/tolvane-freecell/desktop.conf";
+}
+
+DesktopSettings loadDesktopSettings(const std::string& path)
+{
+    DesktopSettings settings;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        size_t equals = line.find('=');
+        if (line.empty() || line[0] == '#' || equals == std::string::npos) continue;
+        std::string name = trimmed(line.substr(0, equals));
+        std::string value = trimmed(line.substr(equals + 1));
+        if (name == kWinnableDealsOnly && (value == "true" || value == "false")) settings.winnableDealsOnly = value == "true";
+    }
+    return settings;
+}
+
+bool saveDesktopSettings(const std::string& path, const DesktopSettings& settings, std::string* error)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::string temporary = path + ".tmp";
+    FILE* file = std::fopen(temporary.c_str(), "w");
+    if (file == nullptr) {
+        *error = "cannot write " + temporary + ": " + std::strerror(errno);
+        return false;
+    }
+    std::fprintf(file, "# Tolvane FreeCell on the desktop\n%s=%s\n", kWinnableDealsOnly,
+                 settings.winnableDealsOnly ? "true" : "false");
+    bool written = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    written = std::fclose(file) == 0 && written;
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        *error = "cannot write " + path + ": " + std::strerror(errno);
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}

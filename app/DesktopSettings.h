@@ -1,0 +1,16 @@
+// The desktop's own settings, kept beside the phone's registry rather than in it:
+// $XDG_CONFIG_HOME/tolvane-freecell/desktop.conf (~/.config when that is unset), one "name=value" a line.
+#pragma once
+
+#include <string>
+
+struct DesktopSettings {
+    bool winnableDealsOnly = false;  // the side panel's "Winnable deals only"
+};
+
+std::string desktopSettingsPath();
+// A missing or unreadable file gives the defaults; lines not understood are passed over.
+DesktopSettings loadDesktopSettings(const std::string& path);
+// Replaces the file whole (a temporary file, flushed, then renamed over it), making its folder when
+// needed; false with the reason when it cannot.
+bool saveDesktopSettings(const std::string& path, const DesktopSettings& settings, std::string* error);

@@ -1,0 +1,88 @@
+// Where the board shows a move's cards and their destination, framed.
+#include "app/HintMarks.h"
+
+#include <algorithm>
+
+#include "gfx/Surface.h"
+#include "gfx/TableLayout.h"
+
+namespace {
+
+constexpr int32_t kFrame = 2;  // the frames' thickness
+constexpr Pixel kFromColour = COLOR_ORANGE;
+constexpr Pixel kToColour = 0x07E0;  // green
+
+struct Box {
+    int32_t x, y, width, height;
+    int32_t right() const { return x + width; }
+    int32_t bottom() const { return y + height; }
+};
+
+Box cellBox(int32_t left, int32_t index) { return {left + SLOT_PITCH * index, CELL_ROW_Y, CARD_WIDTH, CARD_HEIGHT}; }
+
+// The cards of a column from the one at depth `from` to the exposed one, or where its next card lies.
+Box columnBox(const rules::Table& table, int32_t column, int32_t from, bool next)
+{
+    const int32_t n = table.columns[column].size;
+    const int32_t spacing = columnSpacing(n, column < LEFT_COLUMN_COUNT);
+    const int32_t x = COLUMN_X + SLOT_PITCH * column;
+    if (next || n == 0) return {x, COLUMN_Y + spacing * n, CARD_WIDTH, CARD_HEIGHT};
+    const int32_t top = COLUMN_Y + spacing * from;
+    return {x, top, CARD_WIDTH, COLUMN_Y + spacing * (n - 1) + CARD_HEIGHT - top};
+}
+
+Box sourceBox(const rules::Table& table, const rules::PlayerMove& move)
+{
+    switch (move.kind) {
+        case rules::MoveKind::FreeCellToColumn:
+        case rules::MoveKind::FreeCellToHomeCell: return cellBox(FREE_CELL_X, move.from);
+        case rules::MoveKind::ColumnToColumn:
+            return columnBox(table, move.from, table.columns[move.from].size - move.count, false);
+        case rules::MoveKind::ColumnToFreeCell:
+        case rules::MoveKind::ColumnToHomeCell: break;
+    }
+    return columnBox(table, move.from, table.columns[move.from].size - 1, false);
+}
+
+Box destinationBox(const rules::Table& table, const rules::PlayerMove& move)
+{
+    switch (move.kind) {
+        case rules::MoveKind::ColumnToFreeCell: return cellBox(FREE_CELL_X, move.to);
+        case rules::MoveKind::FreeCellToHomeCell:
+        case rules::MoveKind::ColumnToHomeCell: return cellBox(HOME_CELL_X, move.to);
+        case rules::MoveKind::ColumnToColumn:
+        case rules::MoveKind::FreeCellToColumn: break;
+    }
+    return columnBox(table, move.to, 0, true);
+}
+
+void frame(os::DisplayOverlay& overlay, const Box& box, Pixel colour)
+{
+    for (int32_t y = box.y - kFrame; y < box.bottom() + kFrame; ++y) {
+        for (int32_t x = box.x - kFrame; x < box.right() + kFrame; ++x) {
+            bool inside = x >= box.x && x < box.right() && y >= box.y && y < box.bottom();
+            if (inside) continue;
+            size_t at = static_cast<size_t>(y - overlay.y) * overlay.width + (x - overlay.x);
+            overlay.pixels[at] = colour;
+            overlay.opaque[at] = 1;
+        }
+    }
+}
+
+}  // namespace
+
+os::DisplayOverlay hintMarks(const rules::Table& table, const rules::PlayerMove& move)
+{
+    Box from = sourceBox(table, move);
+    Box to = destinationBox(table, move);
+    os::DisplayOverlay overlay;
+    overlay.x = std::min(from.x, to.x) - kFrame;
+    overlay.y = std::min(from.y, to.y) - kFrame;
+    overlay.width = std::max(from.right(), to.right()) + kFrame - overlay.x;
+    overlay.height = std::max(from.bottom(), to.bottom()) + kFrame - overlay.y;
+    overlay.pixels.assign(static_cast<size_t>(overlay.width) * overlay.height, 0);
+    overlay.opaque.assign(overlay.pixels.size(), 0);
+    frame(overlay, from, kFromColour);
+    frame(overlay, to, kToColour);
+    return overlay;
+}

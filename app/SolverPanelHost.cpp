@@ -1,0 +1,117 @@
+// The side panel's life in the program.
+#include "app/SolverPanelHost.h"
+
+#include <cstdio>
+
+#include "app/HintMarks.h"
+#include "assist/VerdictWorker.h"
+#include "game/Application.h"
+#include "game/FreecellGame.h"
+#include "game/GameController.h"
+#include "game/PlayedGame.h"
+#include "platform/os/backend.h"
+#include "platform/os/keytable.h"
+#include "platform/os/messages.h"
+#include "platform/os/panel.h"
+#include "platform/os/pointer.h"
+
+namespace {
+
+std::unique_ptr<SolverPanelHost> installed;
+
+assist::PanelGame panelGameNow()
+{
+    assist::PanelGame game;
+    if (theApplication == nullptr || theApplication->controller == nullptr || theApplication->game == nullptr) return game;
+    game.played = rules::playedGameNow();
+    const FreecellGame& b = board();
+    game.cursor = {b.cursorRow, b.cursorColumn, b.selectionRow, b.selectionColumn};
+    game.playing = controller().screenState == Playing;
+    return game;
+}
+
+// As the platform delivers a phone key (a digit as a press carrying its character), marked.
+void postMarked(const os::PhoneKey& key)
+{
+    os::postInput(os::WM_KEYDOWN, key.code, PANEL_POSTED_KEY);
+    if (key.isCharacter) os::postInput(os::WM_CHAR, key.code, PANEL_POSTED_KEY);
+    os::postInput(os::WM_KEYUP, key.code, PANEL_POSTED_KEY);
+}
+
+std::unique_ptr<assist::VerdictSource> verdictSource(bool live)
+{
+    if (live) return std::make_unique<assist::VerdictWorker>();
+    return std::make_unique<assist::VerdictOnRequest>();
+}
+
+}  // namespace
+
+SolverPanelHost::SolverPanelHost(bool live, std::string path)
+    : verdicts(verdictSource(live)), panel(*verdicts), live(live), settingsPath(std::move(path))
+{
+    if (!settingsPath.empty()) panel.setWinnableOnly(loadDesktopSettings(settingsPath).winnableDealsOnly);
+}
+
+SolverPanelHost::~SolverPanelHost() = default;
+
+void SolverPanelHost::frameBegins()
+{
+    // A desktop window without room for the panel does without it.
+    if (!os::PanelShown()) return;
+    if (std::optional<std::string> name = panel.frame(panelGameNow())) {
+        if (const os::PhoneKey* key = os::findPhoneKey(*name)) postMarked(*key);
+    }
+    if (live) paint();
+}
+
+void SolverPanelHost::paint()
+{
+    panel.observe(panelGameNow());
+    assist::PanelView view = panel.view();
+    // An idle board draws nothing again.
+    if (painted && *painted == view) return;
+    painted = view;
+    Surface surface(os::PANEL_WIDTH, os::PANEL_HEIGHT);
+    drawSolverPanel(surface, view);
+    os::PanelPicture picture;
+    picture.pixels.assign(surface.pixels, surface.pixels + os::PANEL_WIDTH * os::PANEL_HEIGHT);
+    os::SetPanelPicture(picture);
+    showHint(view.hint);
+}
+
+void SolverPanelHost::showHint(const std::optional<rules::PlayerMove>& hint)
+{
+    if (hint == hintShown) return;
+    hintShown = hint;
+    if (hint) os::SetDisplayOverlay(os::OVERLAY_HINT, hintMarks(rules::playedGameNow().table, *hint));
+    else os::ClearDisplayOverlay(os::OVERLAY_HINT);
+}
+
+void SolverPanelHost::press(PanelButton button)
+{
+    panel.observe(panelGameNow());
+    switch (button) {
+        case PanelButton::Hint: panel.pressHint(); break;
+        case PanelButton::Solve: panel.pressSolve(); break;
+        case PanelButton::Rewind: panel.pressRewind(); break;
+        case PanelButton::WinnableOnly: {
+            panel.setWinnableOnly(!panel.winnableDealsOnly());
+            std::string error;
+            if (!settingsPath.empty() &&
+                !saveDesktopSettings(settingsPath, DesktopSettings{panel.winnableDealsOnly()}, &error)) {
+                std::fprintf(stderr, "freecell: %s\n", error.c_str());
+            }
+            break;
+        }
+        case PanelButton::None: return;
+    }
+    paint();
+}
+
+void SolverPanelHost::click(int x, int y) { press(panelButtonAt(x, y)); }
+
+void SolverPanelHost::key(char character) { press(panelButtonForKey(character)); }
+
+void installSolverPanel(std::unique_ptr<SolverPanelHost> host) { installed = std::move(host); }
+
+SolverPanelHost* solverPanel() { return installed.get(); }

@@ -1,0 +1,49 @@
+// The side panel in the running program: it follows the game each frame, plays Solve's and Rewind's
+// keys through the phone's own key messages (marked as the panel's), hands its picture and the
+// hint's marks to the window, and takes the panel's clicks and desktop keys.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/DesktopSettings.h"
+#include "app/SolverPanelPicture.h"
+#include "assist/SolverPanel.h"
+#include "platform/os/types.h"
+
+// What the panel posts in a key message's lParam, so that the player's own keys can be told apart.
+constexpr os::LPARAM PANEL_POSTED_KEY = 0x40000000;
+
+class SolverPanelHost {
+public:
+    // live: a worker thread judges as the game goes, and the picture follows every frame (the
+    // desktop); otherwise a verdict is judged only when the picture or a button needs it (headless).
+    // The desktop settings file keeps Winnable deals only; without one (headless) it is not kept.
+    SolverPanelHost(bool live, std::string settingsPath);
+    ~SolverPanelHost();
+
+    // At the start of each frame, before the keys are read.
+    void frameBegins();
+    // The panel's picture and the hint's marks over the display, handed to the window.
+    void paint();
+    void click(int x, int y);
+    void key(char character);
+    // A key or pointer message of the player's own: it stops Solve and Rewind.
+    void playerInput() { panel.playerInput(); }
+
+private:
+    void press(PanelButton button);
+    void showHint(const std::optional<rules::PlayerMove>& hint);
+
+    std::unique_ptr<assist::VerdictSource> verdicts;
+    assist::SolverPanel panel;
+    bool live;
+    std::string settingsPath;
+    std::optional<rules::PlayerMove> hintShown;
+    std::optional<assist::PanelView> painted;  // what the picture handed over shows
+};
+
+// The program's panel, if it shows one.
+void installSolverPanel(std::unique_ptr<SolverPanelHost> host);
+SolverPanelHost* solverPanel();

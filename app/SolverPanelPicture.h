@@ -1,0 +1,21 @@
+// The side panel's picture at scale 1, drawn with the game's own fonts beside the display (never on
+// it): the game number, the verdict, and the four buttons with their desktop keys; and which button
+// lies under a point of it.
+#pragma once
+
+#include <cstdint>
+
+#include "assist/SolverPanel.h"
+#include "gfx/Surface.h"
+#include "platform/os/panel.h"
+
+constexpr int32_t PANEL_WIDTH = os::PANEL_WIDTH;
+constexpr int32_t PANEL_HEIGHT = os::PANEL_HEIGHT;
+
+enum class PanelButton { None, Hint, Solve, Rewind, WinnableOnly };
+
+// Paints the whole panel; the fonts' colours are as they were afterwards.
+void drawSolverPanel(Surface& surface, const assist::PanelView& view);
+PanelButton panelButtonAt(int32_t x, int32_t y);
+// The desktop key of each button: H, S, R and W.
+PanelButton panelButtonForKey(char key);

@@ -1,0 +1,60 @@
+// Lines of moves played on the rules core.
+#include "assist/Line.h"
+
+namespace assist {
+
+rules::CardCode cardMoved(const rules::Table& table, const rules::PlayerMove& move)
+{
+    switch (move.kind) {
+        case rules::MoveKind::ColumnToColumn: {
+            const rules::Column& column = table.columns[move.from];
+            return move.count >= 1 && move.count <= column.size ? column.cards[column.size - move.count]
+                                                                : rules::NO_CARD;
+        }
+        case rules::MoveKind::ColumnToFreeCell:
+        case rules::MoveKind::ColumnToHomeCell: return table.columns[move.from].exposed();
+        case rules::MoveKind::FreeCellToColumn:
+        case rules::MoveKind::FreeCellToHomeCell: return table.freeCells[move.from];
+    }
+    return rules::NO_CARD;
+}
+
+bool isHome(const rules::Table& table, rules::CardCode card)
+{
+    return rules::homeReaches(table, rules::suitOf(card), rules::rankOf(card));
+}
+
+void playMove(rules::Table& table, const rules::PlayerMove& move, bool autoplay, Line& line)
+{
+    line.push_back({move, cardMoved(table, move), false});
+    rules::applyMove(table, move);
+    if (!autoplay) return;
+    while (std::optional<rules::PlayerMove> next = rules::nextAutoplayMove(table)) {
+        line.push_back({*next, cardMoved(table, *next), true});
+        rules::applyMove(table, *next);
+    }
+}
+
+bool replayLine(rules::Table& table, bool autoplay, const Line& line)
+{
+    for (const LineMove& step : line) {
+        if (autoplay && isHome(table, step.card)) continue;
+        int32_t destination = step.move.to;
+        if (step.move.kind == rules::MoveKind::ColumnToHomeCell || step.move.kind == rules::MoveKind::FreeCellToHomeCell) {
+            destination = rules::homeCellFor(table, step.card);
+        }
+        std::optional<rules::PlayerMove> allowed = rules::allowedMove(table, step.move.kind, step.move.from, destination);
+        if (!allowed || allowed->count != step.move.count || cardMoved(table, *allowed) != step.card) return false;
+        rules::applyMove(table, *allowed);
+        if (autoplay) rules::runAutoplay(table);
+    }
+    return true;
+}
+
+bool lineWins(const rules::Table& start, bool autoplay, const Line& line)
+{
+    rules::Table table = start;
+    return replayLine(table, autoplay, line) && rules::isWon(table);
+}
+
+}  // namespace assist

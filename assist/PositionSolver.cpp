@@ -1,0 +1,94 @@
+// Putting the searches together.
+#include "assist/PositionSolver.h"
+
+#include "assist/LineTranslation.h"
+#include "assist/OwnSearch.h"
+
+namespace assist {
+
+namespace {
+
+// The library's presets: "looking-glass" moves runs and finds lines fast; "toons-for-twenty-
+// somethings" moves single cards only, so that its scans cover every position this game can reach.
+constexpr const char* kRunPreset = "lg";
+constexpr const char* kSingleCardPreset = "tfts";
+
+bool cancelled(const std::atomic<bool>* cancel) { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
+
+}  // namespace
+
+SolveSettings SolveSettings::commandLine()
+{
+    SolveSettings settings;
+    // Every deal from 0 to 999999 is answered within these (the hardest one lost, proved by our own
+    // search after 719,000 positions).
+    settings.thorough = SearchLimits{1500000, 3000000};
+    return settings;
+}
+
+PositionSolver::PositionSolver(SolveSettings settings)
+    : settings(settings), runMoves(std::make_unique<LibrarySolver>(kRunPreset)),
+      singleCards(std::make_unique<LibrarySolver>(kSingleCardPreset))
+{
+}
+
+PositionSolver::~PositionSolver() = default;
+
+Answer PositionSolver::solve(const rules::Table& table, bool autoplay, const std::atomic<bool>* cancel)
+{
+    Answer answer = searchOwn(table, autoplay, settings.quick, cancel);
+    uint64_t spent = answer.iterations;
+    auto done = [&](Answer found) {
+        found.iterations += spent;
+        return found;
+    };
+    if (answer.outcome != Outcome::Unknown || cancelled(cancel)) return answer;
+
+    // The run preset's "unsolvable" proves nothing here: it does not try every single-card move.
+    LibraryResult found = runMoves->solve(table, settings.runs.iterations, settings.runs.states, cancel);
+    spent += found.iterations;
+    if (cancelled(cancel)) return Answer{};
+    if (found.outcome == LibraryOutcome::Solved) {
+        answer = fromLibraryLine(table, autoplay, found, cancel);
+        if (answer.outcome == Outcome::Winnable || cancelled(cancel)) return done(answer);
+        spent += answer.iterations;
+    }
+
+    found = singleCards->solve(table, settings.single.iterations, settings.single.states, cancel);
+    spent += found.iterations;
+    if (cancelled(cancel)) return Answer{};
+    if (found.outcome == LibraryOutcome::Unsolvable) {
+        Answer lost;
+        lost.outcome = Outcome::Lost;
+        lost.engine = Engine::Library;
+        return done(lost);
+    }
+    if (found.outcome == LibraryOutcome::Solved) {
+        answer = fromLibraryLine(table, autoplay, found, cancel);
+        if (answer.outcome == Outcome::Winnable || cancelled(cancel)) return done(answer);
+        spent += answer.iterations;
+    }
+    return done(searchOwn(table, autoplay, settings.thorough, cancel));
+}
+
+Answer PositionSolver::fromLibraryLine(const rules::Table& start, bool autoplay, const LibraryResult& found,
+                                       const std::atomic<bool>* cancel)
+{
+    Translation translation = translateLibraryLine(start, autoplay, found.moves);
+    Answer answer;
+    answer.line = std::move(translation.line);
+    answer.engine = Engine::Library;
+    if (!translation.complete) {
+        // Most often a few moves from where this game's rules needed another way.
+        Answer rest = searchOwn(translation.reached, autoplay, settings.finish, cancel);
+        answer.iterations = rest.iterations;
+        if (rest.outcome != Outcome::Winnable) return Answer{Outcome::Unknown, {}, Engine::None, rest.iterations};
+        answer.line.insert(answer.line.end(), rest.line.begin(), rest.line.end());
+        answer.engine = Engine::Both;
+    }
+    answer.outcome = lineWins(start, autoplay, answer.line) ? Outcome::Winnable : Outcome::Unknown;
+    if (answer.outcome != Outcome::Winnable) answer.line.clear();
+    return answer;
+}
+
+}  // namespace assist

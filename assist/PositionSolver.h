@@ -1,0 +1,58 @@
+// The answer for a position, from four searches in turn, each within counted limits:
+// 1. our own search on the exact rules, briefly: most deals and most positions of a game take it a
+//    few hundred positions, and its lines are short;
+// 2. Freecell Solver with a preset that moves runs, the quickest to find a line in the positions
+//    our own search finds hard;
+// 3. Freecell Solver with a single-card preset: its "unsolvable" is proof for this game (every
+//    position this game reaches, a single-card game reaches too);
+// 4. our own search at length.
+// A library line is made this game's move by move; where it cannot be (this game sends a run where
+// the library moves one card, or moves a run longer than this game's room), our own search finishes
+// from there. Every winnable answer's line has been replayed on the rules core to the end.
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include "assist/LibrarySolver.h"
+#include "assist/Verdict.h"
+
+namespace assist {
+
+struct Translation;
+
+// The defaults answer a position in a fraction of a second but for the hardest (at most a few seconds
+// and a few hundred megabytes); the command line's searches go further.
+struct SolveSettings {
+    SearchLimits quick{3000, 60000};         // our own search first
+    SearchLimits runs{100000, 200000};       // the run-moving preset: iterations and states
+    SearchLimits single{150000, 300000};     // the single-card preset
+    SearchLimits finish{20000, 200000};      // from where a library line could not be followed
+    SearchLimits thorough{300000, 1000000};  // our own search at the end
+
+    static SolveSettings commandLine();
+};
+
+// One per thread: it owns its library instances.
+class PositionSolver {
+public:
+    explicit PositionSolver(SolveSettings settings = {});
+    ~PositionSolver();
+    PositionSolver(const PositionSolver&) = delete;
+    PositionSolver& operator=(const PositionSolver&) = delete;
+
+    // Unknown when cancel became true on the way.
+    Answer solve(const rules::Table& table, bool autoplay, const std::atomic<bool>* cancel = nullptr);
+
+private:
+    // The library's line made this game's and finished by our own search where needed; unknown when
+    // neither gives a line that wins.
+    Answer fromLibraryLine(const rules::Table& start, bool autoplay, const LibraryResult& found,
+                           const std::atomic<bool>* cancel);
+
+    SolveSettings settings;
+    std::unique_ptr<LibrarySolver> runMoves;
+    std::unique_ptr<LibrarySolver> singleCards;
+};
+
+}  // namespace assist

@@ -1,0 +1,187 @@
+// The solver benchmark's helper (bench/solver_speed.sh runs it):
+//   check-lines: reads "deal N" lines, each followed by the moves of a line in standard notation
+//     (one or more a line), and prints how many of the lines this game's rules accept, played with
+//     the automatic play on and with it off;
+//   latency DEALS...: plays each deal as a player might (the solver's hint most of the time, another
+//     legal move now and then, from a fixed seed) and prints the time to the verdict after each move;
+//   frames: runs the game in this process on the scripted backend, a cursor key each frame, and prints
+//     the time each frame's work takes, with the live verdict's worker idle and then searching.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/MainLoop.h"
+#include "app/Shell.h"
+#include "app/StartUp.h"
+#include "assist/Notation.h"
+#include "assist/PositionSolver.h"
+#include "assist/VerdictWorker.h"
+#include "game/Application.h"
+#include "game/GameController.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/os/device.h"
+
+namespace {
+
+// Plays the notation as the game would read it; with the automatic play on, a move of a card it
+// has already sent home is passed over.
+bool lineWins(int32_t deal, const std::vector<std::string>& moves, bool autoplay)
+{
+    rules::Table byHand = rules::dealtTable(deal);
+    rules::Table game = byHand;
+    for (const std::string& text : moves) {
+        std::optional<rules::PlayerMove> move = assist::parseMoveNotation(byHand, text);
+        if (!move) return false;
+        rules::CardCode card = assist::cardMoved(byHand, *move);
+        rules::applyMove(byHand, *move);
+        if (!autoplay) continue;
+        if (assist::isHome(game, card)) continue;
+        std::optional<rules::PlayerMove> played = assist::parseMoveNotation(game, text);
+        if (!played || played != move) return false;
+        rules::applyMove(game, *played);
+        rules::runAutoplay(game);
+    }
+    return rules::isWon(autoplay ? game : byHand);
+}
+
+int checkLines()
+{
+    int32_t deals = 0;
+    int32_t withAutoplay = 0;
+    int32_t withoutAutoplay = 0;
+    int32_t deal = -1;
+    std::vector<std::string> moves;
+    auto judge = [&] {
+        if (deal < 0) return;
+        ++deals;
+        withAutoplay += lineWins(deal, moves, true) ? 1 : 0;
+        withoutAutoplay += lineWins(deal, moves, false) ? 1 : 0;
+        moves.clear();
+    };
+    for (std::string line; std::getline(std::cin, line);) {
+        std::istringstream words(line);
+        std::string word;
+        if (!(words >> word)) continue;
+        if (word == "deal") {
+            judge();
+            words >> deal;
+            continue;
+        }
+        do {
+            moves.push_back(word);
+        } while (words >> word);
+    }
+    judge();
+    std::printf("%d lines: %d accepted with the automatic play on, %d with it off\n", deals, withAutoplay, withoutAutoplay);
+    return 0;
+}
+
+int latency(const std::vector<int32_t>& deals)
+{
+    assist::PositionSolver solver;
+    std::mt19937 random(12);
+    std::vector<double> times;
+    size_t counts[3] = {0, 0, 0};
+    for (int32_t deal : deals) {
+        rules::Table table = rules::dealtTable(deal);
+        for (int32_t move = 0; move < 200 && !rules::isWon(table); ++move) {
+            auto start = std::chrono::steady_clock::now();
+            assist::Answer answer = solver.solve(table, true);
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            ++counts[static_cast<int>(answer.outcome)];
+            std::vector<rules::PlayerMove> legal = rules::legalMoves(table);
+            if (legal.empty()) break;
+            bool followHint = answer.outcome == assist::Outcome::Winnable && !answer.line.empty() && random() % 10 != 0;
+            rules::applyMove(table, followHint ? answer.line.front().move : legal[random() % legal.size()]);
+            rules::runAutoplay(table);
+        }
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("verdict after a move, %zu positions of %zu played games (%zu winnable, %zu lost, %zu unknown): "
+                "median %.1f ms, 90th percentile %.1f ms, worst %.1f ms\n",
+                times.size(), deals.size(), counts[0], counts[1], counts[2], times[times.size() / 2],
+                times[times.size() * 9 / 10], times.back());
+    return 0;
+}
+
+// The work of each of count frames, in milliseconds, with a cursor key pressed before each.
+std::vector<double> frameTimes(int count)
+{
+    std::vector<double> times;
+    const char* keys[] = {"right", "right", "down", "left", "up"};
+    for (int i = 0; i < count; ++i) {
+        headless::pressKey(keys[i % 5]);
+        auto start = std::chrono::steady_clock::now();
+        runFrame();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return times;
+}
+
+void printFrameTimes(const char* what, std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    std::printf("frame work, %s: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms (of %zu frames)\n", what,
+                times[times.size() / 2], times[times.size() * 99 / 100], times.back(), times.size());
+}
+
+int frames()
+{
+    os::installBackend(new headless::HeadlessBackend({}, 100000));
+    std::string pattern = (std::filesystem::temp_directory_path() / "freecell-frames-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return 1;
+    std::string error;
+    if (!os::openDevice(pattern, os::findDataFolder(), &error) || !openShell()) {
+        std::fprintf(stderr, "solver_tool: cannot start the game: %s\n", error.c_str());
+        return 1;
+    }
+    startUpGame();
+    frameTimes(400);  // the splash and the deal
+    if (controller().screenState != Playing) {
+        std::fprintf(stderr, "solver_tool: the deal is not in play (screen %d)\n", static_cast<int>(controller().screenState));
+        return 1;
+    }
+    printFrameTimes("no search", frameTimes(1000));
+    {
+        // The hardest deal of all, handed over again and again (each new position cancels the last).
+        assist::VerdictWorker worker;
+        rules::PlayedGame hard;
+        hard.table = rules::dealtTable(570614);
+        hard.dealt = true;
+        std::vector<double> times;
+        for (int round = 0; round < 10; ++round) {
+            hard.gameNumber = round;
+            worker.submit(hard);
+            std::vector<double> some = frameTimes(100);
+            times.insert(times.end(), some.begin(), some.end());
+        }
+        printFrameTimes("the worker searching", times);
+    }
+    std::filesystem::remove_all(pattern);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "check-lines") return checkLines();
+    if (mode == "frames") return frames();
+    if (mode == "latency" && argc > 2) {
+        std::vector<int32_t> deals;
+        for (int i = 2; i < argc; ++i) deals.push_back(std::atoi(argv[i]));
+        return latency(deals);
+    }
+    std::fprintf(stderr, "usage: solver_tool check-lines < lines | solver_tool latency DEAL... | solver_tool frames\n");
+    return 2;
+}

@@ -1,0 +1,46 @@
+// Setting up and repairing a device folder: what a folder is, the first set-up (all or nothing) and
+// the reinstall that puts back the program's files and the installer's key.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace os {
+
+enum class DeviceFolder {
+    Fresh,    // missing or empty: a new device is set up in it
+    Device,   // a device of this game, whole or damaged
+    Refused,  // not a folder, unreadable, or a folder of other things
+};
+
+// What the folder is; for a refused one, why, in one line naming it.
+DeviceFolder examineDeviceFolder(const std::string& root, std::string* reason);
+
+// Sets up a fresh device in the folder and opens it: the system folder with its sound, the install
+// folder with the data files, the installer's key. Built beside the folder and renamed into place,
+// so that a set-up that fails (a full disk, say) leaves no half device and the next start can set
+// up again. An empty data folder name leaves the folders without files (tests).
+bool installFreshDevice(const std::string& root, const std::string& dataFolder, std::string* error);
+
+// What a reinstall did.
+struct RepairReport {
+    bool freshDevice = false;          // there was none: a fresh one was set up
+    std::vector<std::string> putBack;  // the files put back, each with why ("Default.wav (missing)")
+    bool installerKeyPutBack = false;
+    bool damagedHiveKept = false;      // registry.reg could not be read whole and is kept as .damaged
+};
+
+// Puts back the files of the install and system folders from the data folder where they are missing
+// or differ, and the installer's key with InstallDir; the settings, statistics and records stay as
+// they are. Leaves the device open.
+bool reinstallDevice(const std::string& root, const std::string& dataFolder, RepairReport* report,
+                     std::string* error);
+
+// What the reinstall did, in lines for its user.
+std::string repairSummary(const std::string& root, const RepairReport& report);
+
+// Says on standard error, once a run, that `freecell --reinstall` repairs the open device; the game
+// calls it where it shows its own reinstall or missing-files message.
+void adviseReinstall();
+
+}  // namespace os

@@ -1,0 +1,26 @@
+// What the device tells the user when a file cannot be written: the cause in plain words, a line on
+// standard error for every file of the game left unsaved, and one notice a session on the desktop.
+#pragma once
+
+#include <string>
+
+namespace os {
+
+// An error number in the user's words: "no space left on the device", "permission denied", ...
+std::string describeFileError(int error);
+
+// A file of the game (a save) could not be replaced; the old file is still whole. Says so on standard
+// error and tells the backend, unless a QuietSaveReports is alive.
+void reportUnsavedFile(const std::string& hostPath, int error);
+
+// While one lives, failed writes are its owner's to report (the first set-up and the reinstall, which
+// end with a reason of their own).
+class QuietSaveReports {
+public:
+    QuietSaveReports();
+    ~QuietSaveReports();
+    QuietSaveReports(const QuietSaveReports&) = delete;
+    QuietSaveReports& operator=(const QuietSaveReports&) = delete;
+};
+
+}  // namespace os
