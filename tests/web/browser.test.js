@@ -268,8 +268,7 @@ test('on a phone\'s touch screen the drawn phone fills it at a whole scale, fing
     // A double tap sends the first column's ace home, though the finger landed a little off the first time.
     const ace = await web.pagePoint(page, web.displayPoint(layout, column(0)));
     const beside = await web.pagePoint(page, web.displayPoint(layout, { x: column(0).x + 4, y: column(0).y + 3 }));
-    await page.touchscreen.tap(beside.x, beside.y);
-    await page.touchscreen.tap(ace.x, ace.y);
+    await web.doubleTap(page, beside, ace);
     await web.waitForState(page, (s) => s.homeCells.some((cards) => cards.length === 1), 'the ace sent home by a double tap');
 
     // A finger carries a card down the display and up to a free cell: the browser leaves the touch to

@@ -223,6 +223,19 @@ async function twoFramesAfter(page, what, action) {
   await waitForState(page, (now) => now.frames >= before + 2, `two frames after ${what}`);
 }
 
+// A quick double tap: its four touches go to the browser at once, so that a busy machine, which
+// answers each touch late, does not set the taps further apart than a finger would.
+async function doubleTap(page, first, second) {
+  const session = await page.target().createCDPSession();
+  try {
+    const touch = (type, at) => session.send('Input.dispatchTouchEvent',
+      { type, touchPoints: at === undefined ? [] : [{ x: at.x, y: at.y }] });
+    await Promise.all([touch('touchStart', first), touch('touchEnd'), touch('touchStart', second), touch('touchEnd')]);
+  } finally {
+    await session.detach();
+  }
+}
+
 // --- native headless runs ------------------------------------------------------------------------
 
 function readPng(file) {
@@ -250,5 +263,5 @@ function runNative(script, options = []) {
 module.exports = {
   SKIPPED, sourceDir, siteDir, nativeProgram, sleep, scratchFolder, serveSite, launchBrowser, openGame,
   waitForFirstFrame, state, waitForState, canvasFrame, differingPixels, waitForFrame, browserKeys, pressKey,
-  pictureLayout, keyPoint, displayPoint, pagePoint, twoFramesAfter, readPng, runNative,
+  pictureLayout, keyPoint, displayPoint, pagePoint, twoFramesAfter, doubleTap, readPng, runNative,
 };
