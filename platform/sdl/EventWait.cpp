@@ -1,9 +1,13 @@
-// The wait on the X connection: flushed first, and skipped when Xlib already holds events it read
-// while it waited for a reply.
+// The wait on the X connection: flushed first when requests wait to go, and skipped when Xlib already
+// holds events it read while it waited for a reply.
 #include "platform/sdl/EventWait.h"
 
 #include <SDL_syswm.h>
 #include <poll.h>
+
+#if defined(FREECELL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlibint.h>  // the output buffer's ends, to flush only what waits
+#endif
 
 #include <cerrno>
 
@@ -29,7 +33,8 @@ EventWait::Woken EventWait::wait(int milliseconds, int other)
 #if defined(FREECELL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
     auto* display = static_cast<Display*>(display_);
     if (display == nullptr) return woken;
-    XFlush(display);
+    // XFlush also reads the connection twice after writing; an idle frame has nothing to send.
+    if (display->bufptr != display->buffer) XFlush(display);
     if (XEventsQueued(display, QueuedAlready) > 0) {
         woken.windowSystem = true;
         return woken;

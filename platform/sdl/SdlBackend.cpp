@@ -382,6 +382,9 @@ private:
     void serveChannel(bool knocked = false)
     {
         if (!channel_ || !channel_->listening()) return;
+        // Waiting on the socket itself, the game hears a knock at once; it looks by the clock only
+        // for a client gone quiet.
+        if (!knocked && waiter_.available() && !channel_->clientWaiting()) return;
         DWORD time = now();
         if (!knocked && ticksUntil(time, nextChannelCheck_) > 0) return;
         nextChannelCheck_ = time + kChannelCheckMs;

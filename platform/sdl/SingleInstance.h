@@ -32,6 +32,8 @@ public:
     // What to wait on for the next step of serving (a connection, or the rest of a request); -1 when
     // not listening.
     int waitDescriptor() const { return client_ >= 0 ? client_ : listener_; }
+    // Whether a connection is open whose request has not all come (it is given up after a while).
+    bool clientWaiting() const { return client_ >= 0; }
     // Whether this copy keeps others away: it listens, or holds the folder's lock.
     bool guarded() const { return listener_ >= 0 || folderLock_ >= 0; }
     // Why this copy is not guarded, or why the other copy cannot be reached.
