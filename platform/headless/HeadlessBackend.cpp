@@ -26,35 +26,26 @@ bool isPointerInput(Command command)
            command == Command::Click;
 }
 
+// The phone's display, as the window shows it.
+constexpr os::DWORD kDisplayWidth = 176, kDisplayHeight = 220;
+
 void postPointer(os::UINT message, os::WPARAM buttons, int x, int y)
 {
     os::postInput(message, buttons, os::MAKELPARAM(x, y));
-}
-
-os::GXDisplayProperties plainLayout()
-{
-    os::GXDisplayProperties layout;
-    layout.cxWidth = 176;
-    layout.cyHeight = 220;
-    layout.cbxPitch = 2;
-    layout.cbyPitch = 352;
-    layout.cBPP = 16;
-    layout.ffFormat = os::kfDirect565;
-    return layout;
 }
 
 }  // namespace
 
 HeadlessBackend::HeadlessBackend(std::vector<ScriptLine> lines, os::DWORD clockStart)
     : script(std::move(lines)), clock(clockStart), resumeAt(clockStart), running(!script.empty()),
-      properties(plainLayout())
+      properties(os::plainDisplayProperties(kDisplayWidth, kDisplayHeight))
 {
-    display.assign(176 * 220, 0);
+    display.assign(size_t(kDisplayWidth) * kDisplayHeight, 0);
 }
 
 void HeadlessBackend::setDisplayLayout(const os::GXDisplayProperties& layout, size_t bytes, size_t firstPixelOffset)
 {
-    properties = bytes == 0 ? plainLayout() : layout;
+    properties = bytes == 0 ? os::plainDisplayProperties(kDisplayWidth, kDisplayHeight) : layout;
     rawMemory.assign(bytes, 0);
     rawFirstPixel = firstPixelOffset;
 }
@@ -134,7 +125,7 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
             takeLastInput();
             break;
         case Command::Shot:
-            if (!os::writePng565(line.file, display.data(), 176, 220)) {
+            if (!os::writePng565(line.file, display.data(), kDisplayWidth, kDisplayHeight)) {
                 std::fprintf(stderr, "freecell: cannot write %s\n", line.file.c_str());
             }
             break;

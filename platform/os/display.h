@@ -20,6 +20,19 @@ struct GXDisplayProperties {
     DWORD ffFormat = 0;
 };
 
+// The display every backend offers: pixels of 5-6-5, one after another, row after row.
+inline GXDisplayProperties plainDisplayProperties(DWORD width, DWORD height)
+{
+    GXDisplayProperties properties;
+    properties.cxWidth = width;
+    properties.cyHeight = height;
+    properties.cbxPitch = 2;
+    properties.cbyPitch = static_cast<long>(width) * 2;
+    properties.cBPP = 16;
+    properties.ffFormat = kfDirect565;
+    return properties;
+}
+
 struct GXKeyList {
     short vkUp = 0;
     short vkDown = 0;

@@ -148,14 +148,7 @@ public:
 
     os::GXDisplayProperties displayProperties() override
     {
-        os::GXDisplayProperties properties;
-        properties.cxWidth = kDisplayWidth;
-        properties.cyHeight = kDisplayHeight;
-        properties.cbxPitch = 2;
-        properties.cbyPitch = kDisplayWidth * 2;
-        properties.cBPP = 16;
-        properties.ffFormat = os::kfDirect565;
-        return properties;
+        return os::plainDisplayProperties(kDisplayWidth, kDisplayHeight);
     }
 
     uint8_t* displayMemory() override { return reinterpret_cast<uint8_t*>(display_.data()); }

@@ -155,14 +155,7 @@ public:
 
     os::GXDisplayProperties displayProperties() override
     {
-        os::GXDisplayProperties properties;
-        properties.cxWidth = window::DISPLAY_WIDTH;
-        properties.cyHeight = window::DISPLAY_HEIGHT;
-        properties.cbxPitch = 2;
-        properties.cbyPitch = window::DISPLAY_WIDTH * 2;
-        properties.cBPP = 16;
-        properties.ffFormat = os::kfDirect565;
-        return properties;
+        return os::plainDisplayProperties(window::DISPLAY_WIDTH, window::DISPLAY_HEIGHT);
     }
 
     uint8_t* displayMemory() override { return reinterpret_cast<uint8_t*>(display.data()); }
