@@ -58,7 +58,7 @@ const steps = [
   { key: '1' }, { key: '2' }, { key: '3' }, { key: '4' }, { wait: 300 },
   { key: 'soft1' }, { shot: 'warning' },
   { key: 'soft1' },
-  { until: 'game 1234 has been dealt', test: (s) => s.screenState === 4 && s.gameNumber === 1234, nativeWait: 5000 },
+  { until: 'game 1234 has been dealt', inPlay: true, test: (s) => s.gameNumber === 1234, nativeWait: 5000 },
   { shot: 'dealt' },
   // A card to a free cell, a selection moved onto a column, and an undo.
   { key: 'right' }, { key: 'right' }, { key: '1' }, { shot: 'free-cell' },
@@ -102,17 +102,14 @@ async function playStep(page, layout, step) {
   const onPage = (at) => web.pagePoint(page, web.displayPoint(layout, at));
   if (step.key) await web.pressKey(page, step.key, step.modifier, step.browserKey);
   if (step.wait) await web.sleep(step.wait);
-  if (step.until) await web.waitForState(page, step.test, step.until);
+  if (step.until) await (step.inPlay ? web.waitForPlay : web.waitForState)(page, step.test, step.until);
   if (step.tap) {
     const at = await onPage(step.tap);
     await web.twoFramesAfter(page, 'a tap', () => page.touchscreen.tap(at.x, at.y));
   }
   if (step.doubleClick) {
     const at = await onPage(step.doubleClick);
-    await web.twoFramesAfter(page, 'a double-click', async () => {
-      await page.mouse.click(at.x, at.y);
-      await page.mouse.click(at.x, at.y);
-    });
+    await web.twoFramesAfter(page, 'a double-click', () => web.doubleClick(page, at));
   }
   if (step.drawnKey) {
     const at = await web.pagePoint(page, web.keyPoint(layout, step.drawnKey));
@@ -263,7 +260,7 @@ test('on a phone\'s touch screen the drawn phone fills it at a whole scale, fing
     await web.sleep(300);
     await tapKey('soft1');
     await tapKey('soft1');
-    await web.waitForState(page, (s) => s.screenState === 4 && s.gameNumber === 1234, 'game 1234 dealt');
+    await web.waitForPlay(page, (s) => s.gameNumber === 1234, 'game 1234 dealt');
 
     // A double tap sends the first column's ace home, though the finger landed a little off the first time.
     const ace = await web.pagePoint(page, web.displayPoint(layout, column(0)));

@@ -223,17 +223,36 @@ async function twoFramesAfter(page, what, action) {
   await waitForState(page, (now) => now.frames >= before + 2, `two frames after ${what}`);
 }
 
-// A quick double tap: its four touches go to the browser at once, so that a busy machine, which
-// answers each touch late, does not set the taps further apart than a finger would.
-async function doubleTap(page, first, second) {
+// Waits until a game is in play and still is two frames later: a new game passes through play for a
+// moment on its way to the deal, and a state read while the game waits there may catch it.
+async function waitForPlay(page, test, what, timeout) {
+  const inPlay = (s) => s.screenState === 4 && test(s);
+  await waitForState(page, inPlay, what, timeout);
+  await twoFramesAfter(page, what, async () => {});
+  return waitForState(page, inPlay, what, timeout);
+}
+
+// A quick double tap or double-click: its presses and releases go to the browser at once, so that a
+// busy machine, which answers each of them late, does not set the two further apart than a hand would.
+async function sendAtOnce(page, method, events) {
   const session = await page.target().createCDPSession();
   try {
-    const touch = (type, at) => session.send('Input.dispatchTouchEvent',
-      { type, touchPoints: at === undefined ? [] : [{ x: at.x, y: at.y }] });
-    await Promise.all([touch('touchStart', first), touch('touchEnd'), touch('touchStart', second), touch('touchEnd')]);
+    await Promise.all(events.map((event) => session.send(method, event)));
   } finally {
     await session.detach();
   }
+}
+
+function doubleTap(page, first, second) {
+  const touch = (type, at) => ({ type, touchPoints: at === undefined ? [] : [{ x: at.x, y: at.y }] });
+  return sendAtOnce(page, 'Input.dispatchTouchEvent',
+                    [touch('touchStart', first), touch('touchEnd'), touch('touchStart', second), touch('touchEnd')]);
+}
+
+function doubleClick(page, at) {
+  const mouse = (type, clickCount) => ({ type, x: at.x, y: at.y, button: type === 'mouseMoved' ? 'none' : 'left', clickCount });
+  return sendAtOnce(page, 'Input.dispatchMouseEvent', [mouse('mouseMoved', 0), mouse('mousePressed', 1), mouse('mouseReleased', 1),
+                                                       mouse('mousePressed', 2), mouse('mouseReleased', 2)]);
 }
 
 // --- native headless runs ------------------------------------------------------------------------
@@ -263,5 +282,5 @@ function runNative(script, options = []) {
 module.exports = {
   SKIPPED, sourceDir, siteDir, nativeProgram, sleep, scratchFolder, serveSite, launchBrowser, openGame,
   waitForFirstFrame, state, waitForState, canvasFrame, differingPixels, waitForFrame, browserKeys, pressKey,
-  pictureLayout, keyPoint, displayPoint, pagePoint, twoFramesAfter, doubleTap, readPng, runNative,
+  pictureLayout, keyPoint, displayPoint, pagePoint, twoFramesAfter, waitForPlay, doubleTap, doubleClick, readPng, runNative,
 };
