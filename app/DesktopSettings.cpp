@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* kWinnableDealsOnly = "winnable-deals-only";
+constexpr const char* kLegends = "legends";
 
 std::string trimmed(const std::string& text)
 {
@@ -46,6 +47,7 @@ DesktopSettings loadDesktopSettings(const std::string& path)
         std::string name = trimmed(line.substr(0, equals));
         std::string value = trimmed(line.substr(equals + 1));
         if (name == kWinnableDealsOnly && (value == "true" || value == "false")) settings.winnableDealsOnly = value == "true";
+        if (name == kLegends && (value == "on" || value == "off")) settings.legendsShown = value == "on";
     }
     return settings;
 }
@@ -60,8 +62,8 @@ bool saveDesktopSettings(const std::string& path, const DesktopSettings& setting
         *error = "cannot write " + temporary + ": " + std::strerror(errno);
         return false;
     }
-    std::fprintf(file, "# Tolvane FreeCell on the desktop\n%s=%s\n", kWinnableDealsOnly,
-                 settings.winnableDealsOnly ? "true" : "false");
+    std::fprintf(file, "# Tolvane FreeCell on the desktop\n%s=%s\n%s=%s\n", kWinnableDealsOnly,
+                 settings.winnableDealsOnly ? "true" : "false", kLegends, settings.legendsShown ? "on" : "off");
     bool written = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
     written = std::fclose(file) == 0 && written;
     if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -70,4 +72,12 @@ bool saveDesktopSettings(const std::string& path, const DesktopSettings& setting
         return false;
     }
     return true;
+}
+
+bool changeDesktopSettings(const std::string& path, const std::function<void(DesktopSettings&)>& change,
+                           std::string* error)
+{
+    DesktopSettings settings = loadDesktopSettings(path);
+    change(settings);
+    return saveDesktopSettings(path, settings, error);
 }

@@ -2,10 +2,12 @@
 // $XDG_CONFIG_HOME/tolvane-freecell/desktop.conf (~/.config when that is unset), one "name=value" a line.
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct DesktopSettings {
     bool winnableDealsOnly = false;  // the side panel's "Winnable deals only"
+    bool legendsShown = true;        // the drawn phone's key legends (L shows and hides them)
 };
 
 std::string desktopSettingsPath();
@@ -14,3 +16,6 @@ DesktopSettings loadDesktopSettings(const std::string& path);
 // Replaces the file whole (a temporary file, flushed, then renamed over it), making its folder when
 // needed; false with the reason when it cannot.
 bool saveDesktopSettings(const std::string& path, const DesktopSettings& settings, std::string* error);
+// Changes one setting and keeps the others as the file has them.
+bool changeDesktopSettings(const std::string& path, const std::function<void(DesktopSettings&)>& change,
+                           std::string* error);

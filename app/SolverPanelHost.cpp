@@ -97,8 +97,10 @@ void SolverPanelHost::press(PanelButton button)
         case PanelButton::WinnableOnly: {
             panel.setWinnableOnly(!panel.winnableDealsOnly());
             std::string error;
+            const bool winnable = panel.winnableDealsOnly();
             if (!settingsPath.empty() &&
-                !saveDesktopSettings(settingsPath, DesktopSettings{panel.winnableDealsOnly()}, &error)) {
+                !changeDesktopSettings(settingsPath, [&](DesktopSettings& s) { s.winnableDealsOnly = winnable; },
+                                       &error)) {
                 std::fprintf(stderr, "freecell: %s\n", error.c_str());
             }
             break;

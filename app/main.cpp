@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DesktopSettings.h"
 #include "app/MainLoop.h"
 #include "app/SolverPanelHost.h"
 #include "app/StateReport.h"
@@ -160,8 +161,16 @@ int runDesktop(const CommandLine& line)
     options.art = skinArt(line.skinGiven ? line.skin : window::Skin::Phone);
     options.deviceRoot = line.root;
     options.panel = line.panel;
+    const std::string settingsPath = desktopSettingsPath();
+    options.legends = loadDesktopSettings(settingsPath).legendsShown;
+    options.legendsChanged = [settingsPath](bool shown) {
+        std::string error;
+        if (!changeDesktopSettings(settingsPath, [&](DesktopSettings& s) { s.legendsShown = shown; }, &error)) {
+            std::fprintf(stderr, "freecell: %s\n", error.c_str());
+        }
+    };
     // The live verdict's worker waits unused when the window has no room for the panel.
-    if (line.panel.value_or(true)) installSolverPanel(std::make_unique<SolverPanelHost>(true, desktopSettingsPath()));
+    if (line.panel.value_or(true)) installSolverPanel(std::make_unique<SolverPanelHost>(true, settingsPath));
     std::string error;
     std::unique_ptr<os::Backend> backend = makeDesktopBackend(options, &error);
     if (!backend) {

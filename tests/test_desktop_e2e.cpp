@@ -3,7 +3,7 @@
 // same keys shows, Print Screen and F5, quitting with the records saved, focus loss and return, Back,
 // a second start on the same device folder, the notice of an unsaved file, a scale too large for the
 // screen and a missing sound device; and the drawn phone played with real mouse clicks, the window
-// showing pixel for pixel the headless window picture.
+// showing pixel for pixel the headless window picture, and its legends hidden by L from then on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "XSession.h"
 #include "game/RecordFile.h"
 #include "platform/os/png.h"
+#include "platform/window/SkinArt.h"
 #include "platform/window/WindowLayout.h"
 
 namespace fs = std::filesystem;
@@ -719,6 +720,49 @@ TEST_F(DesktopPhone, TheSolverPanelTakesItsKeysAndClicksAndKeepsWinnableDealsOnl
 
     ASSERT_TRUE(session_->typeText("#"));
     EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
+}
+
+TEST_F(DesktopPhone, LHidesTheLegendsAndTheNextStartOpensWithoutThem)
+{
+    const window::WindowLayout layout = window::windowLayout(kScale, window::Skin::Phone);
+    const RgbFrame withLegends = referencePictures({}, nullptr, nullptr)[0];
+    ASSERT_EQ(withLegends.width, layout.width);
+    // The same picture with the phone's bare body where the legends lie (no key is lit).
+    window::SkinArt art;
+    std::string error;
+    ASSERT_TRUE(window::loadSkinArt(FREECELL_SOURCE_DIR "/data", &art, &error)) << error;
+    RgbFrame withoutLegends = withLegends;
+    for (int y = 0; y < layout.height; ++y) {
+        for (int x = 0; x < layout.width; ++x) {
+            const size_t at = size_t(y / kScale) * art.body.width + x / kScale;
+            if (layout.display.contains(x, y) || (art.legends.pixels[at] >> 24) == 0) continue;
+            const uint32_t c = art.body.pixels[at];
+            uint8_t* out = &withoutLegends.rgb[(size_t(y) * layout.width + x) * 3];
+            out[0] = uint8_t(c >> 16), out[1] = uint8_t(c >> 8), out[2] = uint8_t(c);
+        }
+    }
+    ASSERT_NE(withoutLegends.rgb, withLegends.rgb);
+
+    std::string device = copyOfSeed("desktop");
+    ChildProcess& game = startGame(device, "game.log", "phone");
+    std::string window = windowOf(game, "game.log");
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(session_->activate(window));
+    ASSERT_TRUE(showsPictureInTime(window, withLegends, "the dealt board with the legends"));
+    ASSERT_TRUE(session_->pressKeys({"l"}));
+    ASSERT_TRUE(showsPictureInTime(window, withoutLegends, "the board without the legends after L"));
+    EXPECT_NE(readText(folder_ + "/home/.config/tolvane-freecell/desktop.conf").find("legends=off\n"),
+              std::string::npos);
+    ASSERT_TRUE(session_->typeText("#"));
+    ASSERT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
+
+    ChildProcess& again = startGame(device, "again.log", "phone");
+    window = windowOf(again, "again.log");
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(session_->activate(window));
+    EXPECT_TRUE(showsPictureInTime(window, withoutLegends, "the board without the legends at the next start"));
+    ASSERT_TRUE(session_->typeText("#"));
+    EXPECT_EQ(again.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/again.log");
 }
 
 }  // namespace

@@ -28,19 +28,35 @@ TEST(DesktopSettings, AreKeptAndReadBack)
 {
     testing_support::TemporaryFolder folder;
     std::string path = folder.path() + "/new/tolvane-freecell/desktop.conf";
-    EXPECT_FALSE(loadDesktopSettings(path).winnableDealsOnly);
+    const DesktopSettings defaults = loadDesktopSettings(path);
+    EXPECT_FALSE(defaults.winnableDealsOnly);
+    EXPECT_TRUE(defaults.legendsShown);
     std::string error;
-    ASSERT_TRUE(saveDesktopSettings(path, DesktopSettings{true}, &error)) << error;
+    for (const DesktopSettings& kept : {DesktopSettings{true, false}, DesktopSettings{false, false},
+                                        DesktopSettings{true, true}, DesktopSettings{false, true}}) {
+        SCOPED_TRACE(std::to_string(kept.winnableDealsOnly) + std::to_string(kept.legendsShown));
+        ASSERT_TRUE(saveDesktopSettings(path, kept, &error)) << error;
+        const DesktopSettings read = loadDesktopSettings(path);
+        EXPECT_EQ(read.winnableDealsOnly, kept.winnableDealsOnly);
+        EXPECT_EQ(read.legendsShown, kept.legendsShown);
+        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    }
+
+    // One setting changed keeps the other as the file has it.
+    ASSERT_TRUE(saveDesktopSettings(path, DesktopSettings{true, true}, &error)) << error;
+    ASSERT_TRUE(changeDesktopSettings(path, [](DesktopSettings& s) { s.legendsShown = false; }, &error)) << error;
     EXPECT_TRUE(loadDesktopSettings(path).winnableDealsOnly);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
-    ASSERT_TRUE(saveDesktopSettings(path, DesktopSettings{false}, &error)) << error;
-    EXPECT_FALSE(loadDesktopSettings(path).winnableDealsOnly);
+    ASSERT_TRUE(changeDesktopSettings(path, [](DesktopSettings& s) { s.winnableDealsOnly = false; }, &error)) << error;
+    EXPECT_FALSE(loadDesktopSettings(path).legendsShown);
 
     // Lines not understood are passed over; a bad value keeps the default.
-    std::ofstream(path, std::ios::trunc) << "garbage\n  winnable-deals-only =  true \r\nwinnable-deals-only=maybe\n";
+    std::ofstream(path, std::ios::trunc) << "garbage\n  winnable-deals-only =  true \r\nwinnable-deals-only=maybe\n"
+                                            " legends = off \r\nlegends=true\n";
     EXPECT_TRUE(loadDesktopSettings(path).winnableDealsOnly);
-    std::ofstream(path, std::ios::trunc) << "winnable-deals-only=maybe\n";
+    EXPECT_FALSE(loadDesktopSettings(path).legendsShown);
+    std::ofstream(path, std::ios::trunc) << "winnable-deals-only=maybe\nlegends=false\n";
     EXPECT_FALSE(loadDesktopSettings(path).winnableDealsOnly);
+    EXPECT_TRUE(loadDesktopSettings(path).legendsShown);
 
     // A folder where the file should be: the reason is given.
     std::filesystem::remove(path);

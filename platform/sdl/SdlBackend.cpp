@@ -283,6 +283,7 @@ private:
         const WindowChoice choice = chooseWindow(options_, usable.w, usable.h);
         if (!choice.note.empty()) std::fprintf(stderr, "freecell: %s\n", choice.note.c_str());
         picture_.setArt(options_.art);
+        picture_.setLegendsShown(options_.legends);
         picture_.configure(choice.scale, choice.skin, choice.panel);
         const window::WindowLayout smallest = window::windowLayout(1, picture_.layout().skin, choice.panel);
         std::string folder = os::findDataFolder();
@@ -484,6 +485,7 @@ private:
         }
         if (key.repeat == 0 && key.keysym.sym == kLegendKey) {
             picture_.setLegendsShown(!picture_.legendsShown());
+            if (options_.legendsChanged) options_.legendsChanged(picture_.legendsShown());
             pictureChanged_ = true;
             return;
         }

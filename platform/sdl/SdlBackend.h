@@ -2,6 +2,7 @@
 // boxes through SDL2.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@ struct DesktopOptions {
     std::shared_ptr<const window::SkinArt> art;  // the phone's pictures; without them the bare display
     std::optional<bool> panel;         // none given: the side panel when the screen has room for it
     std::string deviceRoot;
+    bool legends = true;               // the drawn keys' legends at the start
+    // Told each time the player shows or hides the legends, so that the choice can be kept.
+    std::function<void(bool shown)> legendsChanged;
 };
 
 // Answers null with a one-line reason in *error when there is no display to open.
