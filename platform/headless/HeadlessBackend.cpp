@@ -26,9 +26,6 @@ bool isPointerInput(Command command)
            command == Command::Click;
 }
 
-// The phone's display, as the window shows it.
-constexpr os::DWORD kDisplayWidth = 176, kDisplayHeight = 220;
-
 void postPointer(os::UINT message, os::WPARAM buttons, int x, int y)
 {
     os::postInput(message, buttons, os::MAKELPARAM(x, y));
@@ -38,14 +35,14 @@ void postPointer(os::UINT message, os::WPARAM buttons, int x, int y)
 
 HeadlessBackend::HeadlessBackend(std::vector<ScriptLine> lines, os::DWORD clockStart)
     : script(std::move(lines)), clock(clockStart), resumeAt(clockStart), running(!script.empty()),
-      properties(os::plainDisplayProperties(kDisplayWidth, kDisplayHeight))
+      properties(os::plainDisplayProperties(window::DISPLAY_WIDTH, window::DISPLAY_HEIGHT))
 {
-    display.assign(size_t(kDisplayWidth) * kDisplayHeight, 0);
+    display.assign(size_t(window::DISPLAY_WIDTH) * window::DISPLAY_HEIGHT, 0);
 }
 
 void HeadlessBackend::setDisplayLayout(const os::GXDisplayProperties& layout, size_t bytes, size_t firstPixelOffset)
 {
-    properties = bytes == 0 ? os::plainDisplayProperties(kDisplayWidth, kDisplayHeight) : layout;
+    properties = bytes == 0 ? os::plainDisplayProperties(window::DISPLAY_WIDTH, window::DISPLAY_HEIGHT) : layout;
     rawMemory.assign(bytes, 0);
     rawFirstPixel = firstPixelOffset;
 }
@@ -125,7 +122,7 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
             takeLastInput();
             break;
         case Command::Shot:
-            if (!os::writePng565(line.file, display.data(), kDisplayWidth, kDisplayHeight)) {
+            if (!os::writePng565(line.file, display.data(), window::DISPLAY_WIDTH, window::DISPLAY_HEIGHT)) {
                 std::fprintf(stderr, "freecell: cannot write %s\n", line.file.c_str());
             }
             break;
