@@ -9,22 +9,12 @@
 
 #include "platform/os/keytable.h"
 #include "platform/web/PagePicture.h"
+#include "SkinArtSupport.h"
 #include "platform/window/SkinArt.h"
 
 using window::Skin;
 
 namespace {
-
-std::shared_ptr<const window::SkinArt> committedArt()
-{
-    static std::shared_ptr<const window::SkinArt> art = [] {
-        auto loaded = std::make_shared<window::SkinArt>();
-        std::string error;
-        EXPECT_TRUE(window::loadSkinArt(FREECELL_SOURCE_DIR "/data", loaded.get(), &error)) << error;
-        return loaded;
-    }();
-    return art;
-}
 
 // The number of pixels whose RGBA is not the window picture's colour, opaque.
 int differingFromTheWindowPicture(web::PagePicture& page)
@@ -42,7 +32,7 @@ int differingFromTheWindowPicture(web::PagePicture& page)
 
 TEST(PagePicture, IsTheWindowPictureAtScaleOneMadeAnewOnlyWhereItChanged)
 {
-    web::PagePicture page(committedArt());
+    web::PagePicture page(testing_support::committedSkinArt());
     EXPECT_EQ(page.width(), 216);
     EXPECT_EQ(page.height(), 400);
     std::vector<uint16_t> display(size_t(window::DISPLAY_WIDTH) * window::DISPLAY_HEIGHT, 0x0010);

@@ -8,6 +8,7 @@
 
 #include "GameFixture.h"
 #include "MessageQueue.h"
+#include "SkinArtSupport.h"
 #include "platform/os/keys.h"
 #include "platform/os/keytable.h"
 #include "platform/window/HeldKeys.h"
@@ -45,20 +46,9 @@ protected:
         *wy = picture.layout().display.y + 2 * y + 1;
     }
 
-    static std::shared_ptr<const window::SkinArt> art()
-    {
-        static auto loaded = [] {
-            auto a = std::make_shared<window::SkinArt>();
-            std::string error;
-            EXPECT_TRUE(window::loadSkinArt(FREECELL_SOURCE_DIR "/data", a.get(), &error)) << error;
-            return a;
-        }();
-        return loaded;
-    }
-
     window::WindowPicture picture = [] {
         window::WindowPicture p;
-        p.setArt(art());
+        p.setArt(testing_support::committedSkinArt());
         return p;
     }();
     window::WindowInput input{picture};

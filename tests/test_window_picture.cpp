@@ -17,6 +17,7 @@
 #include "platform/os/png.h"
 #include "platform/os/display.h"
 #include "platform/os/keytable.h"
+#include "SkinArtSupport.h"
 #include "platform/window/SkinArt.h"
 #include "platform/window/SkinLayout.h"
 #include "platform/window/WindowPicture.h"
@@ -26,17 +27,6 @@ using window::Skin;
 using window::WindowPicture;
 
 namespace {
-
-std::shared_ptr<const window::SkinArt> committedArt()
-{
-    static std::shared_ptr<const window::SkinArt> art = [] {
-        auto loaded = std::make_shared<window::SkinArt>();
-        std::string error;
-        EXPECT_TRUE(window::loadSkinArt(FREECELL_SOURCE_DIR "/data", loaded.get(), &error)) << error;
-        return loaded;
-    }();
-    return art;
-}
 
 std::vector<uint16_t> pattern(uint32_t seed)
 {
@@ -69,7 +59,7 @@ struct PictureState {
 std::vector<uint32_t> freshPicture(const PictureState& s, const std::vector<uint16_t>& display)
 {
     WindowPicture picture;
-    picture.setArt(committedArt());
+    picture.setArt(testing_support::committedSkinArt());
     picture.configure(s.scale, s.skin);
     picture.setLegendsShown(s.legends);
     for (int key : s.lit) picture.setKeyLit(key, true);
@@ -232,7 +222,7 @@ TEST(WindowPicture, LegendsAndLitKeysChangeOnlyTheirPixels)
     hidden.legends = false;
     const std::vector<uint32_t> with = freshPicture(shown, display);
     const std::vector<uint32_t> without = freshPicture(hidden, display);
-    const window::SkinArt& art = *committedArt();
+    const window::SkinArt& art = *testing_support::committedSkinArt();
     size_t differing = 0;
     for (size_t i = 0; i < with.size(); ++i) {
         const bool legend = (art.legends.pixels[i] >> 24) != 0;
@@ -264,7 +254,7 @@ TEST(WindowPicture, PaintingOnlyWhatChangedGivesWhatPaintingEverythingGives)
     std::mt19937 random(1234);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     WindowPicture picture;
-    picture.setArt(committedArt());
+    picture.setArt(testing_support::committedSkinArt());
     PictureState state;
     state.scale = 2;
     picture.configure(2, Skin::Phone);
@@ -332,7 +322,7 @@ TEST(WindowPicture, PaintingOnlyWhatChangedGivesWhatPaintingEverythingGives)
 TEST(WindowPicture, ChangesFarApartArePaintedAsSmallPartsNotThePictureBetweenThem)
 {
     WindowPicture picture;
-    picture.setArt(committedArt());
+    picture.setArt(testing_support::committedSkinArt());
     picture.configure(4, Skin::Phone);
     std::vector<uint16_t> display = pattern(5);
     picture.update(display.data());
@@ -368,7 +358,7 @@ TEST(WindowPicture, PaintedIntoAnotherMemoryItIsTheSamePictureAndTouchesNothingA
     state.lit = {keyIndex("up")};
     std::vector<uint16_t> display = pattern(11);
     WindowPicture picture;
-    picture.setArt(committedArt());
+    picture.setArt(testing_support::committedSkinArt());
     picture.configure(2, Skin::Phone);
     picture.update(display.data());
     // A window's surface: wider and taller than the picture, which sits at a corner inside it.
