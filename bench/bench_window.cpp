@@ -53,10 +53,9 @@ void BM_WindowPicturePlainCopy(benchmark::State& state)
     }
 }
 
-// Every pixel of the display differs from the frame before: the most a changed frame can cost.
-void BM_WindowPictureWholeDisplayChanged(benchmark::State& state)
+// The two frames presented in turn, each differing from the one before.
+void presentInTurn(benchmark::State& state, const std::vector<uint16_t> (&frames)[2])
 {
-    const std::vector<uint16_t> frames[2] = {frame(1), frame(2)};
     window::WindowPicture& p = picture();
     p.update(frames[1].data());
     int k = 0;
@@ -64,6 +63,13 @@ void BM_WindowPictureWholeDisplayChanged(benchmark::State& state)
         benchmark::DoNotOptimize(p.update(frames[k].data()));
         k ^= 1;
     }
+}
+
+// Every pixel of the display differs from the frame before: the most a changed frame can cost.
+void BM_WindowPictureWholeDisplayChanged(benchmark::State& state)
+{
+    const std::vector<uint16_t> frames[2] = {frame(1), frame(2)};
+    presentInTurn(state, frames);
 }
 
 // The cursor went from one card to the next: two small parts of the display changed.
@@ -74,13 +80,7 @@ void BM_WindowPictureCursorMoved(benchmark::State& state)
         for (int x = 0; x < 24; ++x) frames[1][size_t(y) * 176 + 3 + x] ^= 0xFFFF;
         for (int x = 0; x < 24; ++x) frames[1][size_t(y) * 176 + 24 + x] ^= 0x00FF;
     }
-    window::WindowPicture& p = picture();
-    p.update(frames[1].data());
-    int k = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(p.update(frames[k].data()));
-        k ^= 1;
-    }
+    presentInTurn(state, frames);
 }
 
 // What an idle game costs each time the display is presented: finding that nothing changed.
