@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's options table, its parser and the --help text made from the table.
 #include "app/CommandLine.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: one table of options, read by the parser and printed by --help (the man
 // page and the shell completion follow --help).
 #pragma once

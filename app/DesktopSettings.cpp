@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the desktop's settings file.
 #include "app/DesktopSettings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's own settings, kept beside the phone's registry rather than in it:
 // $XDG_CONFIG_HOME/tolvane-freecell/desktop.conf (~/.config when that is unset), one "name=value" a line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the board shows a move's cards and their destination, framed.
 #include "app/HintMarks.h"
 

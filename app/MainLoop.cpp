@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main loop: frame pacing, the fixed poll order of the keys, the global key rules, and the screen
 // table's drawing and keys.
 #include "app/MainLoop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The endless frame loop, the key dispatcher and the screen drawing by screen state.
 #pragma once
 

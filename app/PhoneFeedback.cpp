@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moves shown on the phone's screen and heard from its speaker.
 #include "app/PhoneFeedback.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a move shows on the phone: the card gliding over the redrawn screen, the flick, the capacity
 // box with the refusal sound, and the won board with its box and the winning sound.
 #pragma once

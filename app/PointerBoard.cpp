@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer on the board: a tap on a cell or a column moves the cursor there and presses Action; a
 // press on a card and its release over another place are a tap on each, the selected card following
 // the pointer meanwhile; a double-click sends a card home as key 3 does. The banner opens the menu.

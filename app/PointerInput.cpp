@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer's events between the window procedure and the screens: queued in order, handed over
 // at the frame's start like the keys, a press and its release kept together on the screen they began.
 #include "app/PointerInput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stylus messages the window procedure receives, queued until the main loop hands them to the
 // current screen, which turns them into what the keys would do.
 #pragma once

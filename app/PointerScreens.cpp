@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer on the screens of the menu: a tap on a row chooses it, on an option's value changes
 // it, on a soft key's label box presses that soft key, on a list entry selects it; the wheel turns
 // pages and scrolls lists. Each handler does what the keys would, through the dispatcher.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pointer does on each screen: a handler per kind of event, in display coordinates.
 #pragma once
 

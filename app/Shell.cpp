@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone shell: the start-up of the window and display, the window procedure, the background and
 // the shut-down.
 #include "app/Shell.h"

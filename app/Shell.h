@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone shell: start-up, the one window and its procedure, going to the background and coming
 // back, shut-down. The message pump and the display copy it drives lie beneath the game code, which
 // waits and shows frames through them; they are part of what the shell offers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side panel's life in the program.
 #include "app/SolverPanelHost.h"
 

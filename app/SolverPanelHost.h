@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side panel in the running program: it follows the game each frame, plays Solve's and Rewind's
 // keys through the phone's own key messages (marked as the panel's), hands its picture and the
 // hint's marks to the window, and takes the panel's clicks and desktop keys.

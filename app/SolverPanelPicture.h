@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side panel's picture at scale 1, drawn with the game's own fonts beside the display (never on
 // it): the game number, the verdict, and the four buttons with their desktop keys; and which button
 // lies under a point of it.

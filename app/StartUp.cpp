@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up: opening the settings store with its recovery and its fatal problems, then building
 // the game and showing its first frame.
 #include "app/StartUp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's start-up after the shell has opened: the settings store, the game built on it, the
 // in-memory sounds and the first frame.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's state as JSON: the board, the controller, the screens' fields and the logs.
 #include "app/StateReport.h"
 

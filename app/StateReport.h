@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's state as JSON, for headless scripts and the tests that read them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's entry in the browser: the page's backend on the device folder that the page keeps in the
 // browser's storage, and what the page's tests and benchmark ask of the running game.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The freecell program: reads the command line, picks the desktop or the scripted backend, opens the
 // device folder and starts the phone shell.
 #include <unistd.h>

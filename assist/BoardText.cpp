@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing and reading the board text, with a plain fault for each way a board file can be wrong.
 #include "assist/BoardText.h"
 

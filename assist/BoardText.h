@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table as the board text that solvers and board files share: a "Foundations:" line (the top
 // rank of each suit's pile, H-5 C-0 D-A S-2), a "Freecells:" line (cards or -), then one line a column
 // from the card at the top of the table to the exposed one, each line optionally opened by ":".

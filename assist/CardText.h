@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A card of the table value as the two-letter text of board files and lines: rank A23456789TJQK
 // (10 also read as such) and suit SHCD.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging a game and writing the verdict.
 #include "assist/GameVerdict.h"
 

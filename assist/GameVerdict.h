@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verdict on a game: the answer for the position on the table, and the last position of the
 // game's history from which a win was still possible; as JSON for the headless assist command.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bridge to Freecell Solver's C interface.
 #include "assist/LibrarySolver.h"
 

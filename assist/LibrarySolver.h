@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Freecell Solver in the process: one instance (one per thread), set up for this game's table (eight
 // columns, four free cells, runs by alternate colour, any card into an empty column) with one of its
 // single-card presets, capped in iterations and remembered states.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds without Freecell Solver (the WebAssembly ones): every library search fails at once, and
 // our own search answers alone.
 #include "assist/LibrarySolver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines of moves played on the rules core.
 #include "assist/Line.h"
 

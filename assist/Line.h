@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line of this game's moves from a position, and its check on the rules core.
 #pragma once
 

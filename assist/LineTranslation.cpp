@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Following the library's line on two tables: the library's own (by its rules, where one card moves
 // at a time) to know which card each move carries, and this game's, where the same card is moved by
 // this game's rules.

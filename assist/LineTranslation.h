@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's single-card line made this game's: each of its moves replayed as the move of this
 // game that carries the same card to the same place (a card alone onto an empty column, which this
 // game would send with the run above it, goes there through an empty free cell), skipping the moves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves turned into the play controls' keys.
 #include "assist/MoveKeys.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone keys that make a move of a line, as the play controls take them: how the Solve of the
 // desktop's side panel plays a line through the game's own keys.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing and reading moves in the standard notation.
 #include "assist/Notation.h"
 

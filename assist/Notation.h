@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves in the standard notation of solitaire solvers: columns 1-8, free cells a-d, home h, source
 // first ("3a", "a5", "4h", "18"). How many cards a column move carries is the rules' to decide.
 #pragma once

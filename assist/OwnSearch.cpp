@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-first search: each remembered position is a parent and a move (eight bytes), rebuilt from
 // the start when it is expanded, so that a million positions fit in a few tens of megabytes.
 #include "assist/OwnSearch.h"

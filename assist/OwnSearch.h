@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own search on the exact rules of this game: best-first over the moves the rules allow, with
 // the automatic play after each move when it is on, remembering every position seen (free cells and
 // columns in any order count as one) so that running out of new positions proves the game lost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Position fingerprints and the set that holds them.
 #include "assist/PositionKey.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A position's fingerprint for the searches' memory of positions seen: the same for every table that
 // plays alike (free cells in any order, columns in any order, home cells by suit, not by place).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer for a position, from four searches in turn, each within counted limits:
 // 1. our own search on the exact rules, briefly: most deals and most positions of a game take it a
 //    few hundred positions, and its lines are short;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's commands: a position solved on the calling thread, a range of deals on worker threads
 // that each own a solver, printed in deal order as they finish.
 #include "assist/SolveCommands.h"

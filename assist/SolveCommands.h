@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's command line: --solve N, --solve-board FILE and --solve-range A-B [--jobs J]. Each
 // answers its exit status: 0 winnable, 1 proved not winnable, 3 unknown, 2 bad input.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop's side panel shows and does, apart from how it is drawn: the game number, the live
 // verdict, and its buttons: Hint (marks the card to move and its place), Solve (plays the rest of a
 // winning line), Rewind (back to the last position from which a win was possible) and "Winnable deals

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of the verdicts, as the command line and the headless state write them.
 #include "assist/Verdict.h"
 

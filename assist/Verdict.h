@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a search says of a position, and the limits it keeps to.
 #pragma once
 

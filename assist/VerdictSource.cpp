@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Verdicts judged when asked for.
 #include "assist/VerdictSource.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the side panel gets its verdicts: the worker thread on the desktop, or, headless, a search
 // made only when a verdict is asked for (so that a script's runs stay the same and nothing searches
 // unless asked).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live verdict: a worker thread that judges the game each time it is handed a new position, and
 // gives up the search of the position before. The game's thread hands positions over and collects
 // verdicts without ever waiting for a search (each call holds a lock only to copy a small value).

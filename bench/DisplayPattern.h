@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Displays for the picture benchmarks: every pixel differs between two seeds. The page's wasm
 // benchmark (app/WebMain.cpp) paints the same pattern.
 #pragma once

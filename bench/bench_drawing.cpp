@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing benchmarks: a dealt board, one deal frame, the message box and, as the yardstick, one
 // full-screen fill.
 #include <benchmark/benchmark.h>

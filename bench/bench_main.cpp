@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmarks' main: runs them all, then prints each one's time as a multiple of the full-screen
 // fill, the cheapest whole-frame drawing there is, so that the figures read the same on any machine;
 // and the window picture's changed frame as a multiple of a plain copy of a picture of its size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser page's picture with the drawn phone: a frame whose whole display changed, painted into
 // the window picture at scale 1 and turned into the canvas's RGBA. bench/web_page.sh runs the same
 // frames in wasm (freecell_page_picture_frames) and sets the two side by side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window picture at scale 4 with the drawn phone: a frame whose whole display changed, one where
 // the cursor moved, one where nothing did, and the yardstick of the goal, a plain copy of a picture
 // of the window's size.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the windowed game costs the desktop, beside the FreeCell of GNOME Aisleriot and of KDE
 # KPatience where they are installed: each program in turn on a private Xvfb display with openbox, on
 # a dealt game, measured the same way. Prints one table (medians of the runs) with this game's ratio

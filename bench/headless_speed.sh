@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How fast the virtual clock runs: plays ten minutes of virtual time on a dealt board headless and
 # prints the real time it took and the ratio of virtual to real time.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the processor time the windowed game takes on an idle board, as a share of one core: the
 # drawn phone at scale 2 unless IDLE_OPTIONS gives other options (say "--skin none --scale 2").
 # Usage: bench/idle_cpu.sh [PROGRAM] (default: build/freecell). Needs Xvfb and xwd (tools/setup.sh).

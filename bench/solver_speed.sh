@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The solver against Debian's fc-solve on the same deals: our --solve-range on all cores, and
 # fc-solve -l tfts one process a deal with as many at a time; the ratio of the wall times, how many
 # of each one's lines this game accepts (replayed on its rules, with the automatic play on and off),

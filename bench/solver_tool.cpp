@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver benchmark's helper (bench/solver_speed.sh runs it):
 //   check-lines: reads "deal N" lines, each followed by the moves of a line in standard notation
 //     (one or more a line), and prints how many of the lines this game's rules accept, played with

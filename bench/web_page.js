@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's figures in headless Chromium: the transfer size of its four files (raw and gzip), the
 // time from navigation to the splash's first frame, the main thread's time per second while idle in
 // play, and one board frame and one frame of the page's picture with the drawn phone in wasm, each as

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The page's figures in headless Chromium: the four files' transfer size (raw and gzip), the first
 # frame after navigation, the idle main thread's share, and a wasm frame (the board; the page's picture
 # with the drawn phone) against the native one.

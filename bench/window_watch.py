@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts a program and watches for its first window on the X display: when it is mapped and when it
 first shows more than one colour across its middle (its first frame). For bench/desktop_cost.sh.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playing card: rank 0 (ace) to 12 (king), suit 0 spades, 1 hearts, 2 clubs, 3 diamonds, 4 joker.
 #pragma once
 

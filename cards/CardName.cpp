@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card names for print-outs and state dumps.
 #include "cards/CardName.h"
 

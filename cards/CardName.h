@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two-letter name of a card: rank A23456789TJQK and suit SHCD (J for a joker), e.g. "TH".
 #pragma once
 

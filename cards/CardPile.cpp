@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card pile and the deck: ownership of the cards, the unseeded shuffle, dealing.
 #include "cards/CardPile.h"
 

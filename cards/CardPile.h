@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pile of cards that owns them: the base of the deck, with its shuffle and deal.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shoe of decks and its seeded riffle shuffle.
 #include "cards/PokerShoe.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shoe: one or more decks dealt as one, shuffled by the seeded 21-pass riffle shuffle.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone runtime's shared random generator: one state for every user in the game.
 #include "cards/Random.h"
 

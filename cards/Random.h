@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one random generator of the game: the phone runtime's linear congruential sequence, so that a
 // game number gives the deal it gave on the phone. Kept apart from the C library's rand.
 #pragma once

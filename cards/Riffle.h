@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pass of the riffle shuffle over any sequence of cards, drawing from any generator.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: arbitrary bytes as a BMP file for the two sizes the game loads.
 #include <cstddef>
 #include <cstdint>

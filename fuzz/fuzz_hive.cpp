@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: arbitrary text as the registry hive; what it reads must write out and read back the same.
 #include <cstddef>
 #include <cstdint>

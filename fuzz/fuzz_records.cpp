@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: arbitrary bytes as GamesWon.txt, read and merged into the lists as the loader does.
 #include <algorithm>
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: arbitrary bytes as a headless script. What it reads keeps within the commands' limits,
 // and a refusal's message is one line of printable UTF-8 whatever the script held.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The top object: the one global pointer, and the feedback its moves show through.
 #include "game/Application.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single top object of the game, reached through one global pointer: the board, the controller
 // and what their moves show.
 #pragma once

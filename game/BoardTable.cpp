@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the board into a table value.
 #include "game/BoardTable.h"
 

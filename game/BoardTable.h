@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's cards as a table value, to try moves on without touching the board.
 #pragma once
 

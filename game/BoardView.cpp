@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board of the play screens, the deal (the cards fly one per frame from the deck to their columns)
 // and the glides at the board's speed.
 #include "game/BoardView.h"

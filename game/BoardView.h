@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board in motion: how far the deal animation has come, and a card gliding over the board at the
 // board's animation speed, drawn in its theme.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking cards off and laying them on the board's places, and carrying them there.
 #include "game/CardSlots.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's places a card can lie on, and the card steps every move is made of on the board.
 #pragma once
 

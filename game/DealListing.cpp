@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal of a game number as text, made the way the board deals it: shuffle, then round-robin.
 #include "game/DealListing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal of a game number as text: eight lines, the cards of each column from top to bottom.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's game model: construction, clearing, the deal of a game number and the step table.
 #include "game/FreecellGame.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board object: the game model (cells, columns, cursor, selection), the view resources of the
 // table, and the fields the screens share.
 #pragma once

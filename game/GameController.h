@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's state beside the board: screen state, option mirrors with their backups, statistics,
 // the move history, the game number and the won and lost lists.
 #pragma once

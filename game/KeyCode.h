@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own key numbers, handed from the key latches to the dispatcher.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The packed entries of the lost-games list: the game number above bit 9, the loss's age below.
 #pragma once
 

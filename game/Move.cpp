@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carrying a move out on the board as the rules on the table value say, and taking it back.
 #include "game/Move.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A change to the board: one of the five kinds of move, whose legality and effect the rules on the
 // table value decide. Carried out on the board, it glides card by card as its route goes and shows
 // what it does through the application's move feedback; undone, its cards return at once.

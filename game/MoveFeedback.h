@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a move shows while the game carries it out: the card's glide, the flick, the box when a run
 // needs more room than there is, and the end of a won game. The game asks for each at the moment the
 // phone showed it; the app shows them on the screen and the speaker, and the silent feedback shows

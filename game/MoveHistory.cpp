@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move history of the controller: recording moves with undo and redo, the automatic play of safe
 // cards to the home cells, and the win.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five kinds of move: between the columns, the free cells and the home cells.
 #pragma once
 

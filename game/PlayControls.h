@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the play screen: cursor, selection, moves, hot keys, undo, redo, restart, new game.
 #pragma once
 

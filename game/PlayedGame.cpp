@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the board and its history into a played game.
 #include "game/PlayedGame.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game as the solver sees it: the table now, the moves made since the deal as rules values (the
 // automatic ones too, as the history keeps them), and whether the automatic play is on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GamesWon.txt: reading its byte layout without trusting its counts, and writing numbers in it.
 #include "game/RecordFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GamesWon.txt, the binary record of won and lost game numbers: its place and its byte layout.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game records: options and statistics taken over from the settings and handed back, the won and
 // lost lists, and their file GamesWon.txt.
 #include <algorithm>

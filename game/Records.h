@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The merge of a record file's lists into the controller's, shared by the loader and its fuzz target.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FreeCell rules on the board's own cards: colours, building down in the columns and up in the
 // home cells, and the safety rule of automatic play, each as the rules on the table value say it.
 #pragma once

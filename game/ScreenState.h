@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number of the current screen, which decides what is drawn and who receives a key.
 #pragma once
 

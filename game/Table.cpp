@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table value: comparing columns and the deal of a game number.
 #include "game/Table.h"
 

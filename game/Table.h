@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table as a plain value: eight columns, four free cells and four home cells of card codes, that
 // can be copied and tried move by move without drawing, sound, waiting or message boxes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the game on the table value: the five kinds of player move with their legality and
 // effect, the run and capacity rules of the multi-card move and its card-by-card route, the safety
 // rule and the steps of automatic play. Functions without side effects beyond the table they are given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table and its slots: the banner and game number, the free cells, home cells and columns with
 // the cursor and the selection, and the positions the moves glide between.
 #include <cstdio>

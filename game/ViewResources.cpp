@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view resources of the board: the nine themes, the fonts' table colours, and loading the images.
 #include <algorithm>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move animation: the save-under sprite, the card glide and its 16 ms step pacing.
 #include "gfx/Animation.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move animation: a save-under sprite that glides a card over the finished board.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BMP reader: checks the two headers, reads the needed bytes into one block and converts the
 // bottom-up 24-bit rows to 5-6-5 pixels.
 #include "gfx/Bitmap.h"

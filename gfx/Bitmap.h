@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BMP reader: 24-bit uncompressed bottom-up files of a known size, converted to 5-6-5 pixels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font object: the glyph lookup by character code and the three shared fonts.
 #include "gfx/BitmapFont.h"
 

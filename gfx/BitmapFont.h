@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in bitmap fonts: the font object, its three faces and the shared instances.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glyphs of BoldFont: the serif face of SmallFont with vertical strokes two pixels wide.
 #include "gfx/BitmapFont.h"
 #include "gfx/CardSignGlyphs.h"

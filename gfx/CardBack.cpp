@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card back: this theme's picture from the shared strip inside a rounded outline.
 #include <algorithm>
 #include <cstring>

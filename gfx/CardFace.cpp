@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card face: a rounded box in the theme's border colour with the rank and suit in the bold font.
 #include "gfx/CardFace.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the faces of cards that lie under others in a column.
 #pragma once
 

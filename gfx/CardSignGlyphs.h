@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The signs of the card faces in the two fonts of eleven rows (SmallFont and BoldFont share them):
 // club, spade, heart and diamond, and the rank ten as one glyph, for the codes 10 ... 14.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card themes: their construction (the colours are set by loadImages).
 #include "gfx/CardTheme.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying the back buffer into the display memory, whatever the display's pitches.
 #include "gfx/Display.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone's display under the back buffer: its layout, taken once at start-up, and the copy of a
 // finished frame into its memory.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Glyph pictures written as rows of '#' (ink) and '.' (blank), turned into row masks while compiling.
 #pragma once
 

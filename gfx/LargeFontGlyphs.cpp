@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glyphs of LargeFont: the serif face fourteen rows high with strokes two pixels wide.
 #include "gfx/BitmapFont.h"
 #include "gfx/GlyphArt.h"

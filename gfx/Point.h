@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen position answered by the slot drawing operations.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing primitives. Each clips only as far as its own rules say; none writes outside the surface.
 #include "gfx/Primitives.h"
 

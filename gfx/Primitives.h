@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing primitives: the rejection test, lines, plain, rounded and bevelled boxes.
 #pragma once
 

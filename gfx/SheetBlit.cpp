@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing blocks of the image sheet, clipped to the sheet and to the target.
 #include "gfx/SheetBlit.h"
 

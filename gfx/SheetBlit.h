@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing blocks of the image sheet: a copy with a transparent key colour, and a one-colour stencil.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glyphs of SmallFont: a plain serif face eleven rows high with strokes one pixel wide.
 #include "gfx/BitmapFont.h"
 #include "gfx/CardSignGlyphs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Surfaces and the back buffer.
 #include "gfx/Surface.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixels of the game: 16-bit 5-6-5 values, the back buffer, and the Surface every drawing goes through.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed layout of the table: card size, slot positions, sheet blocks and the column spacing.
 #pragma once
 

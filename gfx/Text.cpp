@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text in the bitmap fonts: its width, its pixels on a surface and its line breaks.
 #include "gfx/Text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measuring, drawing and line-breaking text in the bitmap fonts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The growable, checked array of the game: every broken contract is reported, never silent.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message pump over the phone's message queue.
 #include "lib/MessagePump.h"
 

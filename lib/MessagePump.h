@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's message pump: every waiting system message goes to the window's procedure, so that keys
 // and timers are taken while the game draws, glides a card or waits; the shell says when the game is
 // in the background, where each pump naps a millisecond instead of spinning.

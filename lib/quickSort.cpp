@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The middle-pivot partition sort. The two parts of a partition are sorted independently, so the
 // smaller one is sorted by recursion and the larger by the loop: the same result as always recursing
 // on the left, with a stack depth that stays logarithmic even for a long list in a bad order.

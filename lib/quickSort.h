@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one sorting routine of the game, with the two orders of the packed lost-game entries.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared error report: widens the message and hands it to the system message box.
 #include "lib/reportError.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared error report: a broken contract shown to the user in a system message box.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chrome every screen shares: title bar, soft-key label boxes, list rows and option rows.
 #include "screens/Chrome.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What all screens share: the title bar, the soft-key labels and the highlighted list rows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The confirmation before a chosen game number replaces the game in play.
 #include "game/Application.h"
 #include "game/FreecellGame.h"

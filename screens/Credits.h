@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maker's credit lines, shared by the splash and About screens.
 #pragma once
 

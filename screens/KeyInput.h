@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone's keys latched into one pending press per key between two reads.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game menu: eight rows, the hub through which every other screen is reached.
 #include "game/Application.h"
 #include "game/FreecellGame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own modal message box: the wrapped text in a titled box, shown at once, closed by a key
 // or its time-out.
 #include "screens/MessageBox.h"

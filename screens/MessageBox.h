@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own modal message box, drawn over the screen, closed by a key or its time-out.
 #pragma once
 

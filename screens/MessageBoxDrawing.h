@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing half of the message box: its own line breaking and the box with its title bar.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options screen: sounds, animation speed, card theme with its preview, and automatic play.
 #include <cstdio>
 

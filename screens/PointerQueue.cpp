@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The queue of the pointer's events between the window procedure and the main loop.
 #include "screens/PointerQueue.h"
 

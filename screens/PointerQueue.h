@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer's events waiting in the order they came, as the keys wait in their latches: the window
 // procedure queues them, the main loop takes them each frame, and a message box drops those from
 // before it showed and is closed by a press.

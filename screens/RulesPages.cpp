@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Rules and Help screens: built-in text in pages of 13 lines with a scroll bar, and on the first
 // two Help pages a keypad diagram of the hot keys and a drawing of the phone.
 #include "game/Application.h"

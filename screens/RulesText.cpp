@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in texts of the Rules and Help screens, stored as they are wrapped: newlines between
 // the lines, "%%" before a heading.
 #include "screens/RulesText.h"

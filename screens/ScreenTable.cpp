@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens by state: the play screens, the menu and every screen reached from it.
 #include "screens/ScreenTable.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one table of the game's screens: for each screen state, what it draws, what its keys do and
 // what Back does on it.
 #pragma once

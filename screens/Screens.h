@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens of the game: a draw operation per screen state and its key handler.
 #pragma once
 

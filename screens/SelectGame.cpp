@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Select Game screen: the game number typed on the number pad, and the won and lost lists
 // shown side by side in pages of ten, with their reset.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash screen, shown until 2000 ms after the images were loaded; then the first game is dealt.
 #include "game/Application.h"
 #include "game/FreecellGame.h"

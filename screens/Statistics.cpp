@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Statistics screen: games won and played, the winning streaks, and their reset.
 #include <cstdio>
 

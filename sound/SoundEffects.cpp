@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound effects: clicks and flicks from memory after their first use, the refusal and the win
 // from their files.
 #include "sound/SoundEffects.h"

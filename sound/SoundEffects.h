@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four sound effects of the game, all played through playSound.
 #pragma once
 

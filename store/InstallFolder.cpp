@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The install folder, read from the installer's key.
 #include "store/InstallFolder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder the game was installed in, as the installer's registry key names it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store: the eleven REG_DWORD values under SOFTWARE\Vantrel Works\Tolvane.
 #include "store/Settings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings record, mirrored value by value in the registry, and its store.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-made positions on the board of the booted game, written with card names like "TH", and the
 // board read back the same way. Cards not named are simply not on the board.
 #pragma once

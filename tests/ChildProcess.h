@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programs that an end-to-end test starts: long-running ones it stops again whatever happens, and
 // short commands whose output it reads, each with a time limit.
 #pragma once

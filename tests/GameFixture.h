@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game in the test process: the shell opened once on a temporary device, the game started
 // and dealt, and helpers to press keys and run frames on the virtual clock. Every test that uses it
 // shares the one game of the process, so each test starts by putting the game where it needs it.

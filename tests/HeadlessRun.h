@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the freecell program headless on a script and reads what it wrote: the exit status, standard
 // error, and the JSON states and PNG shots named in the script. In a build told where the node build
 // of the program is (FREECELL_NODE_PROGRAM), every run is made by both, from copies of the same

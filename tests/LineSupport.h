@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line printed by the solver (standard notation, the automatic play's moves included) read back as
 // the game plays it with its automatic play on: the moves the player makes, each with the table it is
 // made on; the moves of cards the game has already sent home are left out.

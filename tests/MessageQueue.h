@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages waiting for the game's window, read off its queue before the game sees them: what a
 // test of the platform's input posted, compared as plain values.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The node build's cross-check of a headless run: the same run made by the WebAssembly build of the
 // program under node, in a twin of the scratch folder copied just before, must end the same: the same
 // exit status and standard error, and the same files with the same bytes (a PNG: the same size and

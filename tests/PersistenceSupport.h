@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the persistence tests: a scratch device for one test, and readers and writers of the two
 // stored files (the hive registry.reg and GamesWon.txt).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel checks shared by the drawing tests: a screen-sized canvas and the placement of one glyph.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pointer input for the in-process game: stylus messages at display points posted to the game's
 // window as the platform delivers them, the frames run after them as the script's tap does, and the
 // display points of the board's places.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reference frames: a 176 x 220 frame compared pixel for pixel with tests/reference/NAME.png. With
 // FREECELL_UPDATE_REFERENCES=1 the frame is written as the new reference instead. On a mismatch the
 // actual frame is written beside the test's scratch files and the first differing pixel is named.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the menu and game-selection tests: the in-process game put into a known play state, key
 // presses that answer the sounds they made, list filling, and frames of their own to draw screens into.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn phone's art as committed in data/, loaded once for the tests that paint or check it.
 #pragma once
 

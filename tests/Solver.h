@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small FreeCell solver for the tests, playing by the game's own rules: the multi-card move with its
 // run walk and capacity, the first empty free cell of hot key 1, the home cell chosen like hot key 3,
 // and (when on) the automatic play exactly as the game nests it. Best-first search on a simple score;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A quiet backend for tests that drive a subsystem directly: a virtual clock, message boxes answered
 // at once (and logged by the os layer), and a temporary device folder.
 #pragma once

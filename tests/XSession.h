@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private X display for end-to-end tests of the window: Xvfb on a display number it picks itself,
 // a window manager, and the X clients that find, activate, type into and photograph windows.
 #pragma once

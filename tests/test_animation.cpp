@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move animation: the save-under sprite's clipping and refusals, the glide's positions and its
 // pacing by the animation speed.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed pictures: current with their generator, and laid out the way the game reads them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board text: written for the solver library, read back from board files, and every fault of a
 // board file named with its line.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's command line through the program itself: the lines of --solve won by the game when
 // played by keys, a board file's fault named, a dead board not winnable, a range in deal order.
 #include <gtest/gtest.h>

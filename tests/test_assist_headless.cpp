@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless assist command: the solver's answer for the position on the table of the running
 // game, computed at once and the same each run; lost after a fatal move, with the last move from
 // which a win was possible.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side panel's behaviour on the game in this process: Solve wins a deal through the game's own
 // keys from wherever the cursor and selection are, Rewind undoes back to the last winnable
 // position, Hint names the line's next move, "Winnable deals only" deals a lost deal again, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's answers: lines that win under this game's rules, the library's single-card lines made
 // this game's (or finished by our own search where they cannot be), dead positions proved lost, and
 // the limits that make an answer unknown.

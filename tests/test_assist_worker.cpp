@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live verdict's worker: it judges the game last handed over, gives up older positions, knows
 // from the positions it judged before which move lost the game, and never makes the caller wait.
 #include <gtest/gtest.h>

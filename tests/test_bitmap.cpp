@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BMP reader and the image-sheet blits: where files are found, which files are refused, the
 // bottom-up 5-6-5 conversion, the transparent key and the clipping of blocks.
 #include <gtest/gtest.h>

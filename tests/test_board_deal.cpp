@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's deal: the shuffled shoe dealt round-robin, the number kept or chosen from the clock, the
 // board left clear, and the animation steps by speed.
 #include <gtest/gtest.h>

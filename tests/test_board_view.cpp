@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table and board view: slot outlines, columns and their spacing, the cursor and the selection,
 // the banner by table colour, the game number, and the deal frames.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's key events that play the phone's keypad, and the keys they release.
 #include <gtest/gtest.h>
 

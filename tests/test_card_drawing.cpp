@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card faces and card backs: the exact pixels of the box, the halo, the glyph places and the limits.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cards, decks, the shoe, the riffle shuffle and the random generator.
 #include <gtest/gtest.h>
 

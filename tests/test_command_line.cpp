@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: every option of the table in both spellings, help and version whatever else is
 // given, and the program's answers to them.
 #include <gtest/gtest.h>

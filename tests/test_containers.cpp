@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checked containers, the error report and the sort.
 #include <gtest/gtest.h>
 

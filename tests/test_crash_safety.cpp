@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored files are never torn: the program killed at random moments while it saves, and writes
 // failing at every byte of a save, leave each of GamesWon.txt and registry.reg whole, old or new.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in a real window under Xvfb, played with real key events: the frames a headless run of the
 // The game in a real window under Xvfb, played with real key events: the frames a headless run of the
 // same keys shows, Print Screen and F5, quitting with the records saved, focus loss and return, Back,

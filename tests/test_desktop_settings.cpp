@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's settings file: where it lives, what it keeps, and that a damaged or missing one
 // gives the defaults.
 #include <gtest/gtest.h>

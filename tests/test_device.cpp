@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emulated device: phone paths, atomic files, the registry hive and the installer.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

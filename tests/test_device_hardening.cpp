@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emulated device against hostile or damaged contents: links, oversized files, odd hive values,
 // file calls at their edges, an incomplete data folder, and scripts that hold nothing.
 #include <gtest/gtest.h>

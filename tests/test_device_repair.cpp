@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged devices and their way back: each damage that showed the reinstall or missing-files message
 // on every start is repaired by freecell --reinstall with the records kept; files that cannot be read
 // whole are kept beside as NAME.damaged; a first set-up is all or nothing; --root says what is wrong.

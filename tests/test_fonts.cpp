@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three bitmap fonts: glyph widths, ink within each font's rows, the fixed example glyphs, and
 // which codes have a glyph.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end through the program itself: the command line, the script, the splash and the first deal.
 #include <gtest/gtest.h>
 

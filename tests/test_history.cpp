@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move history: recording, undo and redo, the automatic play with its safety rule, and the win.
 #include <gtest/gtest.h>
 

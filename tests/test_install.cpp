@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed program: cmake --install into a scratch prefix puts the program, its data, the menu
 // entry, the icons, the manual page, the metadata and the completion in their places, and the
 // installed copy runs on the data installed beside it.

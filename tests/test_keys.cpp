@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Latching of the phone's keys.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layers of the source tree: every include of the tree's own headers runs one way, downwards, as
 // the table says which folder may include which.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main loop and its dispatcher: the poll order within a frame, the hash key, Back from the menu, a
 // key on the deal and on the won board; and the shell's power key and its return from the background.
 #include <gtest/gtest.h>

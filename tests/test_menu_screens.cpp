@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game menu, the Statistics screen and the confirmation before a new game number: their keys,
 // what they count, the sounds, and the pixels of the chrome and the rows.
 #include <gtest/gtest.h>

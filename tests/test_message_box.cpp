@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box: its line breaking, the box and title bar, the keys that close it, its time-out and
 // the record of every box shown.
 #include <gtest/gtest.h>

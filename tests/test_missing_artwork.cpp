@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up without the two bitmap files: each is reported once, the game goes on, and the pictures
 // of the missing image sheet draw nothing.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five kinds of move: their rules, cursor effects, step counts and undo; the multi-card move's run
 // walk, capacity, message, cut and route.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options screen: the backups on entry, the rings of values, the click that follows the new sound
 // setting, Done, Cancel and Back, the theme preview's colours and reference frames.
 #include <gtest/gtest.h>

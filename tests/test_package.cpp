@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as Debian ships games: the manual page agrees with --help, the menu entry and the AppStream
 // metadata validate, the metadata's screenshot is the README's picture, the shell completion offers
 // every option, and cpack makes a package that is lintian-clean of errors, installs and starts.

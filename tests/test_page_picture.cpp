@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser page's picture: the window picture at scale 1 as RGBA, made only where it changed and
 // then the same as the window picture; and the skin and scale that fit the browser window.
 #include <gtest/gtest.h>

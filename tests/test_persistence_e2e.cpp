@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Persistence through the real program: the first run's baseline, the stored game number dealt at the
 // next start, the recovery of a damaged store, the missing install folder, and the records and
 // counters that survive focus changes and restarts.

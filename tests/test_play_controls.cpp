@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the play screen: the cursor, the action key's table, the hot keys, undo, redo, restart
 // and the fresh game with their statistics; and the main loop's poll order through real key messages.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the backends write: 5-6-5 pixels widened by bit replication and scaled to blocks, one
 // PNG writer that replaces its file atomically and marks sRGB only when asked.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own PNG reader, with which the builds without libpng read pictures (the drawn phone's art in
 // the node build), held against libpng: the phone's art (fixed codes, rows filtered by the one
 // above), the README's picture (libpng's own: dynamic codes and every filter), stored pictures, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer on the board: a tap moves the cursor to the place and presses Action, a press and a
 // release over another place are a tap on each (the card following the pointer meanwhile), a
 // double-click sends a card home as key 3; the banner opens the menu, the deal and the won board take

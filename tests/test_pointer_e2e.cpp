@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer through the real program run headless: a whole deal won by taps alone and again by drag
 // and drop, each move leaving the state the keys leave; clicks on the drawn keys playing as the keys;
 // and the window's picture holding the display's shot inside the drawn phone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen by the pointer alone: the banner opens the menu, a menu row enters its item, an option
 // row is chosen and its value changed by its halves, the soft keys' boxes press them, a listed game is
 // chosen and confirmed, the reset lines, the scroll bars and the wheel; a message box closes on a press.

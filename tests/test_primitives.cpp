@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing primitives: exact pixels of lines and boxes, clipping, and the rounded box's refusals.
 #include <gtest/gtest.h>
 

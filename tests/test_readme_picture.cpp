@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The README's picture of the window is what shot-window makes of its script today.
 #include <gtest/gtest.h>
 

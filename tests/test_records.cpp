@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game records: the won and lost lists, their packed entries, GamesWon.txt, and the options and
 // statistics taken over from the settings record and handed back.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reference frames of the table, the board in every theme, the deal, the cursor and selection, and
 // the message box, compared pixel for pixel with the PNGs in tests/reference.
 #include <gtest/gtest.h>

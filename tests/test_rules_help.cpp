@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Rules and Help screens: turning the pages with every key, the clamped first and last pages, the
 // "Next Page" label, the scroll thumb, the headings and body lines, and reference frames of every page.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The logs of sounds, in-game messages and system boxes serve the headless state only: a session
 // that keeps none (the desktop's) does not grow them however long it plays.
 #include <gtest/gtest.h>

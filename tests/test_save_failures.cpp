@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that fail are said, not silent: each file left unsaved gives a line on standard error with
 // its cause, the backend hears of it (the desktop tells its user once), the old files stay whole and
 // the game plays on. Shown on a full disk, a read-only device folder and a folder in a file's place.

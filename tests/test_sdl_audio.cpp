@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clips of any PCM format made into the desktop voice's 16-bit mono samples.
 #ifdef FREECELL_HAVE_SDL
 

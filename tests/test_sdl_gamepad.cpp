@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gamepads: the one table of buttons, and a virtual gamepad of SDL plugged in, played and pulled out
 // while the input runs, its presses reaching the game's window as phone keys.
 #ifdef FREECELL_HAVE_SDL

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop keys and typed characters that play the phone's keypad.
 #ifdef FREECELL_HAVE_SDL
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop screenshots: the pictures folder from user-dirs.dirs and the file name.
 #ifdef FREECELL_HAVE_SDL
 

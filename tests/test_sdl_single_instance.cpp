@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel that keeps one copy of the game per device folder and brings it to the front.
 #ifdef FREECELL_HAVE_SDL
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's scale: the largest that fits by default (at most 4), and a requested scale larger than
 // the screen reduced to the largest that fits, with a note saying so.
 #ifdef FREECELL_HAVE_SDL

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Select Game screen: typing a game number, the won and lost lists with their pages, focus and
 // reset, the three ways Done goes, and what the screen shows.
 #include <gtest/gtest.h>

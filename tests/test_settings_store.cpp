@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store: the baseline of a first run, the recovery of a damaged store, the version floor,
 // the order of the eleven values, and the install folder.
 #include <gtest/gtest.h>

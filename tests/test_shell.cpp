@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone shell: the display copy for every layout, going to the background and coming back.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long run of random keys through play, undo, redo, restarts and new games, checking the board's
 // invariants after every key: each card in one place, home piles in suit from the ace, and the
 // history able to take the game back to its deal. Now and then the keys of a legal move are sent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side panel through the program itself, headless: beside the display in the window's picture,
 // its buttons clicked as on the desktop: Hint marks the card and its place over the display (the
 // display itself untouched), Solve wins the deal through the game's keys and any key stops it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side panel's picture: its buttons where they are drawn and under their keys, unavailable ones
 // greyed, and the shared fonts left as the game's screens set them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound effects: the wait before each sound, the one voice and its give-way rule, the sounds kept
 // in memory, the system's default sound, the synchronous game-won sound and sounds turned off.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed sound effects: current with their generator, and playable short 16-bit mono clips.
 #include <gtest/gtest.h>
 

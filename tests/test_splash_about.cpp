@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash and About screens: the splash's 2000 ms and the stored game it deals, the credit lines
 // within the screen and around the copyright symbol, the version from the settings, reference frames.
 #include <gtest/gtest.h>

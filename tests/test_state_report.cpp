@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON state: always valid JSON, whatever bytes a text holds.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules on the table value: the deal, the moves' legality and effects beside the board's own
 // moves, the route of a run, undo and automatic play.
 #include <gtest/gtest.h>

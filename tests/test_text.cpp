@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text in the bitmap fonts: widths, the pixels drawText writes (and never outside the surface), and
 // the line breaks of wrapText on the game's own texts and on the awkward ones.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole deal won from the keys alone, through the real program run headless: the deal is solved by
 // the tests' own solver (which plays the automatic play as the game does) and turned into key presses.
 #include <gtest/gtest.h>

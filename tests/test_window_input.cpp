@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's input: a click on a drawn key is that phone key (repeating while held, lit meanwhile),
 // the display takes stylus messages at display points with double-clicks by time and place, the wheel,
 // keys held by several devices, and the cursor's look. Messages are read off the game window's queue.

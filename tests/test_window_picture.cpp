@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window picture: the layout of the drawn phone and its JSON, every scale the first enlarged
 // whole, the display's colours, overlays and lit keys, and painting only what changed with the same
 // result as painting everything.

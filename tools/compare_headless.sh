@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs headless scripts with two builds of the program and compares everything they leave: every shot
 # and state file byte for byte, standard error and the exit status. For changes that must not change
 # behaviour: give the program built before and after.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A short run of every fuzz target (libFuzzer, clang with AddressSanitizer and UBSan) in its own build
 # folder build-fuzz; fails when a target crashes. FUZZ_SECONDS sets the time per target (default 10).
 set -euo pipefail

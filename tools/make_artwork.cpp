@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the game's pictures (image sheet, card backs, window icon, the drawn phone around the display)
 // and writes them into a folder.
 #include <cstdio>

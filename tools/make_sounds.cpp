@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesises the game's four WAV sound effects into the folder named by the first argument.
 //
 // The output must be the same bytes on every machine and compiler, so the program uses only the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds the game and starts it in a window. Options go to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the game needs to build, run, test and package, when any is missing;
 # waits for another package manager (an unattended upgrade, a software centre) to finish first.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, then builds and runs the whole test suite twice: a normal g++ build (with
 # the WebAssembly builds beside it, for the node cross-check and the browser tests) and a clang build
 # with AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzz smoke runs between. Prints a

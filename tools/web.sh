@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game in a web browser: sets up what is missing (Debian packages, the npm packages of the browser
 # tests from their lock file), builds the page into build-web/site/ and serves it on 127.0.0.1.
 # Usage: tools/web.sh [--build] [--port N]

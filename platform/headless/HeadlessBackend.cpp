@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripted backend. Virtual time moves only while the game sleeps or waits; waiting jumps to the
 // next due event. Script commands run when their time (after a wait) or their frame (after a key)
 // has come, so the same script on the same device gives the same frames and files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripted backend: a virtual clock, keys and events from a script, PNG shots and JSON states.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the headless script.
 #include "platform/headless/Script.h"
 

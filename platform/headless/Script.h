@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless script: one command a line, read whole before the run starts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where the emulated device meets the machine: a desktop or a scripted backend.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The millisecond clock: real on the desktop, virtual headless (time moves only while waiting).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emulated window system of the phone: one window, its message queue and timers, the clock,
 // the system message box, the shell's task bar, and the display library, over the installed backend.
 #include <cstdio>

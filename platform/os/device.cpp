@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device folder: phone paths on the host, atomic file replacement and copies of damaged files.
 #include "platform/os/device.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emulated device's folder: the phone's file system and registry hive on the host.
 #pragma once
 

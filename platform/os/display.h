@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game display library of the phone: the display memory, its layout, its 5-6-5 pixels in 8-bit
 // colour, and the default keys.
 #pragma once

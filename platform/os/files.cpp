@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File handles of the emulated device. A file is held in memory while it is open; one opened for
 // writing replaces the host file atomically when it is closed, and not at all after a failed write.
 #include <sys/stat.h>

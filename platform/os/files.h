@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files of the emulated device: phone paths ("\Windows\Default.wav") inside the device folder.
 // A file opened for writing is replaced atomically when it is closed, so a crash or a failed write
 // leaves the previous complete file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry hive: lenient reading and whole writing of the registry-export text format.
 #include "platform/os/hive.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry hive in memory and its text form (the registry-export format, UTF-8).
 #pragma once
 

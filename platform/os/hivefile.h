@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hive file registry.reg of the open device: read when the device opens, stored whole by the
 // registry calls. A file that could not be read whole is kept as registry.reg.damaged before the
 // first store replaces it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device's installer: telling a device from other folders, the first set-up built beside the
 // folder and renamed into place, and the reinstall of the program's files and the installer's key.
 #include "platform/os/install.h"

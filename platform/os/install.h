@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting up and repairing a device folder: what a folder is, the first set-up (all or nothing) and
 // the reinstall that puts back the program's files and the installer's key.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone's keys as every input source names them: the script word, the key code the window gets,
 // and whether the key arrives as a character (the digits) rather than as a key press.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window, its message queue and timers, and the message pumping of the one thread.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system message box: a real dialog on the desktop, logged and answered at once headless.
 #pragma once
 

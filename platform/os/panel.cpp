@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side panel's picture, handed to the installed backend.
 #include "platform/os/panel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Beyond the phone: the side panel the window shows beside the display (the solver's panel). The
 // game hands its picture over, in 5-6-5 pixels at scale 1; clicks on it and the desktop keys of its
 // buttons come back to the game's window as messages of their own.

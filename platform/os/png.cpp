@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one PNG writer: the display's pixels widened, the picture encoded as this build chose, and the
 // file replaced atomically.
 #include "platform/os/png.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG pictures of the display (the headless shots, the desktop's screenshots) and the pictures the
 // backends read (reference frames, the window icon): one writer, through the atomic file replacement.
 // The readers need libpng: the WebAssembly build, which writes without it, has none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the PNG codecs without libpng share: the chunks' CRC-32, the zlib stream's Adler-32, and
 // chunks written and big-endian numbers read.
 #pragma once

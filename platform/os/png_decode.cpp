@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own PNG reader: inflate after RFC 1951 (canonical Huffman codes decoded bit by bit), the zlib
 // frame with its Adler-32, the five row filters, and the chunks with their CRC.
 #include "platform/os/png_decode.h"

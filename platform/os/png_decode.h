@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG pictures read without libpng, for the builds that have none (WebAssembly): 8-bit RGB and RGBA
 // pictures, every row filter, every kind of deflate block. Built everywhere, so that the native tests
 // can hold it against libpng.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two ways the PNG writer can make a picture's bytes: compressed by libpng, or in stored
 // (uncompressed) deflate blocks for the WebAssembly build, which has no libpng. The build picks one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG encoding and reading through libpng: the picture is made in memory, for the writer to store whole.
 #include <png.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PNG readers where there is no libpng (the WebAssembly builds): the file read whole and decoded
 // by our own reader.
 #include <algorithm>

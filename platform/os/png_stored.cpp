@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG encoding without libpng, for the WebAssembly build (emscripten's libpng downloads): the rows,
 // unfiltered, in stored deflate blocks, each chunk with its CRC and the stream with its Adler-32.
 #include <algorithm>

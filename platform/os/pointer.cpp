@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cursor and the display overlays, handed to the installed backend.
 #include "platform/os/pointer.h"
 

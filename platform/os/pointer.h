@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Beyond the phone: the pointer's look over the game's window, and the pictures the window draws
 // over the display (the card the pointer carries, later a hint) without their being in its memory.
 #pragma once

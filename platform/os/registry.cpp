@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry calls of the emulated device over the hive file registry.reg of the device folder.
 // The hive is read once when the device opens and written whole whenever a written key is flushed or
 // closed; a file that could not be read whole is kept beside before the first write replaces it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry of the emulated device, kept in the hive file registry.reg of the device folder.
 #pragma once
 

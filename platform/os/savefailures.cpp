@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reports of files the device could not write: a line on standard error, and word to the backend.
 #include "platform/os/savefailures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the device tells the user when a file cannot be written: the cause in plain words, a line on
 // standard error for every file of the game left unsaved, and one notice a session on the desktop.
 #pragma once

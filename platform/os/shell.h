@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone's shell: full-screen mode and the task bar.
 #pragma once
 

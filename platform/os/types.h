@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Basic types of the emulated phone services: our own names and values, shaped after what the game expects.
 #pragma once
 

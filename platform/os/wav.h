@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the PCM WAV files the game plays.
 #pragma once
 

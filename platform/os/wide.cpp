@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the phone's wide texts and UTF-8.
 #include "platform/os/wide.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wait on the X connection: flushed first when requests wait to go, and skipped when Xlib already
 // holds events it read while it waited for a reply.
 #include "platform/sdl/EventWait.h"

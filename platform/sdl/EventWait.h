@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sleeping until the window system has something for the game, a descriptor of the game's own is
 // readable, or the time is up: one poll() on the X connection, where SDL's own wait reads the
 // connection several times before it sleeps.

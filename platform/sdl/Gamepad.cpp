@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gamepad's one table of buttons, and the controllers coming and going.
 #include "platform/sdl/Gamepad.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gamepads through SDL's game controller support, plugged in and out while the game runs: their
 // buttons and left stick hold phone keys through the window's input, which repeats them while held.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots: the pictures folder as xdg-user-dir finds it, the file name, and the scaled picture.
 #include "platform/sdl/Screenshot.h"
 

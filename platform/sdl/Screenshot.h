@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the display, saved as PNG into the user's pictures folder.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound output: clips converted to the device's format and queued on one SDL audio device.
 #include "platform/sdl/SdlAudio.h"
 

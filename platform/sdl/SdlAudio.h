@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one sound voice of the desktop: an SDL audio device fed with whole clips, closed while quiet.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop backend: the phone's clock, display, keys, focus, sound and message boxes on an SDL
 // window that shows the window picture and takes the mouse and gamepads through the window's input.
 #include "platform/sdl/SdlBackend.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop backend of the emulated phone: a real window, keys, mouse, gamepads, sound and message
 // boxes through SDL2.
 #pragma once

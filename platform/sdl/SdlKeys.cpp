@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop keys and characters that play the phone's keypad, named by the phone's key table.
 #include "platform/sdl/SdlKeys.h"
 

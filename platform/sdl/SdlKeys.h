@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which phone key a desktop key or typed character stands for, and the desktop's own shortcuts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window, the way its picture is sent (the window's surface, or a renderer and a streaming
 // texture), and the cursor.
 #include "platform/sdl/SdlWindow.h"

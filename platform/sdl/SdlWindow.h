@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window that shows the window picture, one window pixel a picture pixel, centred on
 // black when the window is larger (resized, or full screen); sent through the window's own surface or
 // through an SDL renderer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-instance channel: connect to the running copy, or listen for the request to come forward.
 #include "platform/sdl/SingleInstance.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel through which a second copy of the game asks the copy already running on the same device
 // folder to come to the front: a UNIX stream socket private to the user.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of browser keys that play the phone's keypad: the same keys as the desktop window's.
 #include "platform/web/BrowserKeys.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which phone key a browser key event stands for (KeyboardEvent.key and .code), and which key a key
 // coming up releases. Plain C++, so that the table is tested with the rest of the suite.
 #pragma once

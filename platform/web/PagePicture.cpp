@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's picture: the window picture's changed part turned from 0xFFRRGGBB into RGBA bytes, and
 // the fitting of skin and scale to the browser window.
 #include "platform/web/PagePicture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's canvas shows: the window picture of platform/window (the drawn phone around the
 // display, or the bare display) at scale 1, which the browser enlarges by a whole number of device
 // pixels without smoothing; and which skin and scale fit the browser window. Plain C++, so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser backend. The game's loops block, so the build suspends the program (Asyncify) while it
 // sleeps or waits: a wait ends when its time has come or an event reaches the page's queue, which
 // pollInput drains. The canvas shows the window picture, and the mouse and touch go through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser backend of the emulated phone: the page's clock, keys, pointer, canvas, sound, dialogs
 // and focus.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The WebAssembly builds, configured with emcmake into build-web/ (tools/web.sh does it):
 # - site/: the game as a static page, exactly index.html, freecell.js, freecell.wasm and freecell.data;
 # - node/freecell.js: the headless program for node, on the machine's real files, which runs the same

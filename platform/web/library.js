@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser backend's calls into the page (WebBackend.cpp): each hands over to FreecellPage in
 // page.js. The three that suspend the program are listed in the build's ASYNCIFY_IMPORTS.
 mergeInto(LibraryManager.library, {

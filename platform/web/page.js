@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the game (built into freecell.js ahead of the program): the queue of key, pointer,
 // focus and resize events that the program drains, the canvas that shows the window picture, the
 // sound voice, the system message box, the sent-away and ended overlays, and the device folder kept

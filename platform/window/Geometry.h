@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectangles of the window picture: a corner and a size, in pixels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holding and repeating phone keys: a key is posted down when its first posting holder takes it and
 // up when its last one lets go; the repeats follow the earliest holder.
 #include "platform/window/HeldKeys.h"

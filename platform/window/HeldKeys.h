@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Phone keys held down by the pointer on the drawn phone, by a gamepad or by the keyboard: a held
 // key lights its drawn key, and (except from the keyboard, which repeats by itself) is posted once
 // at the press and again and again while it stays held, as a held key of the phone repeats.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the skin's three PNG files from the data folder.
 #include "platform/window/SkinArt.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn phone's pictures, read from the program's data folder.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn phone around the display, at scale 1: its size, where the display sits, and the box of
 // each of its keys with the legend that names the desktop key. The artwork tool draws the phone to
 // these boxes and the window takes its clicks by them, so both read this one table.

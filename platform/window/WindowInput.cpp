@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning mouse events on the window picture into phone keys and stylus messages.
 #include "platform/window/WindowInput.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's input, the same for every backend: mouse events at window points become the drawn
 // keys' presses (through the key table) or stylus messages at display points (posted to the game's
 // window); keys held by other devices light their drawn keys. Times are the tick count.

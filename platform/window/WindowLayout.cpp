@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout: the phone's boxes of scale 1 enlarged, or the bare display.
 #include "platform/window/WindowLayout.h"
 

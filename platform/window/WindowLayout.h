@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where things are in the window picture at a scale: the display, the drawn phone's keys, and the
 // side panel's place; and what lies under a window point.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the window picture: the phone enlarged from its art when the picture is new and a key's
 // box when it lights or darkens, the display's changed rows enlarged through a colour table, overlays
 // laid over them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's picture: the display memory enlarged by a whole scale, inside the drawn phone (or
 // bare), with the overlays the game hands over drawn over the display and the keys lit while held.
 // Only what changed since the last update is painted again, and the parts painted are told apart so

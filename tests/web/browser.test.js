@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in headless Chromium, through the page as a player has it: scripted keys, clicks and taps
 // whose canvas frames equal the native headless window pictures, settings and records kept across a
 // reload and a browser restart, one tab at a time on the device folder, focus and visibility as the

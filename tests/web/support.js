@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser tests and the page benchmark share: a static server for build-web/site, headless
 // Chromium through puppeteer-core, the running game's state and canvas, and native headless runs of
 // the same keys to compare with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small RGBA picture with the integer drawing helpers the artwork is built from.
 #pragma once
 

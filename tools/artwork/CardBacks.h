@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine card backs, one per theme, 18 x 28 each, side by side in one strip.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writers of the two file kinds the artwork ships in: 24-bit BMP and RGBA PNG.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window icon: a fan of three cards, the ace of spades in front, smoothed by 4 x 4 supersampling.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-drawn "Freecell" logotype in two sizes, and how it is inked.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours the artwork is painted in, chosen to survive the 5-6-5 screen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn phone around the display: a graphite body with the display's bezel, and the keys at the
 // boxes of the window's skin layout, each with the phone's own print; the same with every key lit;
 // and the legends naming the desktop keys, on a clear ground. Pixel art of scale 1, enlarged whole.

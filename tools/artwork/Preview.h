@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Debug previews: the files enlarged, and the screens that use them mocked up the way the game draws.
 #pragma once
 

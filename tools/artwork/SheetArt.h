@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small pictures of the image sheet, and the sheet put together from all its blocks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each picture of the image sheet lies, and the sizes of the two bitmap files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn phone's lettering: a 3 x 5 capital face for the legends (a few letters wider), and the
 // 5 x 7 figures printed on the number keys.
 #pragma once

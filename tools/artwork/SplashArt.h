@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash screen's pictures: the felt square, the two bands and the two "Freecell" logos.
 #pragma once
 

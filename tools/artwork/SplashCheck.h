@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks that the splash's extra felt squares meet the tiling without visible seams.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four suit symbols as pixel rows, in the sizes the artwork uses.
 #pragma once
 
