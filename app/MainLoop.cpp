@@ -3,6 +3,7 @@
 // table's drawing and keys.
 #include "app/MainLoop.h"
 
+#include "app/FrameRest.h"
 #include "app/PointerInput.h"
 #include "app/Shell.h"
 #include "app/SolverPanelHost.h"
@@ -12,10 +13,12 @@
 #include "game/GameController.h"
 #include "game/KeyCode.h"
 #include "game/PlayControls.h"
+#include "gfx/Display.h"
 #include "platform/os/clock.h"
 #include "platform/os/messages.h"
 #include "screens/KeyInput.h"
 #include "screens/MessageBox.h"
+#include "screens/PointerQueue.h"
 #include "screens/ScreenTable.h"
 #include "sound/SoundEffects.h"
 
@@ -46,13 +49,30 @@ void quitOnHash()
     shutDown();
 }
 
-void pollKeys(FreecellGame& game)
+// Answers whether a key was pressed.
+bool pollKeys(FreecellGame& game)
 {
+    bool pressed = false;
     for (LatchedKey key : kPollOrder) {
         if (!takeKeyPress(key)) continue;
+        pressed = true;
         if (key == LATCH_HASH) quitOnHash();
         else dispatchKey(game, static_cast<int32_t>(key));
     }
+    return pressed;
+}
+
+// The picture that answers the keys and the pointer, shown as soon as they are handled where frames
+// are shown as they are drawn: on every screen but the splash and the deal, drawing changes nothing
+// but pixels, so drawing once more now gives the frame's own picture early.
+void showAnswerAtOnce()
+{
+    if (!os::RestsWhenStill() || isSuspended()) return;
+    const ScreenState state = controller().screenState;
+    if (state == Splash || state == Dealing) return;
+    Surface surface = screenSurface();
+    drawScreen(board(), surface);
+    presentFrame();
 }
 
 bool inPlay(ScreenState state) { return state == Dealing || state == Playing || state == GameWon; }
@@ -90,16 +110,23 @@ void runFrame()
     ++frames;
     os::NoteFrameBegin();
     if (SolverPanelHost* panel = solverPanel()) panel->frameBegins();
-    pollKeys(board());
+    const bool pointerInput = pointerEventWaiting();
+    const bool keyInput = pollKeys(board());
     handlePointerInput(board());
     clearKeyPresses();
+    if (keyInput || pointerInput) showAnswerAtOnce();
     pumpMessagesUntil(frameStart + kFrameTime);
+    bool pictureUnchanged = false;
+    const ScreenState drawnScreen = controller().screenState;
     if (!isSuspended()) {
         Surface surface = screenSurface();
         drawScreen(board(), surface);
+        if (os::RestsWhenStill()) pictureUnchanged = framePictureUnchanged();
+        showDrawnFrame();
         pumpMessages();
     }
     os::Sleep(0);  // yield the rest of the time slice
+    restWhileStill(keyInput || pointerInput, drawnScreen, pictureUnchanged);
 }
 
 int WinMain()

@@ -65,6 +65,16 @@ void SolverPanelHost::frameBegins()
     if (live) paint();
 }
 
+bool SolverPanelHost::busy()
+{
+    if (!os::PanelShown()) return false;
+    // Asked first, then painted: a verdict that came before the question is shown, one still to
+    // come keeps the board from resting.
+    const bool working = panel.busy();
+    if (live) paint();
+    return working;
+}
+
 void SolverPanelHost::paint()
 {
     panel.observe(panelGameNow());

@@ -32,6 +32,9 @@ public:
     void key(char character);
     // A key or pointer message of the player's own: it stops Solve and Rewind.
     void playerInput() { panel.playerInput(); }
+    // The panel has work under way (a verdict judged, Solve or Rewind playing): the board is not
+    // still. The picture is brought up to date on the way.
+    bool busy();
 
 private:
     void press(PanelButton button);

@@ -60,6 +60,14 @@ bool takeKeyPress(LatchedKey key)
     return pressed;
 }
 
+bool keyPressPending()
+{
+    for (const auto& key : keyMap) {
+        if (key.pending) return true;
+    }
+    return false;
+}
+
 void clearKeyPresses()
 {
     for (int32_t key = 0; key < LATCH_COUNT; ++key) {

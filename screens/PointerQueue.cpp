@@ -38,6 +38,8 @@ bool takePointerEvent(PointerEvent* event)
     return true;
 }
 
+bool pointerEventWaiting() { return !queue().waiting.empty(); }
+
 void dropPointerInput()
 {
     queue().waiting.clear();

@@ -20,6 +20,8 @@ void queuePointerEvent(const PointerEvent& event);
 // Takes the oldest event waiting; false when none waits.
 bool takePointerEvent(PointerEvent* event);
 
+// Whether an event waits to be taken.
+bool pointerEventWaiting();
 // A message box drops what the pointer did before it showed (as it clears the keys)...
 void dropPointerInput();
 // ...and a press of the button closes it: answers whether one has come, and takes it with all before it.

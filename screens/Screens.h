@@ -26,6 +26,8 @@ bool statisticsKey(FreecellGame& game, int32_t key);
 void openSelectGame(FreecellGame& game);
 void drawSelectGame(FreecellGame& game, Surface& surface);
 bool selectGameKey(FreecellGame& game, int32_t key);
+// The tick count at which the entry field's blinking cursor next changes, after the time given.
+uint32_t selectGameCursorChangesAt(uint32_t now);
 
 // Options.
 void openOptions(FreecellGame& game);

@@ -217,6 +217,8 @@ void openSelectGame(FreecellGame& game)
     gc.screenState = SelectGame;
 }
 
+uint32_t selectGameCursorChangesAt(uint32_t now) { return (now | (kCursorBlinkBit - 1)) + 1; }
+
 void drawSelectGame(FreecellGame& game, Surface& surface)
 {
     const GameController& gc = controller();

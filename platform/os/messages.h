@@ -2,6 +2,8 @@
 // The window, its message queue and timers, and the message pumping of the one thread.
 #pragma once
 
+#include <optional>
+
 #include "platform/os/types.h"
 
 namespace os {
@@ -128,6 +130,15 @@ BOOL KillTimer(HWND window, uintptr_t id);
 // Blocks until a message is waiting (a posted message, a key, a due timer) or the tick count reaches
 // the deadline, whichever comes first. This is what keeps waiting loops from spinning.
 void WaitForMessageOrTime(DWORD deadline);
+
+// Whether the game may rest on a still board (sleep with no timer ticking until input comes) and show
+// each frame as soon as it is drawn: the desktop window and the page, not the scripted runs.
+bool RestsWhenStill();
+// Blocks until a message other than a timer's is waiting or, when one is given, the tick count
+// reaches the deadline: the display timer does not end the rest.
+void WaitForInputOrTime(std::optional<DWORD> deadline);
+// Whether a posted message or input waits in the queue (timers not counted).
+bool InputWaiting();
 
 // Tells the platform that the main loop begins a frame (headless scripts count frames).
 void NoteFrameBegin();

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/os/device.h"
@@ -20,6 +21,7 @@
 #include "platform/os/msgbox.h"
 #include "platform/sdl/EventWait.h"
 #include "platform/sdl/Gamepad.h"
+#include "platform/sdl/InputDeviceWatch.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlKeys.h"
@@ -54,6 +56,12 @@ constexpr DWORD kPumpGapMs = 4;
 constexpr DWORD kGamepadLookMs = 8;
 // How often SDL is asked at least, for its own timed work and for gamepads plugged in.
 constexpr DWORD kQuietLookMs = 100;
+// How long after the window system's last event SDL may still have timed work of its own.
+constexpr DWORD kWindowSystemSettlesMs = 300;
+// How long after an input device appears it may take to be ready as a gamepad (udev sets it up).
+constexpr DWORD kGamepadArrivesMs = 3000;
+// A wait with no time limit.
+constexpr int32_t kForever = -1;
 
 int32_t ticksUntil(DWORD from, DWORD to) { return static_cast<int32_t>(to - from); }
 
@@ -94,35 +102,13 @@ public:
     // window wakes half as often. Input still wakes the game at once.
     DWORD timerSlack() override { return kTimerSlackMs; }
 
-    void waitUntil(DWORD deadline) override
+    void waitUntil(DWORD deadline) override { waitAtMost(std::max(0, ticksUntil(now(), deadline)), false); }
+
+    bool restsWhenStill() const override { return true; }
+
+    void restUntil(std::optional<DWORD> deadline) override
     {
-        if (window_.isOpen()) idleWork(now());
-        const DWORD start = now();
-        int32_t wait = ticksUntil(start, deadline);
-        if (!waiter_.available() && channel_ && channel_->listening() && wait > int32_t(kChannelCheckMs)) {
-            wait = kChannelCheckMs;
-        }
-        if (noticeShown_ && ticksUntil(start, noticeEnds_) < wait) wait = std::max(0, ticksUntil(start, noticeEnds_));
-        DWORD repeat = 0;
-        if (input_.nextRepeat(&repeat) && ticksUntil(start, repeat) < wait) wait = std::max(0, ticksUntil(start, repeat));
-        // A gamepad's input is read when the game wakes: a few times a frame while one is attached.
-        if (gamepadsAttached()) wait = std::min(wait, int32_t(kGamepadLookMs));
-        if (wait > 0 && waiter_.available()) {
-            const EventWait::Woken woken = waiter_.wait(wait, channel_ ? channel_->waitDescriptor() : -1);
-            // SDL's window system layer has timed work of its own (a lost focus is told after a short
-            // delay), so it is asked now and then even when nothing came.
-            if (woken.windowSystem || ticksUntil(lastPump_, now()) >= int32_t(kQuietLookMs)) SDL_PumpEvents();
-            serveChannel(woken.other);  // at once when knocked, else now and then (a client gone quiet)
-        } else if (wait > 0 && !gamepadsAttached()) {
-            SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, wait) == 1) handleEvent(event);
-        } else {
-            if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));  // SDL would look every millisecond
-            SDL_PumpEvents();
-        }
-        takeEvents();
-        afterInput();
-        endNoticeWhenDue();
+        waitAtMost(deadline ? std::max(0, ticksUntil(now(), *deadline)) : kForever, true);
     }
 
     void pollInput() override
@@ -309,6 +295,63 @@ private:
             return;
         }
         gamepadsStarted_ = true;
+        // Without a watch on the devices, a gamepad plugged in is looked for by the clock.
+        deviceWatched_ = deviceWatch_.open();
+    }
+
+    // Sleeps until input comes or the time (kForever: no time) is up, waking sooner for what the
+    // backend itself must do on time: a held drawn key's repeat, a notice's end, the sound device's
+    // close, a gamepad's input, SDL's own timed work, a second copy gone quiet on the channel.
+    void waitAtMost(int32_t wait, bool resting)
+    {
+        if (window_.isOpen()) idleWork(now());
+        const DWORD start = now();
+        auto until = [&](DWORD when) {
+            const int32_t left = std::max(0, ticksUntil(start, when));
+            if (wait == kForever || left < wait) wait = left;
+        };
+        auto atMost = [&](int32_t milliseconds) {
+            if (wait == kForever || milliseconds < wait) wait = milliseconds;
+        };
+        if (!waiter_.available() && channel_ && channel_->listening()) atMost(kChannelCheckMs);
+        if (noticeShown_) until(noticeEnds_);
+        DWORD repeat = 0;
+        if (input_.nextRepeat(&repeat)) until(repeat);
+        DWORD soundCloses = 0;
+        if (resting && audio_.closesAt(&soundCloses)) until(soundCloses);
+        // A gamepad's input is read when the game wakes: a few times a frame while one is attached.
+        if (gamepadsAttached()) atMost(kGamepadLookMs);
+        // SDL's window system layer has timed work of its own (a lost focus is told after a short
+        // delay), and a gamepad just plugged in is found by looking: both are looked for now and then,
+        // a resting game only while they may be under way.
+        if (windowSystemSettling_ && ticksUntil(lastWindowEvent_, start) >= int32_t(kWindowSystemSettlesMs)) {
+            windowSystemSettling_ = false;
+        }
+        if (lookingForGamepads_ && ticksUntil(start, lookForGamepadsUntil_) <= 0) lookingForGamepads_ = false;
+        if (resting && (windowSystemSettling_ || lookingForGamepads_ || !deviceWatched_)) atMost(kQuietLookMs);
+        if (wait != 0 && waiter_.available()) {
+            const EventWait::Woken woken =
+                waiter_.wait(wait, channel_ ? channel_->waitDescriptor() : -1, deviceWatch_.descriptor());
+            if (woken.windowSystem) {
+                lastWindowEvent_ = now();
+                windowSystemSettling_ = true;
+            }
+            if (woken.devices && deviceWatch_.take()) {
+                lookForGamepadsUntil_ = now() + kGamepadArrivesMs;
+                lookingForGamepads_ = true;
+            }
+            if (woken.windowSystem || ticksUntil(lastPump_, now()) >= int32_t(kQuietLookMs)) SDL_PumpEvents();
+            serveChannel(woken.channel);  // at once when knocked, else now and then (a client gone quiet)
+        } else if (wait != 0 && !gamepadsAttached()) {
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, wait) == 1) handleEvent(event);
+        } else {
+            if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));  // SDL would look every millisecond
+            SDL_PumpEvents();
+        }
+        takeEvents();
+        afterInput();
+        endNoticeWhenDue();
     }
 
     // Paints what changed in the window picture and shows it.
@@ -585,6 +628,12 @@ private:
     bool startedLater_ = false;  // the gamepads and the sound
     bool gamepadsStarted_ = false;
     EventWait waiter_;
+    InputDeviceWatch deviceWatch_;
+    bool deviceWatched_ = true;  // no gamepads started yet: none to look for
+    DWORD lastWindowEvent_ = 0;
+    bool windowSystemSettling_ = false;  // SDL may still have timed work after the last event
+    DWORD lookForGamepadsUntil_ = 0;
+    bool lookingForGamepads_ = false;
     bool pumped_ = false;
     DWORD lastPump_ = 0;
     DWORD lastGamepadLook_ = 0;

@@ -5,7 +5,12 @@ mergeInto(LibraryManager.library, {
   freecell_page_wait__sig: 'vi',
   freecell_page_wait: function (milliseconds) {
     return Asyncify.handleSleep(function (wakeUp) {
-      FreecellPage.waitForEvent(milliseconds, wakeUp);
+      // With no time limit the game rests on a still board until an event comes: no timer is set.
+      FreecellPage.resting = milliseconds < 0;
+      FreecellPage.waitForEvent(milliseconds, function () {
+        FreecellPage.resting = false;
+        wakeUp();
+      });
     });
   },
 
@@ -53,9 +58,9 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  freecell_page_play__sig: 'viiiii',
-  freecell_page_play: function (samples, bytes, sampleRate, channels, bitsPerSample) {
-    FreecellPage.play(HEAPU8.subarray(samples, samples + bytes), sampleRate, channels, bitsPerSample);
+  freecell_page_play__sig: 'viiiiii',
+  freecell_page_play: function (samples, bytes, sampleRate, channels, bitsPerSample, delay) {
+    FreecellPage.play(HEAPU8.subarray(samples, samples + bytes), sampleRate, channels, bitsPerSample, delay);
   },
 
   freecell_page_stop__sig: 'v',
