@@ -72,6 +72,7 @@ void showAnswerAtOnce()
     if (state == Splash || state == Dealing) return;
     Surface surface = screenSurface();
     drawScreen(board(), surface);
+    if (SolverPanelHost* panel = solverPanel()) panel->follow();
     presentFrame();
 }
 

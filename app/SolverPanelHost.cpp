@@ -62,7 +62,12 @@ void SolverPanelHost::frameBegins()
     if (std::optional<std::string> name = panel.frame(panelGameNow())) {
         if (const os::PhoneKey* key = os::findPhoneKey(*name)) postMarked(*key);
     }
-    if (live) paint();
+    follow();
+}
+
+void SolverPanelHost::follow()
+{
+    if (live && os::PanelShown()) paint();
 }
 
 bool SolverPanelHost::busy()
@@ -71,7 +76,7 @@ bool SolverPanelHost::busy()
     // Asked first, then painted: a verdict that came before the question is shown, one still to
     // come keeps the board from resting.
     const bool working = panel.busy();
-    if (live) paint();
+    follow();
     return working;
 }
 

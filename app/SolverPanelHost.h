@@ -28,6 +28,8 @@ public:
     void frameBegins();
     // The panel's picture and the hint's marks over the display, handed to the window.
     void paint();
+    // The same where the panel follows the game as it goes (the desktop): for a picture shown at once.
+    void follow();
     void click(int x, int y);
     void key(char character);
     // A key or pointer message of the player's own: it stops Solve and Rewind.

@@ -299,49 +299,14 @@ private:
         deviceWatched_ = deviceWatch_.open();
     }
 
-    // Sleeps until input comes or the time (kForever: no time) is up, waking sooner for what the
-    // backend itself must do on time: a held drawn key's repeat, a notice's end, the sound device's
-    // close, a gamepad's input, SDL's own timed work, a second copy gone quiet on the channel.
+    // Sleeps until input comes or the time (kForever: no time) is up, or sooner for what the backend
+    // itself must do on time.
     void waitAtMost(int32_t wait, bool resting)
     {
         if (window_.isOpen()) idleWork(now());
-        const DWORD start = now();
-        auto until = [&](DWORD when) {
-            const int32_t left = std::max(0, ticksUntil(start, when));
-            if (wait == kForever || left < wait) wait = left;
-        };
-        auto atMost = [&](int32_t milliseconds) {
-            if (wait == kForever || milliseconds < wait) wait = milliseconds;
-        };
-        if (!waiter_.available() && channel_ && channel_->listening()) atMost(kChannelCheckMs);
-        if (noticeShown_) until(noticeEnds_);
-        DWORD repeat = 0;
-        if (input_.nextRepeat(&repeat)) until(repeat);
-        DWORD soundCloses = 0;
-        if (resting && audio_.closesAt(&soundCloses)) until(soundCloses);
-        // A gamepad's input is read when the game wakes: a few times a frame while one is attached.
-        if (gamepadsAttached()) atMost(kGamepadLookMs);
-        // SDL's window system layer has timed work of its own (a lost focus is told after a short
-        // delay), and a gamepad just plugged in is found by looking: both are looked for now and then,
-        // a resting game only while they may be under way.
-        if (windowSystemSettling_ && ticksUntil(lastWindowEvent_, start) >= int32_t(kWindowSystemSettlesMs)) {
-            windowSystemSettling_ = false;
-        }
-        if (lookingForGamepads_ && ticksUntil(start, lookForGamepadsUntil_) <= 0) lookingForGamepads_ = false;
-        if (resting && (windowSystemSettling_ || lookingForGamepads_ || !deviceWatched_)) atMost(kQuietLookMs);
+        wait = shortenedWait(wait, resting);
         if (wait != 0 && waiter_.available()) {
-            const EventWait::Woken woken =
-                waiter_.wait(wait, channel_ ? channel_->waitDescriptor() : -1, deviceWatch_.descriptor());
-            if (woken.windowSystem) {
-                lastWindowEvent_ = now();
-                windowSystemSettling_ = true;
-            }
-            if (woken.devices && deviceWatch_.take()) {
-                lookForGamepadsUntil_ = now() + kGamepadArrivesMs;
-                lookingForGamepads_ = true;
-            }
-            if (woken.windowSystem || ticksUntil(lastPump_, now()) >= int32_t(kQuietLookMs)) SDL_PumpEvents();
-            serveChannel(woken.channel);  // at once when knocked, else now and then (a client gone quiet)
+            waitOnDescriptors(wait);
         } else if (wait != 0 && !gamepadsAttached()) {
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, wait) == 1) handleEvent(event);
@@ -352,6 +317,60 @@ private:
         takeEvents();
         afterInput();
         endNoticeWhenDue();
+    }
+
+    // The wait, ended in time for a held drawn key's repeat, a notice's end, a gamepad's input, a
+    // second copy gone quiet on the channel; and, for a resting game (whose wait has no time of its
+    // own), the sound device's close, SDL's own timed work and a gamepad just plugged in.
+    int32_t shortenedWait(int32_t wait, bool resting)
+    {
+        const DWORD start = now();
+        auto until = [&](DWORD when) {
+            const int32_t left = std::max(0, ticksUntil(start, when));
+            if (wait == kForever || left < wait) wait = left;
+        };
+        auto atMost = [&](int32_t milliseconds) {
+            if (wait == kForever || milliseconds < wait) wait = milliseconds;
+        };
+        // Without the window system's wait the channel is looked at by the clock; with it, only a
+        // client gone quiet is (it is given up after a while).
+        if (channel_ && ((!waiter_.available() && channel_->listening()) || channel_->clientWaiting())) {
+            atMost(kChannelCheckMs);
+        }
+        if (noticeShown_) until(noticeEnds_);
+        DWORD repeat = 0;
+        if (input_.nextRepeat(&repeat)) until(repeat);
+        // A gamepad's input is read when the game wakes: a few times a frame while one is attached.
+        if (gamepadsAttached()) atMost(kGamepadLookMs);
+        if (!resting) return wait;
+        DWORD soundCloses = 0;
+        if (audio_.closesAt(&soundCloses)) until(soundCloses);
+        // SDL's window system layer has timed work of its own (a lost focus is told after a short
+        // delay), and a gamepad plugged in is found by looking: looked for while they may be under way.
+        if (windowSystemSettling_ && ticksUntil(lastWindowEvent_, start) >= int32_t(kWindowSystemSettlesMs)) {
+            windowSystemSettling_ = false;
+        }
+        if (lookingForGamepads_ && ticksUntil(start, lookForGamepadsUntil_) <= 0) lookingForGamepads_ = false;
+        if (windowSystemSettling_ || lookingForGamepads_ || !deviceWatched_) atMost(kQuietLookMs);
+        return wait;
+    }
+
+    // One poll on the X connection, the channel and the watch on the input devices.
+    void waitOnDescriptors(int32_t wait)
+    {
+        const EventWait::Woken woken =
+            waiter_.wait(wait, channel_ ? channel_->waitDescriptor() : -1, deviceWatch_.descriptor());
+        if (woken.windowSystem) {
+            lastWindowEvent_ = now();
+            windowSystemSettling_ = true;
+        }
+        if (woken.devices && deviceWatch_.take()) {
+            lookForGamepadsUntil_ = now() + kGamepadArrivesMs;
+            lookingForGamepads_ = true;
+        }
+        // SDL is asked now and then even when nothing came, for its own timed work.
+        if (woken.windowSystem || ticksUntil(lastPump_, now()) >= int32_t(kQuietLookMs)) SDL_PumpEvents();
+        serveChannel(woken.channel);  // at once when knocked, else now and then (a client gone quiet)
     }
 
     // Paints what changed in the window picture and shows it.

@@ -224,12 +224,30 @@ async function twoFramesAfter(page, what, action) {
   await waitForState(page, (now) => now.frames >= before + 2, `two frames after ${what}`);
 }
 
-// Waits until a game is in play and still is two frames later: a new game passes through play for a
-// moment on its way to the deal, and a state read while the game waits there may catch it.
-async function waitForPlay(page, test, what, timeout) {
+// Whether the game sleeps on a still board: it waits for an event with no timer set.
+function resting(page) {
+  return page.evaluate(() => FreecellPage.resting);
+}
+
+async function waitForRest(page, what, timeout = 20000) {
+  const until = Date.now() + timeout;
+  while (!(await resting(page))) {
+    if (Date.now() > until) throw new Error(`waited ${timeout} ms for the game to sleep ${what}`);
+    await sleep(40);
+  }
+}
+
+// Waits until a game is in play and still is two frames later, or asleep on the still board: a new
+// game passes through play for a moment on its way to the deal, and a state read while the game waits
+// there may catch it; it never sleeps there.
+async function waitForPlay(page, test, what, timeout = 20000) {
   const inPlay = (s) => s.screenState === 4 && test(s);
-  await waitForState(page, inPlay, what, timeout);
-  await twoFramesAfter(page, what, async () => {});
+  const before = (await waitForState(page, inPlay, what, timeout)).frames;
+  const until = Date.now() + timeout;
+  while ((await state(page)).frames < before + 2 && !(await resting(page))) {
+    if (Date.now() > until) throw new Error(`waited ${timeout} ms for two frames in play: ${what}`);
+    await sleep(40);
+  }
   return waitForState(page, inPlay, what, timeout);
 }
 
@@ -283,5 +301,6 @@ function runNative(script, options = []) {
 module.exports = {
   SKIPPED, sourceDir, siteDir, nativeProgram, sleep, scratchFolder, serveSite, launchBrowser, openGame,
   waitForFirstFrame, state, waitForState, canvasFrame, differingPixels, waitForFrame, browserKeys, pressKey,
-  pictureLayout, keyPoint, displayPoint, pagePoint, twoFramesAfter, waitForPlay, doubleTap, doubleClick, readPng, runNative,
+  pictureLayout, keyPoint, displayPoint, pagePoint, twoFramesAfter, resting, waitForRest, waitForPlay, doubleTap, doubleClick,
+  readPng, runNative,
 };
