@@ -203,6 +203,11 @@ make_home() {
   local name=$1 home="$scratch/home-$1"; shift
   mkdir -p "$home/run"
   chmod 700 "$home/run"
+  # Aisleriot picks a card up by a click, as this game does, with its Click to Move on.
+  if [ "$name" = sol ]; then
+    mkdir -p "$home/.config/gnome-games"
+    printf '[Aisleriot Config]\nClickToMove=true\n' >"$home/.config/gnome-games/aisleriot"
+  fi
   HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run" \
     python3 bench/window_watch.py 60 "$scratch/$name-first.log" "$@" >"$scratch/$name-first" ||
     { echo "desktop_cost: $name showed no window" >&2; return 1; }
