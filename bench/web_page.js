@@ -77,7 +77,9 @@ async function idleShare(page) {
 const answers = Number(process.env.ANSWERS || 20);
 
 async function answerTimes(browser, url, kind) {
-  const page = await browser.newPage();
+  // A context of its own: a fresh device folder, which no other tab holds.
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   // The input's moment is taken before the page's own listeners run: they may run the game's frame
   // and paint its answer within the event.
   await page.evaluateOnNewDocument(() => {
@@ -89,6 +91,7 @@ async function answerTimes(browser, url, kind) {
   });
   try {
     await page.setViewport({ width: 800, height: 900 });
+    await page.bringToFront();  // a tab in the background gets no animation frames
     await page.goto(`${url}?skin=none`, { waitUntil: 'load' });
     await web.waitForFirstFrame(page);
     await web.waitForState(page, (s) => s.screenState === 4, 'play', 30000);
@@ -99,24 +102,27 @@ async function answerTimes(browser, url, kind) {
         const input = window.inputAt;
         if (input === undefined) return;
         window.inputAt = undefined;
-        const painted = performance.now() - input;
-        requestAnimationFrame(() => window.answered.push({ painted, shown: performance.now() - input }));
+        const answer = { painted: performance.now() - input };
+        window.answered.push(answer);
+        requestAnimationFrame(() => { answer.shown = performance.now() - input; });
       };
     });
     const layout = web.pictureLayout('none');
     const card = await web.pagePoint(page, web.displayPoint(layout, { x: 15, y: 150 }));
     for (let i = 0; i < answers; ++i) {
+      // Apart by more than a double-click's time, as the desktop's probe sends them.
       await settled(page, 'before an input');
-      await web.sleep(300);
+      await web.sleep(1000);
       const before = await page.evaluate(() => window.answered.length);
       await page.evaluate(() => { window.inputAt = undefined; });
       if (kind === 'key') await page.keyboard.press(i % 2 === 0 ? 'ArrowRight' : 'ArrowLeft');
       else await page.mouse.click(card.x, card.y);
-      await page.waitForFunction((n) => window.answered.length > n, { timeout: 30000 }, before);
+      await page.waitForFunction((n) => window.answered.length > n && window.answered[n].shown !== undefined,
+                                 { timeout: 30000, polling: 20 }, before);
     }
     return page.evaluate(() => window.answered);
   } finally {
-    await page.close();
+    await context.close();
   }
 }
 
@@ -174,12 +180,6 @@ function nativeMicroseconds(benchmark) {
     const share = await idleShare(page);
     console.log(`Main thread on a still board in play: ${(share * 1000).toFixed(2)} ms per second, ` +
                 `${(share * 100).toFixed(3)} % (goal: at most 0.3 %)`);
-    for (const kind of ['key', 'click']) {
-      const times = await answerTimes(browser, site.url, kind);
-      console.log(`A ${kind === 'key' ? 'cursor key' : 'click on a card'} to its answer on the canvas, ${times.length} times: ` +
-                  `painted ${distribution(times.map((t) => t.painted))}; ` +
-                  `shown by the next animation frame ${distribution(times.map((t) => t.shown))} (goal: median at most 17 ms)`);
-    }
     for (const [what, exported, benchmark] of [
       ['One board frame', '_freecell_draw_board', 'BM_DrawBoard'],
       ['The page\'s picture of a frame whose whole display changed (drawn phone, RGBA)',
@@ -188,6 +188,13 @@ function nativeMicroseconds(benchmark) {
       const native = nativeMicroseconds(benchmark);
       console.log(`${what}: ${wasm.toFixed(1)} us in wasm, ${native.toFixed(1)} us native: ` +
                   `${(wasm / native).toFixed(2)}x (goal: at most 3x)`);
+    }
+    await page.close();
+    for (const kind of ['key', 'click']) {
+      const times = await answerTimes(browser, site.url, kind);
+      console.log(`A ${kind === 'key' ? 'cursor key' : 'click on a card'} to its answer on the canvas, ${times.length} times: ` +
+                  `painted ${distribution(times.map((t) => t.painted))}; ` +
+                  `shown by the next animation frame ${distribution(times.map((t) => t.shown))} (goal: median at most 17 ms)`);
     }
   } finally {
     await browser.close();
