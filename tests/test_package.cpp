@@ -212,7 +212,7 @@ std::string field(const std::string& text, const std::string& name)
 
 // debian/ cannot be made from CMakeLists.txt (dpkg reads it before anything is built), so it holds
 // the same names, and this says where they disagree.
-TEST(DebianSource, NamesThePackageMaintainerHomePageAndVersionAsCMakeListsDoes)
+TEST(DebianSource, NamesThePackageMaintainerHomePageVersionAndBuildDependsAsCMakeListsAndSetupDo)
 {
     const std::string control = readText(kDebian + "/control");
     EXPECT_EQ(field(control, "Source"), FREECELL_PACKAGE);
@@ -223,6 +223,20 @@ TEST(DebianSource, NamesThePackageMaintainerHomePageAndVersionAsCMakeListsDoes)
     EXPECT_EQ(field(copyright, "Upstream-Name"), FREECELL_PACKAGE);
     EXPECT_EQ(field(copyright, "Upstream-Contact"), FREECELL_MAINTAINER);
     EXPECT_EQ(field(copyright, "Source"), FREECELL_HOMEPAGE);
+    // What the package is built with is what tools/setup.sh installs.
+    const std::string setup = readText(std::string(FREECELL_SOURCE_DIR) + "/tools/setup.sh");
+    std::string buildDepends = field(control, "Build-Depends");
+    for (size_t at = control.find("Build-Depends:") + 14; control[control.find('\n', at) + 1] == ' ';) {
+        at = control.find('\n', at) + 1;
+        buildDepends += control.substr(at, control.find('\n', at) - at);
+    }
+    std::smatch name;
+    for (std::string rest = buildDepends; std::regex_search(rest, name, std::regex("([a-z0-9][a-z0-9+.-]+)[^,]*"));
+         rest = name.suffix()) {
+        if (name[1] != "debhelper-compat") {
+            EXPECT_TRUE(std::regex_search(setup, std::regex("[ (]" + std::string(name[1]) + "[ )\n]"))) << name[1];
+        }
+    }
     // The newest changelog entry is this version, signed by the maintainer.
     const std::string changelog = readText(kDebian + "/changelog");
     EXPECT_EQ(changelog.substr(0, changelog.find('\n')),

@@ -99,11 +99,11 @@ rm -rf "$home"
 mkdir -p "$home"
 new_user=(env -i PATH="$root/usr/games:/usr/bin:/bin" HOME="$home")
 
-# Headless first: the installed data is found and a device set up from it.
-printf 'wait 2100\nstate %s/started.json\n' "$home" >"$home/script.txt"
-"${new_user[@]}" "$command" --headless --script "$home/script.txt" --root "$home/headless-device" >"$out/start.log" 2>&1 ||
+# Headless first, as the package's own test (debian/tests) does it: the installed data is found and
+# a device set up from it.
+mkdir -p "$home/autopkgtest"
+"${new_user[@]}" AUTOPKGTEST_TMP="$home/autopkgtest" sh debian/tests/start-headless >"$out/start.log" 2>&1 ||
   { cat "$out/start.log"; fail "the installed game did not start headless"; }
-grep -qE '"systemBoxes": *\[\]' "$home/started.json" || fail "the installed game did not find its data: $home/started.json"
 
 # Then its window, on the default device folder in the new home.
 xvfb=""
