@@ -215,7 +215,9 @@ TEST(ArtworkFiles, IconsAreSquareRgbaPngsWithAClearGround)
 {
     std::vector<std::pair<int, std::string>> icons = {{64, kDataDir + "/freecell-icon.png"}};
     for (int size : kThemeIconSizes) icons.emplace_back(size, kIconDir + "/" + themeIcon(size));
-    for (const auto& [size, path] : icons) {
+    for (const auto& icon : icons) {
+        const int size = icon.first;
+        const std::string& path = icon.second;
         SCOPED_TRACE(path);
         png_image image{};
         image.version = PNG_IMAGE_VERSION;
