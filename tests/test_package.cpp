@@ -219,6 +219,7 @@ TEST(DebianSource, NamesThePackageMaintainerHomePageVersionAndBuildDependsAsCMak
     EXPECT_EQ(field(control, "Package"), FREECELL_PACKAGE);
     EXPECT_EQ(field(control, "Maintainer"), FREECELL_MAINTAINER);
     EXPECT_EQ(field(control, "Homepage"), FREECELL_HOMEPAGE);
+    EXPECT_EQ(field(control, "Description"), FREECELL_SUMMARY);
     const std::string copyright = readText(kDebian + "/copyright");
     EXPECT_EQ(field(copyright, "Upstream-Name"), FREECELL_PACKAGE);
     EXPECT_EQ(field(copyright, "Upstream-Contact"), FREECELL_MAINTAINER);

@@ -91,7 +91,9 @@ echo "package: appstreamcli validate --no-net --pedantic and desktop-file-valida
 # private Xvfb, asked to end as at log-out, then purged.
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status"
-dpkg_root() { dpkg --root="$root" --force-not-root --force-depends --log=/dev/null "$@"; }
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(fakeroot)  # the files' owners are only pretended to be root
+dpkg_root() { "${as_root[@]}" dpkg --root="$root" --force-not-root --force-depends --log=/dev/null "$@"; }
 dpkg_root --install "$deb" >"$out/install.log" 2>&1 || { cat "$out/install.log"; fail "dpkg --install failed"; }
 command=$(sed -n 's/^Exec=//p' "$root"/usr/share/applications/*.desktop)
 home=$out/new-user
