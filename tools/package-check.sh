@@ -18,6 +18,9 @@ fail() {
   exit 1
 }
 
+# A line of progress with the seconds since the check began.
+say() { echo "package: $* (${SECONDS} s)"; }
+
 # The work tree's files as git sees them (committed or not, less what .gitignore leaves out), in a
 # folder of their own: a source package is made from everything in its folder.
 export_source() {
@@ -40,10 +43,10 @@ build_package() {
   ! grep -E "dpkg-shlibdeps: warning|dpkg-gencontrol: warning" "$log" || fail "warnings in $log"
 }
 
-echo "package: the source package and binaries, with the tests that need no display ($out/a)"
+say "the source package and binaries, with the tests that need no display ($out/a)"
 export_source "$out/a"
 DEB_BUILD_OPTIONS=terse build_package "$out/a" dpkg-buildpackage -us -uc
-echo "package: the binaries again in another folder, without tests ($out/second-build)"
+say "the binaries again in another folder, without tests ($out/second-build)"
 export_source "$out/second-build"
 DEB_BUILD_OPTIONS=nocheck build_package "$out/second-build" dpkg-buildpackage -us -uc -b
 
@@ -56,16 +59,16 @@ for deb in "$out"/a/*.deb; do
     fail "$(basename "$deb") differs between the two builds"
   fi
 done
-echo "package: the two builds are byte for byte the same: $(cd "$out/a" && ls ./*.deb | tr '\n' ' ')"
+say "the two builds are byte for byte the same: $(cd "$out/a" && ls ./*.deb | tr '\n' ' ')"
 
 # lintian: every tag, pedantic and experimental ones too; those the package overrides say why there.
 changes=$(ls "$out"/a/"${package}"_"${version}"_*.changes)
-lintian -EviIL +pedantic --fail-on none "$changes" >"$out/lintian.log" 2>&1 || true
+lintian -EviIL +pedantic --show-overrides --fail-on none "$changes" >"$out/lintian.log" 2>&1 || true
 if grep -qE '^[EWIPX]: ' "$out/lintian.log"; then
   cat "$out/lintian.log"
   fail "lintian found tags (the log: $out/lintian.log)"
 fi
-echo "package: lintian -EviIL +pedantic: no tags$(grep -q '^N: .*override' "$out/lintian.log" && echo ' (some overridden)')"
+say "lintian -EviIL +pedantic: no tags, $(grep -c '^O: ' "$out/lintian.log" || true) overridden"
 
 deb=$(ls "$out"/a/"${package}"_"${version}"_*.deb)
 root=$out/root
@@ -76,7 +79,7 @@ dpkg-deb -x "$deb" "$out/unpacked"
 # there: hardening-check is told not to ask for the mark until the C library has it.
 hardening-check --nocfprotection "$out/unpacked/usr/games/freecell" >"$out/hardening.log" 2>&1 ||
   { cat "$out/hardening.log"; fail "hardening-check failed"; }
-echo "package: hardening-check: $(grep -c ': yes' "$out/hardening.log") of $(grep -c ': ' "$out/hardening.log") yes"
+say "hardening-check: $(grep -c ': yes' "$out/hardening.log") of $(grep -c ': ' "$out/hardening.log") yes"
 for metadata in "$out"/unpacked/usr/share/metainfo/*.xml; do
   appstreamcli validate --no-net --pedantic --no-color "$metadata" >"$out/appstream.log" 2>&1 ||
     { cat "$out/appstream.log"; fail "appstreamcli validate failed"; }
@@ -84,7 +87,12 @@ for metadata in "$out"/unpacked/usr/share/metainfo/*.xml; do
 done
 desktop-file-validate "$out"/unpacked/usr/share/applications/*.desktop ||
   fail "desktop-file-validate failed"
-echo "package: appstreamcli validate --no-net --pedantic and desktop-file-validate: clean"
+say "appstreamcli validate --no-net --pedantic and desktop-file-validate: clean"
+
+# Its dependencies (dpkg-shlibdeps' from what it links) are there on this Debian: apt says so
+# without installing anything.
+apt-get install --simulate --yes "$deb" >"$out/apt.log" 2>&1 || { cat "$out/apt.log"; fail "apt cannot install it"; }
+grep -q "^Inst $package " "$out/apt.log" || { cat "$out/apt.log"; fail "apt would not install $package"; }
 
 # Installed by dpkg into a root of its own (its dependencies are this machine's), started as a user
 # who never played (a fresh home, no XDG folders set) from its menu entry's command in a window on a
@@ -141,4 +149,4 @@ trap - EXIT
 dpkg_root --purge "$package" >>"$out/install.log" 2>&1 || { cat "$out/install.log"; fail "dpkg --purge failed"; }
 left=$(cd "$root" && find . -path ./var/lib/dpkg -prune -o -print | grep -vxE '\.|\./var|\./var/lib' || true)
 [ -z "$left" ] || fail "the purge left: $left"
-echo "package: installed, started as a new user and purged without a trace"
+say "installed, started as a new user and purged without a trace"
