@@ -16,6 +16,7 @@
 
 #include "platform/window/SkinArt.h"
 #include "platform/window/SkinLayout.h"
+#include "tools/artwork/Icon.h"
 #include "tools/artwork/SheetLayout.h"
 
 namespace {
@@ -34,8 +35,15 @@ constexpr const char* kArtworkFiles[] = {
     window::SKIN_LEGENDS_FILE,
 };
 
-// The desktop theme's icons beside the window's own 64-pixel one in data/.
-constexpr int kThemeIconSizes[] = {16, 22, 24, 32, 48, 128, 256};
+// The desktop theme's icons: every size the tool draws but the window's own 64-pixel one in data/.
+std::vector<int> themeIconSizes()
+{
+    std::vector<int> sizes;
+    for (int size : artwork::ICON_SIZES) {
+        if (size != 64) sizes.push_back(size);
+    }
+    return sizes;
+}
 
 std::string themeIcon(int size) { return "icon-" + std::to_string(size) + ".png"; }
 
@@ -103,7 +111,7 @@ TEST(ArtworkFiles, CommittedFilesMatchTheGenerator)
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::vector<std::pair<std::string, std::string>> files;  // folder made, committed path
     for (const char* name : kArtworkFiles) files.emplace_back(data.path() + "/" + name, kDataDir + "/" + name);
-    for (int size : kThemeIconSizes) {
+    for (int size : themeIconSizes()) {
         files.emplace_back(icons.path() + "/" + themeIcon(size), kIconDir + "/" + themeIcon(size));
     }
     files.emplace_back(icons.path() + "/icon-symbolic.svg", kIconDir + "/icon-symbolic.svg");
@@ -116,7 +124,7 @@ TEST(ArtworkFiles, CommittedFilesMatchTheGenerator)
     // Nothing else lies among the theme's icons, so that none is installed that the tool does not make.
     size_t committedIcons = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kIconDir)) committedIcons += entry.is_regular_file();
-    EXPECT_EQ(committedIcons, std::size(kThemeIconSizes) + 1);
+    EXPECT_EQ(committedIcons, themeIconSizes().size() + 1);
 #endif
 }
 
@@ -214,7 +222,7 @@ TEST(ArtworkFiles, NineDifferentCardBacks)
 TEST(ArtworkFiles, IconsAreSquareRgbaPngsWithAClearGround)
 {
     std::vector<std::pair<int, std::string>> icons = {{64, kDataDir + "/freecell-icon.png"}};
-    for (int size : kThemeIconSizes) icons.emplace_back(size, kIconDir + "/" + themeIcon(size));
+    for (int size : themeIconSizes()) icons.emplace_back(size, kIconDir + "/" + themeIcon(size));
     for (const auto& icon : icons) {
         const int size = icon.first;
         const std::string& path = icon.second;

@@ -35,11 +35,13 @@ if(FREECELL_INSTALL_DOCS)
           DESTINATION ${FREECELL_DOCDIR})
 endif()
 
-# The icons, drawn by tools/make_artwork. The 64-pixel one is the window's own icon in the data
-# folder: the theme's copy is a link to it rather than a second file.
-foreach(size 16 22 24 32 48 128 256)
-  install(FILES ${DESKTOP_SOURCE}/icons/icon-${size}.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${FREECELL_APP_ID}.png)
+# The icons, drawn by tools/make_artwork at each of its sizes (icons/icon-SIZE.png). The 64-pixel one
+# is the window's own icon in the data folder: the theme's copy is a link to it rather than a second file.
+file(GLOB THEME_ICONS CONFIGURE_DEPENDS ${DESKTOP_SOURCE}/icons/icon-*.png)
+foreach(icon ${THEME_ICONS})
+  string(REGEX REPLACE "^.*/icon-([0-9]+)\\.png$" "\\1" size ${icon})
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${FREECELL_APP_ID}.png)
 endforeach()
 install(FILES ${DESKTOP_SOURCE}/icons/icon-symbolic.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/symbolic/apps RENAME ${FREECELL_APP_ID}-symbolic.svg)
