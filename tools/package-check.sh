@@ -3,7 +3,8 @@
 # Builds the Debian package from the source package twice and checks it as a Debian games packager
 # would: lintian -EviIL +pedantic on the source and binaries (only overridden tags may remain),
 # hardening-check on the program, the metadata and menu entry validated as installed, the two builds
-# (in different folders, the second without tests) byte for byte the same, and the package installed
+# (in different folders, the second without tests, in another time zone, locale and umask) byte for
+# byte the same, and the package installed
 # into a scratch root, started as a new user and purged without a trace.
 # Usage: tools/package-check.sh [FOLDER] (default build-deb); the logs stay there.
 set -euo pipefail
@@ -46,11 +47,15 @@ build_package() {
 say "the source package and binaries, with the tests that need no display ($out/a)"
 export_source "$out/a"
 DEB_BUILD_OPTIONS=terse build_package "$out/a" dpkg-buildpackage -us -uc
-say "the binaries again in another folder, without tests ($out/second-build)"
+say "the binaries again in another folder, time zone, locale and umask, without tests ($out/second-build)"
 export_source "$out/second-build"
-DEB_BUILD_OPTIONS=nocheck build_package "$out/second-build" dpkg-buildpackage -us -uc -b
+(
+  umask 0002
+  DEB_BUILD_OPTIONS=nocheck TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANG=C.UTF-8 \
+    build_package "$out/second-build" dpkg-buildpackage -us -uc -b
+)
 
-# Reproducible: the same bytes, wherever it was built and whether or not its tests ran.
+# Reproducible: the same bytes, wherever and whenever it was built, and whether or not its tests ran.
 for deb in "$out"/a/*.deb; do
   other=$out/second-build/$(basename "$deb")
   [ -f "$other" ] || fail "the second build made no $(basename "$deb")"
