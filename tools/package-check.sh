@@ -4,8 +4,8 @@
 # would: lintian -EviIL +pedantic on the source and binaries (only overridden tags may remain),
 # hardening-check on the program, the metadata and menu entry validated as installed, the two builds
 # (in different folders, the second without tests, in another time zone, locale and umask) byte for
-# byte the same, and the package installed
-# into a scratch root, started as a new user and purged without a trace.
+# byte the same, and the package installed into a scratch root, started as a new user and purged
+# without a trace.
 # Usage: tools/package-check.sh [FOLDER] (default build-deb); the logs stay there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
