@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameJournal.h"
 #include "app/MainLoop.h"
 #include "app/StateReport.h"
 #include "game/Application.h"
@@ -15,6 +16,7 @@
 #include "platform/os/messages.h"
 #include "platform/os/msgbox.h"
 #include "platform/os/wide.h"
+#include "platform/web/PageKeeping.h"
 #include "platform/web/PagePicture.h"
 #include "platform/web/WebBackend.h"
 #include "platform/window/SkinArt.h"
@@ -29,6 +31,27 @@ std::shared_ptr<const window::SkinArt> skinArt()
     if (window::loadSkinArt(web::kDataFolder, art.get(), &error)) return art;
     std::fprintf(stderr, "freecell: %s; the page shows the bare display\n", error.c_str());
     return nullptr;
+}
+
+// The game in progress in the page's local storage, beside the device folder.
+class PageGameStore final : public GameStore {
+public:
+    std::optional<std::string> read() override { return web::keptText(kName); }
+    void write(const std::string& text) override { web::keepText(kName, text); }
+    void erase() override { web::forgetText(kName); }
+    std::string name() const override { return "the page's storage"; }
+
+private:
+    static constexpr const char* kName = "game-in-progress";
+};
+
+// The game in progress resumed at the start; the address asks for a deal and follows the deal in play.
+void keepTheGameInProgress()
+{
+    auto journal = std::make_unique<GameJournal>(std::make_unique<PageGameStore>());
+    if (std::optional<int32_t> asked = web::askedDeal()) journal->askForDeal(*asked);
+    journal->onDealInPlay(web::showDealInPlay);
+    installGameJournal(std::move(journal));
 }
 
 }  // namespace
@@ -71,6 +94,7 @@ void freecell_page_picture_frames(int count)
 int main()
 {
     os::installBackend(web::makeBrowserBackend(skinArt()).release());
+    keepTheGameInProgress();
     std::string error;
     if (!os::openDevice(web::kDeviceFolder, web::kDataFolder, &error)) {
         std::fprintf(stderr, "freecell: %s\n", error.c_str());

@@ -43,6 +43,7 @@ enum PageEventKind : int32_t {
     Tap = 5,  // outside the picture: it only brings a game sent away back
     PointerDown = 6, PointerMove = 7, PointerUp = 8, PointerLeft = 9, PointerCancelled = 10, Wheel = 11,
     ViewportChanged = 12,
+    KeysLost = 13,  // the page lost the keys but is still shown: it plays on
 };
 constexpr int32_t kShortcutModifier = 1;  // Ctrl, Alt or Meta held
 constexpr int32_t kRepeat = 2;            // the browser's own repeat of a held key
@@ -265,6 +266,11 @@ private:
                 pictureChanged = true;
                 post(os::WM_ACTIVATE, os::WA_INACTIVE);
                 post(os::WM_KILLFOCUS, 0);
+                break;
+            case KeysLost:
+                keyboard.forgetHeldKeys();
+                input.focusLost();
+                pictureChanged = true;
                 break;
             case FocusGained:
                 pageHasFocus = true;

@@ -9,7 +9,7 @@ var FreecellPage = (function () {
   // The event kinds and flags of WebBackend.cpp's PageEvent.
   var KEY_DOWN = 1, KEY_UP = 2, FOCUS_LOST = 3, FOCUS_GAINED = 4, TAP = 5;
   var POINTER_DOWN = 6, POINTER_MOVE = 7, POINTER_UP = 8, POINTER_LEFT = 9, POINTER_CANCELLED = 10, WHEEL = 11;
-  var VIEWPORT_CHANGED = 12;
+  var VIEWPORT_CHANGED = 12, KEYS_LOST = 13;
   var SHORTCUT_MODIFIER = 1, REPEAT = 2, FINGER = 4, CTRL = 8, ALT_OR_META = 16, SHIFT = 32;
   // The desktop's shortcuts that the game takes from the browser (undo and redo).
   var GAME_SHORTCUTS = { z: true, y: true };
@@ -198,13 +198,9 @@ var FreecellPage = (function () {
     postPointer(WHEEL, event, steps);
   }
 
-  // Another window or tab took the keys, or the page was hidden: the game's focus messages, as the
-  // desktop window's focus changes are.
-  function onBlur() { post(FOCUS_LOST, 0); }
-
-  function onFocus() {
-    if (document.visibilityState === 'visible') post(FOCUS_GAINED, 0);
-  }
+  // Another window or the address bar took the keys: the game goes on, as a visible page should; only
+  // the keys held down are let go, since their release will not reach the page.
+  function onBlur() { post(KEYS_LOST, 0); }
 
   // Hidden, or left for another page (pagehide comes first then): the game saves at once.
   function onHidden() {
@@ -219,7 +215,7 @@ var FreecellPage = (function () {
       return;
     }
     page.hidden = false;
-    if (document.hasFocus()) post(FOCUS_GAINED, 0);
+    post(FOCUS_GAINED, 0);
   }
 
   function onPageShow() {
@@ -509,10 +505,10 @@ var FreecellPage = (function () {
 
   page.mountDevice = mountDevice;
 
-  // A page opened in the background, or without the keys, starts asleep as a window without the
-  // focus would.
+  // A page opened in the background starts asleep, as a window without the focus would, and draws
+  // its first frame when shown; one that is shown plays, with the keys or without.
   page.startInFocusOrNot = function () {
-    if (document.visibilityState !== 'visible' || !document.hasFocus()) post(FOCUS_LOST, 0);
+    if (document.visibilityState !== 'visible') post(FOCUS_LOST, 0);
   };
 
   page.audioState = function () { return audio === null ? 'none' : audio.state; };
@@ -527,7 +523,6 @@ var FreecellPage = (function () {
     }
     window.addEventListener('keydown', onKeyDown, true);
     window.addEventListener('keyup', onKeyUp, true);
-    window.addEventListener('focus', onFocus);
     window.addEventListener('blur', onBlur);
     window.addEventListener('resize', onResize);
     document.addEventListener('visibilitychange', onVisibilityChange);

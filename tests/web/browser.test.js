@@ -360,7 +360,10 @@ test('a page that dies in the middle of a save leaves the previous complete file
     });
     await web.pressKey(page, 'soft1');  // a new game: the old one counts as lost, and the focus loss saves
     const session = await page.createCDPSession();
-    page.evaluate(() => window.dispatchEvent(new Event('blur'))).catch(() => {});
+    page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }).catch(() => {});
     await web.sleep(1000);
     const crashed = new Promise((resolve) => page.once('error', resolve));
     session.send('Page.crash').catch(() => {});  // answered by no one: the page is gone
@@ -380,29 +383,23 @@ test('a page that dies in the middle of a save leaves the previous complete file
 
 // --- focus, visibility and the background -------------------------------------------------------------
 
-test('focus and visibility are the game\'s focus messages; sent away, a key brings it back', async () => {
+test('visibility is the game\'s focus: hidden it saves and sleeps, shown it wakes; sent away, a key brings it back', async () => {
   const { context, page } = await freshGame();
   try {
     await web.waitForState(page, (s) => s.screenState === 4, 'the first deal');
-    // Another window takes the focus: the game sleeps and saves; it shows its last frame as it was.
-    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
-    let now = await web.waitForState(page, (s) => s.suspended, 'sleep on focus loss');
-    assert.strictEqual(await page.$eval('#away', (element) => element.hidden), true);
-    const framesAsleep = now.frames;
-    await page.evaluate(() => window.dispatchEvent(new Event('focus')));
-    now = await web.waitForState(page, (s) => !s.suspended && s.frames > framesAsleep, 'waking on focus');
-
-    // The tab hidden and shown again.
+    // The tab hidden: the game sleeps and saves; it shows its last frame as it was. Shown again, it wakes.
     await page.evaluate(() => {
       Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
     });
-    await web.waitForState(page, (s) => s.suspended, 'sleep while hidden');
+    let now = await web.waitForState(page, (s) => s.suspended, 'sleep while hidden');
+    assert.strictEqual(await page.$eval('#away', (element) => element.hidden), true);
+    const framesAsleep = now.frames;
     await page.evaluate(() => {
       Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
     });
-    await web.waitForState(page, (s) => !s.suspended, 'waking when shown');
+    now = await web.waitForState(page, (s) => !s.suspended && s.frames > framesAsleep, 'waking when shown');
 
     // Back sends the game away: the last frame dimmed, with how to return; focus alone does not.
     await page.keyboard.press('Escape');

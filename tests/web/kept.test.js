@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page a player keeps, in headless Chromium: a link to a deal (?game=N) and the address following
+// the deal in play; the game in progress resumed after a reload and a browser restart, with undo back
+// to the deal; a page opened in a background tab drawing its first frame when brought forward, and a
+// page that only lost the keys playing on.
+// Run by CTest (tests/CMakeLists.txt); exits with 77, counted as skipped, only when Chromium cannot
+// start on this machine.
+'use strict';
+
+const assert = require('assert');
+const fs = require('fs');
+const { test, before, after } = require('node:test');
+
+const web = require('./support');
+
+let site;
+let browser;
+
+before(async () => {
+  site = await web.serveSite();
+  const launched = await web.launchBrowser();
+  if (launched.browser === null) {
+    console.log(`SKIPPED: the browser tests need headless Chromium, which cannot start here: ${launched.reason}`);
+    process.exit(web.SKIPPED);
+  }
+  browser = launched.browser;
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (site) site.close();
+});
+
+const dealOf = (s) => ({ columns: s.columns, freeCells: s.freeCells, homeCells: s.homeCells });
+const gameOf = (s) => ({ gameNumber: s.gameNumber, ...dealOf(s), historyPosition: s.historyPosition,
+                         historyLength: s.historyLength, historySize: s.historySize });
+const recordsOf = (s) => ({ gamesPlayed: s.gamesPlayed, gamesWon: s.gamesWon, lostGames: s.lostGames.slice().sort(),
+                            wonGames: s.wonGames });
+
+// Eleven moves of deal 1234 (an ace sent home by the automatic play among them), the last one undone.
+const elevenMoves = [
+  '3',
+  'down', 'left', 'left', 'action', 'right', 'action',
+  'right', 'right', 'right', 'right', 'action', 'left', 'left', 'left', 'left', 'action',
+  'left', '1',
+  'down', 'right', 'right', '1',
+  'down', 'right', '1',
+  'down', '1',
+  'left', 'left', 'action', 'down', 'right', 'action',
+  'right', 'right', 'right', 'action', 'right', 'action',
+  'left', 'left', 'left', 'left', 'action', 'right', 'right', 'right', 'action',
+  '7',
+];
+
+const addressOf = (page) => page.evaluate(() => location.search);
+
+// The same tab goes to another address of the game (the one before saves on its way out, as for a
+// reload), and shows its first frame.
+async function visit(page, url) {
+  await page.goto(url, { waitUntil: 'load' });
+  await web.waitForFirstFrame(page);
+}
+
+test('?game=N deals game N as Select Game would, the address follows the deal in play, a bad value is noted and ignored', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await web.openGame(context, `${site.url}?game=617`);
+    let now = await web.waitForPlay(page, (s) => s.gameNumber === 617, 'game 617 dealt');
+    assert.strictEqual(now.gamesPlayed, 0, 'nothing was in progress: nothing is counted');
+    assert.strictEqual(await addressOf(page), '?game=617');
+
+    // A new game: the address follows it, and the phone counts the game abandoned.
+    await web.pressKey(page, 'soft1');
+    now = await web.waitForPlay(page, (s) => s.gameNumber !== 617, 'a new deal');
+    const next = now.gameNumber;
+    await page.waitForFunction((n) => location.search === `?game=${n}`, { timeout: 10000 }, next);
+    assert.deepStrictEqual(recordsOf(now), { gamesPlayed: 1, gamesWon: 0, lostGames: [617], wonGames: [] });
+
+    // A value that is no game number: noted, and the game in progress goes on.
+    await visit(page, `${site.url}?game=12x`);
+    now = await web.waitForPlay(page, (s) => true, 'the game in progress');
+    assert.strictEqual(now.gameNumber, next);
+    assert.match(await page.$eval('#note', (element) => element.textContent), /game=12x is not a game number from 0 to 999999/);
+    await page.waitForFunction((n) => location.search === `?game=${n}`, { timeout: 10000 }, next);
+    for (const bad of ['1000000', '-5', '']) {
+      await visit(page, `${site.url}?game=${bad}`);
+      now = await web.waitForPlay(page, (s) => true, `the game in progress after game=${bad}`);
+      assert.strictEqual(now.gameNumber, next, `game=${bad}`);
+    }
+
+    // Another deal asked for while a game is in progress: abandoned there, it counts as lost.
+    await visit(page, `${site.url}?game=0&skin=none`);
+    now = await web.waitForPlay(page, (s) => s.gameNumber === 0, 'game 0 dealt');
+    assert.deepStrictEqual(recordsOf(now), { gamesPlayed: 2, gamesWon: 0, lostGames: [617, next].sort(), wonGames: [] });
+    assert.strictEqual(await addressOf(page), '?game=0&skin=none', 'the rest of the address is kept');
+    assert.deepStrictEqual(page.problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the game in progress is resumed after a reload and a browser restart, and undoes back to the deal', async () => {
+  const profile = web.scratchFolder('profile');
+  let launched = await web.launchBrowser(profile);
+  assert.ok(launched.browser, launched.reason);
+  try {
+    let page = await web.openGame(launched.browser, `${site.url}?game=1234`);
+    const dealt = await web.waitForPlay(page, (s) => s.gameNumber === 1234, 'game 1234 dealt');
+    for (const key of elevenMoves) await web.pressKey(page, key);
+    const left = await web.state(page);
+    assert.strictEqual(left.historySize, 11, JSON.stringify(left));
+    assert.strictEqual(left.historyPosition, 9);
+
+    // A reload: the same deal with every move, not a fresh deal.
+    await page.reload({ waitUntil: 'load' });
+    await web.waitForFirstFrame(page);
+    let resumed = await web.waitForPlay(page, (s) => s.historySize > 0, 'the game resumed after the reload');
+    assert.deepStrictEqual(gameOf(resumed), gameOf(left));
+    assert.deepStrictEqual(recordsOf(resumed), recordsOf(dealt));
+
+    // The browser closed and started again, on the bare address.
+    await launched.browser.close();
+    launched = await web.launchBrowser(profile);
+    assert.ok(launched.browser, launched.reason);
+    page = await web.openGame(launched.browser, site.url);
+    resumed = await web.waitForPlay(page, (s) => s.historySize > 0, 'the game resumed after the restart');
+    assert.deepStrictEqual(gameOf(resumed), gameOf(left));
+    assert.strictEqual(await addressOf(page), '?game=1234');
+    for (let i = 0; i < 12; ++i) await web.pressKey(page, '7');
+    const undone = await web.state(page);
+    assert.strictEqual(undone.historyPosition, -1);
+    assert.deepStrictEqual(dealOf(undone), dealOf(dealt), 'undone back to the deal');
+    await web.pressKey(page, '9');
+    assert.strictEqual((await web.state(page)).historyPosition, 0, 'and redone from there');
+    assert.deepStrictEqual(page.problems, []);
+  } finally {
+    if (launched.browser) await launched.browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+});
+
+test('a page opened in a background tab draws its first frame when brought forward; one that lost the keys plays on', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const front = await context.newPage();
+    await front.goto('about:blank');
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    await page.setViewport({ width: 800, height: 900 });
+    await front.bringToFront();
+    await page.goto(site.url, { waitUntil: 'load' });
+    assert.strictEqual(await page.evaluate(() => document.visibilityState), 'hidden');
+    await page.waitForFunction(() => window.FreecellPage && FreecellPage.running, { timeout: 60000, polling: 100 });
+    await web.waitForState(page, (s) => s.suspended, 'asleep in the background');
+    assert.strictEqual(await page.evaluate(() => FreecellPage.firstFrameAt), 0, 'nothing drawn while hidden');
+
+    await page.bringToFront();
+    await web.waitForFirstFrame(page);
+    const shown = await web.waitForState(page, (s) => !s.suspended, 'awake when shown');
+    assert.strictEqual(await page.$eval('#status', (element) => element.hidden), true, 'no "Loading..." left');
+
+    // Another window takes the keys: the page, still shown, plays on without a focus loss.
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    const later = await web.waitForState(page, (s) => s.frames > shown.frames + 20, 'frames going on without the keys');
+    assert.strictEqual(later.suspended, false);
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
