@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The WebAssembly builds, configured with emcmake into build-web/ (tools/web.sh does it):
-# - site/: the game as a static page, exactly index.html, freecell.js, freecell.wasm and freecell.data;
+# - site/: the game as a static page: index.html, freecell.js, freecell.wasm and freecell.data, the
+#   service worker that keeps them for offline visits, and the web manifest with its icons;
 # - node/freecell.js: the headless program for node, on the machine's real files, which runs the same
 #   scripts as the native program and must give the same output.
 # Emscripten's ports (SDL2, libpng) download, so neither build uses them.
@@ -34,10 +35,27 @@ target_link_options(freecell_page PRIVATE -O3 -sENVIRONMENT=web -sALLOW_MEMORY_G
   -lidbfs.js
   "SHELL:--js-library ${WEB_DIR}/library.js"
   "SHELL:--js-library ${WEB_DIR}/keeping.js"
+  "SHELL:--pre-js ${WEB_DIR}/offline.js"
   "SHELL:--pre-js ${WEB_DIR}/page.js"
   ${WEB_DATA_OPTIONS})
 set_target_properties(freecell_page PROPERTIES OUTPUT_NAME freecell
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/site
-  LINK_DEPENDS "${WEB_DIR}/library.js;${WEB_DIR}/keeping.js;${WEB_DIR}/page.js;${WEB_DATA_FILES}")
-# Our own page rather than emscripten's: its HTML minifier fails on its template at -O2.
-configure_file(${WEB_DIR}/index.html ${CMAKE_CURRENT_BINARY_DIR}/site/index.html COPYONLY)
+  LINK_DEPENDS "${WEB_DIR}/library.js;${WEB_DIR}/keeping.js;${WEB_DIR}/offline.js;${WEB_DIR}/page.js;${WEB_DATA_FILES}")
+# The page's own files beside the program: its web manifest and icons.
+set(WEB_SITE ${CMAKE_CURRENT_BINARY_DIR}/site)
+set(WEB_STATIC_FILES manifest.webmanifest icons/icon-192.png icons/icon-512.png icons/icon-maskable-512.png)
+set(WEB_STATIC_OUTPUTS)
+foreach(name ${WEB_STATIC_FILES})
+  add_custom_command(OUTPUT ${WEB_SITE}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DIR}/${name} ${WEB_SITE}/${name}
+    DEPENDS ${WEB_DIR}/${name} VERBATIM)
+  list(APPEND WEB_STATIC_OUTPUTS ${WEB_SITE}/${name})
+endforeach()
+# Our own page rather than emscripten's (its HTML minifier fails on its template at -O2), and the
+# service worker, both stamped with the build made of every other file.
+add_custom_command(OUTPUT ${WEB_SITE}/index.html ${WEB_SITE}/service-worker.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${WEB_SITE} -DTEMPLATES=${WEB_DIR} -P ${WEB_DIR}/StampSite.cmake
+  DEPENDS freecell_page ${WEB_STATIC_OUTPUTS} ${WEB_DIR}/index.html ${WEB_DIR}/service-worker.js
+          ${WEB_DIR}/StampSite.cmake
+  VERBATIM)
+add_custom_target(freecell_site ALL DEPENDS ${WEB_SITE}/index.html ${WEB_SITE}/service-worker.js)

@@ -169,3 +169,101 @@ test('a page opened in a background tab draws its first frame when brought forwa
     await context.close();
   }
 });
+
+// --- offline and installable ---------------------------------------------------------------------
+
+// Waits until the service worker controls the page: its files are all kept by then.
+async function whenKeptOffline(page) {
+  await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null,
+                             { timeout: 60000, polling: 100 });
+  return page.evaluate(() => navigator.serviceWorker.ready.then((registration) => registration.active.state));
+}
+
+// Cuts the network of the page and of its service worker through the DevTools protocol.
+async function cutTheNetwork(context, page) {
+  const offline = { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
+  await page.setOfflineMode(true);
+  const worker = await context.waitForTarget((target) => target.type() === 'service_worker', { timeout: 30000 });
+  const session = await worker.createCDPSession();
+  await session.send('Network.enable');
+  await session.send('Network.emulateNetworkConditions', offline);
+}
+
+test('the page is installable, and a second visit starts and resumes its game with the network cut', async () => {
+  const own = await web.serveSite();
+  // A profile of its own: Chromium installs no app from an incognito context.
+  const profile = web.scratchFolder('profile');
+  const launched = await web.launchBrowser(profile);
+  assert.ok(launched.browser, launched.reason);
+  const context = launched.browser.defaultBrowserContext();
+  try {
+    const page = await web.openGame(context, own.url);
+    assert.strictEqual(await whenKeptOffline(page), 'activated');
+
+    // Chromium's own installability check, and the manifest as it reads it.
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    assert.deepStrictEqual(installabilityErrors, []);
+    const manifest = await session.send('Page.getAppManifest');
+    assert.deepStrictEqual(manifest.errors, []);
+    const parsed = JSON.parse(manifest.data);
+    assert.strictEqual(parsed.display, 'standalone');
+    assert.deepStrictEqual(parsed.icons.map((icon) => `${icon.sizes} ${icon.purpose}`),
+                           ['192x192 any', '512x512 any', '512x512 maskable']);
+
+    const before = await web.waitForPlay(page, () => true, 'the first deal');
+    await web.pressKey(page, '1');
+    const moved = await web.waitForState(page, (s) => s.historySize >= 1, 'a card to a free cell');
+
+    await cutTheNetwork(context, page);
+    own.close();
+    await page.reload({ waitUntil: 'load' });
+    await web.waitForFirstFrame(page);
+    const resumed = await web.waitForPlay(page, (s) => s.historySize === moved.historySize, 'the game resumed offline');
+    assert.strictEqual(resumed.gameNumber, before.gameNumber);
+    assert.deepStrictEqual(dealOf(resumed), dealOf(moved));
+    assert.deepStrictEqual(page.problems.filter((problem) => !/ERR_INTERNET_DISCONNECTED/.test(problem)), []);
+  } finally {
+    await launched.browser.close();
+    own.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+});
+
+test('a new build is taken at the next load, and the page says so once', async () => {
+  const folder = web.scratchFolder('site');
+  fs.cpSync(web.siteDir, folder, { recursive: true });
+  const own = await web.serveSite(folder);
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await web.openGame(context, own.url);
+    await whenKeptOffline(page);
+    const first = await page.evaluate(() => FreecellOffline.build);
+    assert.match(first, /^[0-9a-f]{16}$/);
+    assert.strictEqual(await page.$eval('#note', (element) => element.textContent), '');
+
+    // Another build on the server: its page names another build, and so does its service worker.
+    const next = 'feedfacefeedface';
+    for (const name of ['index.html', 'service-worker.js']) {
+      const file = `${folder}/${name}`;
+      fs.writeFileSync(file, fs.readFileSync(file, 'utf8').split(first).join(next));
+    }
+    await page.reload({ waitUntil: 'load' });
+    await web.waitForFirstFrame(page);
+    assert.strictEqual(await page.evaluate(() => FreecellOffline.build), next);
+    assert.match(await page.$eval('#note', (element) => element.textContent), /brought up to date \(build feedfacefeedface\)/);
+    // The new worker keeps the new build alone.
+    await page.waitForFunction((build) => caches.keys().then((names) => names.join() === `tolvane-freecell-${build}`),
+                               { timeout: 30000, polling: 200 }, next);
+
+    await page.reload({ waitUntil: 'load' });
+    await web.waitForFirstFrame(page);
+    assert.strictEqual(await page.evaluate(() => FreecellOffline.build), next);
+    assert.strictEqual(await page.$eval('#note', (element) => element.textContent), '', 'said once only');
+    assert.deepStrictEqual(page.problems, []);
+  } finally {
+    await context.close();
+    own.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
