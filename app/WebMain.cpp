@@ -8,7 +8,10 @@
 
 #include "app/GameJournal.h"
 #include "app/MainLoop.h"
+#include "app/SolverPanelHost.h"
 #include "app/StateReport.h"
+#include "app/WebVerdicts.h"
+#include "assist/Notation.h"
 #include "game/Application.h"
 #include "game/FreecellGame.h"
 #include "gfx/Surface.h"
@@ -67,6 +70,25 @@ const char* freecell_state()
     return text.c_str();
 }
 
+// What the solver's panel shows: {"shown": false} without one, else {"shown": true, "verdict": TEXT,
+// "hint": {"from": "3", "to": "a"} or null}, the hint in the notation of the headless assist command.
+const char* freecell_panel()
+{
+    static std::string text;
+    SolverPanelHost* host = solverPanel();
+    if (host == nullptr || !host->shown()) {
+        text = "{\"shown\": false}";
+        return text.c_str();
+    }
+    const assist::PanelView& view = *host->shown();
+    text = "{\"shown\": true, \"verdict\": \"" + view.verdict + "\", \"hint\": ";
+    text += view.hint ? "{\"from\": \"" + assist::fromNotation(*view.hint) + "\", \"to\": \"" +
+                            assist::toNotation(*view.hint) + "\"}"
+                      : std::string("null");
+    text += "}";
+    return text.c_str();
+}
+
 // Draws the board count times into the back buffer, as the native frame benchmark does; the next
 // frame draws the screen again.
 void freecell_draw_board(int count)
@@ -95,6 +117,8 @@ int main()
 {
     os::installBackend(web::makeBrowserBackend(skinArt()).release());
     keepTheGameInProgress();
+    // The solver's panel, where the page shows it, judging in the page's Web Worker.
+    installSolverPanel(std::make_unique<SolverPanelHost>(makePageVerdicts(), std::string()));
     std::string error;
     if (!os::openDevice(web::kDeviceFolder, web::kDataFolder, &error)) {
         std::fprintf(stderr, "freecell: %s\n", error.c_str());

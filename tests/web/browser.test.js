@@ -33,10 +33,11 @@ after(async () => {
   if (site) site.close();
 });
 
-// A fresh profile (an empty device folder) in its own browser context.
+// A fresh profile (an empty device folder) in its own browser context; the game alone, without the
+// solver's panel (tests/web/kept.test.js tries the panel).
 async function freshGame() {
   const context = await browser.createBrowserContext();
-  const page = await web.openGame(context, site.url);
+  const page = await web.openGame(context, `${site.url}?panel=off`);
   return { context, page };
 }
 
@@ -219,7 +220,7 @@ test('a drawn key held repeats and lights, the cursor is a hand over it, L hides
   const native = web.runNative('wait 1500\nshot-window splash.png\n', ['--skin', 'none']);
   const bare = await browser.createBrowserContext();
   try {
-    const page = await web.openGame(bare, `${site.url}?skin=none`);
+    const page = await web.openGame(bare, `${site.url}?skin=none&panel=off`);
     const expected = web.readPng(path.join(native, 'splash.png'));
     assert.strictEqual(expected.width, 176);
     assert.strictEqual(await web.waitForFrame(page, expected), 0, 'the bare splash');
@@ -238,7 +239,7 @@ test('on a phone\'s touch screen the drawn phone fills it at a whole scale, fing
     const problems = [];
     page.on('pageerror', (error) => problems.push(error.message));
     await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    await page.goto(site.url, { waitUntil: 'load' });
+    await page.goto(`${site.url}?panel=off`, { waitUntil: 'load' });
     await web.waitForFirstFrame(page);
     const shown = await page.$eval('#display', (canvas) => ({
       width: canvas.width,

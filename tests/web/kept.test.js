@@ -54,6 +54,16 @@ const elevenMoves = [
 
 const addressOf = (page) => page.evaluate(() => location.search);
 
+// Presses the phone key and waits until the main loop has begun three more frames. A key that reaches
+// the page just after a frame's last look at its events is taken a frame later: two frames may then
+// catch it in the middle of the move it makes, and the next key would share its frame (where the
+// fixed poll order, not the order pressed, decides).
+async function press(page, name) {
+  const before = (await web.state(page)).frames;
+  await page.keyboard.press(web.browserKeys[name]);
+  await web.waitForState(page, (now) => now.frames >= before + 3, `three frames after the key ${name}`);
+}
+
 // The same tab goes to another address of the game (the one before saves on its way out, as for a
 // reload), and shows its first frame.
 async function visit(page, url) {
@@ -70,7 +80,7 @@ test('?game=N deals game N as Select Game would, the address follows the deal in
     assert.strictEqual(await addressOf(page), '?game=617');
 
     // A new game: the address follows it, and the phone counts the game abandoned.
-    await web.pressKey(page, 'soft1');
+    await press(page, 'soft1');
     now = await web.waitForPlay(page, (s) => s.gameNumber !== 617, 'a new deal');
     const next = now.gameNumber;
     await page.waitForFunction((n) => location.search === `?game=${n}`, { timeout: 10000 }, next);
@@ -106,7 +116,7 @@ test('the game in progress is resumed after a reload and a browser restart, and 
   try {
     let page = await web.openGame(launched.browser, `${site.url}?game=1234`);
     const dealt = await web.waitForPlay(page, (s) => s.gameNumber === 1234, 'game 1234 dealt');
-    for (const key of elevenMoves) await web.pressKey(page, key);
+    for (const key of elevenMoves) await press(page, key);
     const left = await web.state(page);
     assert.strictEqual(left.historySize, 11, JSON.stringify(left));
     assert.strictEqual(left.historyPosition, 9);
@@ -126,11 +136,11 @@ test('the game in progress is resumed after a reload and a browser restart, and 
     resumed = await web.waitForPlay(page, (s) => s.historySize > 0, 'the game resumed after the restart');
     assert.deepStrictEqual(gameOf(resumed), gameOf(left));
     assert.strictEqual(await addressOf(page), '?game=1234');
-    for (let i = 0; i < 12; ++i) await web.pressKey(page, '7');
+    for (let i = 0; i < 12; ++i) await press(page, '7');
     const undone = await web.state(page);
     assert.strictEqual(undone.historyPosition, -1);
     assert.deepStrictEqual(dealOf(undone), dealOf(dealt), 'undone back to the deal');
-    await web.pressKey(page, '9');
+    await press(page, '9');
     assert.strictEqual((await web.state(page)).historyPosition, 0, 'and redone from there');
     assert.deepStrictEqual(page.problems, []);
   } finally {
@@ -212,7 +222,7 @@ test('the page is installable, and a second visit starts and resumes its game wi
                            ['192x192 any', '512x512 any', '512x512 maskable']);
 
     const before = await web.waitForPlay(page, () => true, 'the first deal');
-    await web.pressKey(page, '1');
+    await press(page, '1');
     const moved = await web.waitForState(page, (s) => s.historySize >= 1, 'a card to a free cell');
 
     await cutTheNetwork(context, page);
@@ -265,5 +275,165 @@ test('a new build is taken at the next load, and the page says so once', async (
     await context.close();
     own.close();
     fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+// --- the solver's panel ----------------------------------------------------------------------------
+
+const childProcess = require('child_process');
+const path = require('path');
+
+function nativeLayoutWithPanel() {
+  const run = childProcess.spawnSync(web.nativeProgram, ['--print-layout', '--panel', 'on'], { encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(`--print-layout ended with ${run.status}: ${run.stderr}`);
+  return JSON.parse(run.stdout);
+}
+
+// The native program headless with the panel on the deal: the keys, a click on the Hint button, then
+// its window picture and the assist command's answer. Answers the folder.
+function nativeHint(gameNumber, keys, hintAt) {
+  const folder = web.scratchFolder('native');
+  const run = (script) => {
+    fs.writeFileSync(path.join(folder, 'script.txt'), script);
+    const ran = childProcess.spawnSync(web.nativeProgram, ['--headless', '--script', 'script.txt', '--root', 'device', '--panel', 'on'],
+                                       { cwd: folder, encoding: 'utf8' });
+    if (ran.status !== 0) throw new Error(`the native program ended with ${ran.status}: ${ran.stderr}`);
+  };
+  run('wait 100\n');
+  const hive = path.join(folder, 'device/registry.reg');
+  const number = gameNumber.toString(16).padStart(8, '0');
+  fs.writeFileSync(hive, fs.readFileSync(hive, 'utf8').replace(/"GameNum"=dword:[0-9a-f]{8}/, `"GameNum"=dword:${number}`));
+  run(['wait 12000', ...keys.map((key) => `key ${key}`), 'assist assist.json', `click ${hintAt.x} ${hintAt.y}`,
+       'shot-window hint.png', ''].join('\n'));
+  return folder;
+}
+
+const shownVerdicts = { winnable: 'Winnable', unknown: 'Too hard to tell' };
+
+test('the solver\'s panel beside the display gives the native assist\'s verdict and hint for three positions, drawn as the desktop draws it', async () => {
+  const layout = nativeLayoutWithPanel();
+  const hintButton = { x: layout.panel.x + 40, y: layout.panel.y + 100 };
+  const positions = [
+    { game: 617, keys: [] },
+    { game: 617, keys: ['1', 'right', 'right', '1', 'down', '3'] },
+    // Three moves into deal 1234. (Some positions only Freecell Solver finds a line from, which the
+    // desktop asks after our own search and the page, which has only our own search, does not; eight
+    // moves later in this game is one: the page says "Too hard to tell" there.)
+    { game: 1234, keys: elevenMoves.slice(0, 17) },
+  ];
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.problems = [];
+  page.on('pageerror', (error) => page.problems.push(error.message));
+  await page.setViewport({ width: 800, height: 900 });
+  try {
+    for (const position of positions) {
+      const native = nativeHint(position.game, position.keys, hintButton);
+      try {
+        const assist = JSON.parse(fs.readFileSync(path.join(native, 'assist.json'), 'utf8'));
+        await visit(page, `${site.url}?game=${position.game}`);
+        await web.waitForPlay(page, (s) => s.gameNumber === position.game && s.historySize === 0, `game ${position.game} dealt`);
+        for (const key of position.keys) await press(page, key);
+        assert.strictEqual(await page.$eval('#display', (canvas) => canvas.width), layout.width, 'the panel beside');
+        const judged = await page.waitForFunction(() => FreecellPage.panel().shown && FreecellPage.panel().verdict !== 'Thinking...',
+                                                  { timeout: 60000, polling: 50 });
+        await judged.dispose();
+        assert.strictEqual((await page.evaluate(() => FreecellPage.panel())).verdict, shownVerdicts[assist.verdict]);
+        const at = await web.pagePoint(page, hintButton);
+        await web.twoFramesAfter(page, 'a click on Hint', () => page.mouse.click(at.x, at.y));
+        const panel = await page.evaluate(() => FreecellPage.panel());
+        assert.deepStrictEqual(panel.hint, assist.hint, `the hint of game ${position.game} after ${position.keys.length} keys`);
+        const expected = web.readPng(path.join(native, 'hint.png'));
+        assert.strictEqual(await web.waitForFrame(page, expected), 0, 'the page\'s picture is the desktop window\'s');
+      } finally {
+        fs.rmSync(native, { recursive: true, force: true });
+      }
+    }
+    assert.deepStrictEqual(page.problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('on a phone the panel lies under the display, and its keys and buttons work there', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.goto(`${site.url}?game=617`, { waitUntil: 'load' });
+    await web.waitForFirstFrame(page);
+    await web.waitForPlay(page, (s) => s.gameNumber === 617, 'game 617 dealt');
+    const shown = await page.$eval('#display', (canvas) => ({ width: canvas.width, height: canvas.height }));
+    assert.deepStrictEqual(shown, { width: 216, height: 400 + 4 + 220 + 4 }, 'the drawn phone, the panel under it');
+    await page.waitForFunction(() => FreecellPage.panel().verdict === 'Winnable', { timeout: 60000, polling: 50 });
+    // A tap on Hint (the panel's first button, in the middle under the phone).
+    const at = await web.pagePoint(page, { x: (216 - 148) / 2 + 40, y: 404 + 100 });
+    await web.twoFramesAfter(page, 'a tap on Hint', () => page.touchscreen.tap(at.x, at.y));
+    assert.notStrictEqual((await page.evaluate(() => FreecellPage.panel())).hint, null);
+    // S plays the winning line through the game's own keys, and S again stops it.
+    await page.keyboard.press('s');
+    await web.waitForState(page, (s) => s.historySize >= 3, 'Solve playing its line');
+    await page.keyboard.press('s');
+    const stopped = await web.state(page);
+    await web.sleep(1500);
+    assert.ok((await web.state(page)).historySize <= stopped.historySize + 1, 'Solve stopped');
+  } finally {
+    await context.close();
+  }
+});
+
+// --- full screen and gamepads ------------------------------------------------------------------------
+
+test('the page\'s control and F11 take it to full screen and back; a gamepad plays the desktop\'s keys', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await web.openGame(context, `${site.url}?game=1234&panel=off`);
+    await web.waitForPlay(page, (s) => s.gameNumber === 1234, 'game 1234 dealt');
+    const control = await page.$('#full-screen');
+    assert.strictEqual(await control.evaluate((element) => element.hidden), false);
+    await control.click();
+    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 10000 });
+    assert.strictEqual(await control.evaluate((element) => element.getAttribute('aria-pressed')), 'true');
+    await page.keyboard.press('F11');
+    await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 10000 });
+    await page.keyboard.press('F11');
+    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 10000 });
+    await page.keyboard.press('F11');
+    await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 10000 });
+
+    // A gamepad of the standard layout, as the browser's Gamepad API shows it.
+    await page.evaluate(() => {
+      const pad = { index: 0, connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
+                    buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+      window.testPad = pad;
+      navigator.getGamepads = () => [pad, null, null, null];
+      window.dispatchEvent(Object.assign(new Event('gamepadconnected'), { gamepad: pad }));
+    });
+    const push = async (what, press) => {
+      const before = (await web.state(page)).frames;
+      await page.evaluate(press);
+      await web.waitForState(page, (s) => s.frames >= before + 3, what);
+    };
+    const start = await web.state(page);
+    // Y sends the first column's ace of clubs home, as on the desktop; the stick to the right moves the cursor.
+    await push('Y down', () => { testPad.buttons[3].pressed = true; });
+    await push('Y up', () => { testPad.buttons[3].pressed = false; });
+    let now = await web.waitForState(page, (s) => s.homeCells.some((cards) => cards.length === 1), 'the ace home by Y');
+    assert.deepStrictEqual(now.cursor, { row: 0, column: 4 });
+    await push('down on the pad', () => { testPad.buttons[13].pressed = true; });
+    await push('down let go', () => { testPad.buttons[13].pressed = false; });
+    await push('the stick right', () => { testPad.axes[0] = 0.9; });
+    await push('the stick back', () => { testPad.axes[0] = 0.1; });
+    now = await web.state(page);
+    assert.deepStrictEqual(now.cursor, { row: 1, column: 5 });
+    // The left shoulder undoes.
+    await push('LB down', () => { testPad.buttons[4].pressed = true; });
+    await push('LB up', () => { testPad.buttons[4].pressed = false; });
+    now = await web.state(page);
+    assert.strictEqual(now.historyPosition, -1);
+    assert.deepStrictEqual(now.columns, start.columns);
+    assert.deepStrictEqual(page.problems, []);
+  } finally {
+    await context.close();
   }
 });
