@@ -113,7 +113,7 @@ void GameJournal::open()
         const bool read = parseGameInProgress(*text, &game, &error);
         if (read && game.gameNumber == gc.gameNumber && movesReplay(game, &error)) {
             stored = game;
-            written = *text;
+            kept = game;
         } else if (!read || game.gameNumber == gc.gameNumber) {
             std::fprintf(stderr, "freecell: the game in progress kept in %s is passed over: %s\n", store->name().c_str(),
                          error.c_str());
@@ -152,14 +152,17 @@ void GameJournal::keepUpWithTheGame()
     }
     if (gc.screenState == GameWon) {
         // A won game is over: the next start deals its number afresh, as the phone does.
-        if (!written || !written->empty()) store->erase();
-        written = std::string();
+        if (!erased) store->erase();
+        erased = true;
+        kept.reset();
         return;
     }
-    std::string text = gameInProgressText(gameInProgressNow());
-    if (written && *written == text) return;
-    store->write(text);
-    written = std::move(text);
+    // Looked at each frame, written only when it changed.
+    GameInProgress now = gameInProgressNow();
+    if (kept && *kept == now) return;
+    store->write(gameInProgressText(now));
+    kept = std::move(now);
+    erased = false;
 }
 
 void installGameJournal(std::unique_ptr<GameJournal> journal) { installed = std::move(journal); }

@@ -62,7 +62,8 @@ private:
     std::optional<int32_t> askedDeal;
     std::function<void(int32_t)> dealListener;
     std::optional<int32_t> dealShown;
-    std::optional<std::string> written;  // the text kept now; empty once erased
+    std::optional<GameInProgress> kept;  // what the store holds now, as far as known
+    bool erased = false;                 // the store holds nothing since the game was won
 };
 
 // The program's journal, if it keeps one.
