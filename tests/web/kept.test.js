@@ -392,8 +392,9 @@ test('the page\'s control and F11 take it to full screen and back; a gamepad pla
     const control = await page.$('#full-screen');
     assert.strictEqual(await control.evaluate((element) => element.hidden), false);
     await control.click();
-    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 10000 });
-    assert.strictEqual(await control.evaluate((element) => element.getAttribute('aria-pressed')), 'true');
+    await page.waitForFunction(() => document.fullscreenElement !== null &&
+                               document.getElementById('full-screen').getAttribute('aria-pressed') === 'true',
+                               { timeout: 10000 });
     await page.keyboard.press('F11');
     await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 10000 });
     await page.keyboard.press('F11');
