@@ -4,6 +4,7 @@
 #include "app/MainLoop.h"
 
 #include "app/FrameRest.h"
+#include "app/GameJournal.h"
 #include "app/PointerInput.h"
 #include "app/Shell.h"
 #include "app/SolverPanelHost.h"
@@ -114,6 +115,7 @@ void runFrame()
     const bool pointerInput = pointerEventWaiting();
     const bool keyInput = pollKeys(board());
     handlePointerInput(board());
+    if (GameJournal* journal = gameJournal()) journal->inputTaken();
     clearKeyPresses();
     if (keyInput || pointerInput) showAnswerAtOnce();
     pumpMessagesUntil(frameStart + kFrameTime);

@@ -22,6 +22,8 @@ public:
     // desktop); otherwise a verdict is judged only when the picture or a button needs it (headless).
     // The desktop settings file keeps Winnable deals only; without one (headless) it is not kept.
     SolverPanelHost(bool live, std::string settingsPath);
+    // Live, with the verdicts of another source (the page's Web Worker).
+    SolverPanelHost(std::unique_ptr<assist::VerdictSource> liveVerdicts, std::string settingsPath);
     ~SolverPanelHost();
 
     // At the start of each frame, before the keys are read.
@@ -37,8 +39,11 @@ public:
     // The panel has work under way (a verdict judged, Solve or Rewind playing): the board is not
     // still. The picture is brought up to date on the way.
     bool busy();
+    // What the picture handed over shows (nothing before the first), for the page's tests.
+    const std::optional<assist::PanelView>& shown() const { return painted; }
 
 private:
+    SolverPanelHost(std::unique_ptr<assist::VerdictSource> verdicts, bool live, std::string settingsPath);
     void press(PanelButton button);
     void showHint(const std::optional<rules::PlayerMove>& hint);
 
