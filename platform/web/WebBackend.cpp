@@ -68,8 +68,9 @@ struct PageViewport {
 extern "C" {
 // Suspends the program for the time; at once while the page is hidden or being left.
 void freecell_page_sleep(int milliseconds);
-// Suspends the program for at most the time (no limit when negative), or until an event is queued.
-void freecell_page_wait(int milliseconds);
+// Suspends the program for at most the time (no limit when negative), or until an event is queued;
+// resting: the game sleeps on a still board.
+void freecell_page_wait(int milliseconds, int resting);
 // Takes the oldest queued event; 0 when there is none.
 int freecell_page_take_event(PageEvent* event);
 // The browser window's size, and the skin the address asks for.
@@ -131,14 +132,14 @@ public:
         lastYield = now();
     }
 
-    void waitUntil(DWORD deadline) override { waitAtMost(std::max(0, ticksUntil(now(), deadline))); }
+    void waitUntil(DWORD deadline) override { waitAtMost(std::max(0, ticksUntil(now(), deadline)), false); }
 
     bool restsWhenStill() const override { return true; }
 
     // The page's own event loop holds the program, with no timer set when there is no deadline.
     void restUntil(std::optional<DWORD> deadline) override
     {
-        waitAtMost(deadline ? std::max(0, ticksUntil(now(), *deadline)) : kForever);
+        waitAtMost(deadline ? std::max(0, ticksUntil(now(), *deadline)) : kForever, true);
     }
 
     // Each wake-up of the page costs far more than on the desktop (a timer task, the program's
@@ -222,7 +223,7 @@ public:
 private:
     // Until an event is queued or the time (kForever: none) is up; a drawn key held by the pointer
     // repeats on time.
-    void waitAtMost(int32_t wait)
+    void waitAtMost(int32_t wait, bool resting)
     {
         DWORD repeat = 0;
         if (input.nextRepeat(&repeat)) {
@@ -230,7 +231,7 @@ private:
             if (wait == kForever || left < wait) wait = left;
         }
         if (wait != 0) {
-            freecell_page_wait(wait);
+            freecell_page_wait(wait, resting ? 1 : 0);
             lastYield = now();
         }
         afterInput();

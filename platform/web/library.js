@@ -2,11 +2,12 @@
 // The browser backend's calls into the page (WebBackend.cpp): each hands over to FreecellPage in
 // page.js. The three that suspend the program are listed in the build's ASYNCIFY_IMPORTS.
 mergeInto(LibraryManager.library, {
-  freecell_page_wait__sig: 'vi',
-  freecell_page_wait: function (milliseconds) {
+  freecell_page_wait__sig: 'vii',
+  freecell_page_wait: function (milliseconds, resting) {
     return Asyncify.handleSleep(function (wakeUp) {
-      // With no time limit the game rests on a still board until an event comes: no timer is set.
-      FreecellPage.resting = milliseconds < 0;
+      // Resting, the game sleeps on a still board until an event comes (or, with a time, its next
+      // change: a held key's repeat, the blinking cursor); with no time no timer is set.
+      FreecellPage.resting = resting !== 0;
       FreecellPage.waitForEvent(milliseconds, function () {
         FreecellPage.resting = false;
         wakeUp();

@@ -32,7 +32,7 @@ var FreecellPage = (function () {
     running: false,      // the program has started
     away: false,
     hasEnded: false,
-    resting: false,      // the game sleeps on a still board until an event comes
+    resting: false,      // the game sleeps on a still board until an event (or its next change) comes
   };
   var wakeWaiter = null;
   var wakeTimer = 0;
