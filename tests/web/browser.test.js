@@ -431,12 +431,13 @@ test('visibility is the game\'s focus: hidden it saves and sleeps, shown it wake
     });
     let now = await web.waitForState(page, (s) => s.suspended, 'sleep while hidden');
     assert.strictEqual(await page.$eval('#away', (element) => element.hidden), true);
-    const framesAsleep = now.frames;
     await page.evaluate(() => {
       Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
     });
-    now = await web.waitForState(page, (s) => !s.suspended && s.frames > framesAsleep, 'waking when shown');
+    // Shown again within the frame that took its hiding, the game wakes in that frame and, its board
+    // still, may begin no frame more.
+    now = await web.waitForState(page, (s) => !s.suspended, 'waking when shown');
 
     // Back sends the game away: the last frame dimmed, with how to return; focus alone does not.
     await page.keyboard.press('Escape');
