@@ -54,6 +54,18 @@ Spot sourceOf(const solver::Step& step)
     return fromFreeCell ? testing_support::freeCellPoint(step.from) : testing_support::columnPoint(step.from, 150);
 }
 
+// On the card that the move carries first (for a run, its deepest card), a few rows into what shows of it.
+Spot cardsCarriedBy(const solver::Step& step, const solver::Position& position)
+{
+    if (step.kind == solver::Kind::FreeCellToHome || step.kind == solver::Kind::FreeCellToColumn) {
+        return testing_support::freeCellPoint(step.from);
+    }
+    const int n = static_cast<int>(position.columns[step.from].size());
+    const int count = step.kind == solver::Kind::ColumnToColumn ? position.runToMove(step.from, step.to) : 1;
+    const int y = COLUMN_Y + columnSpacing(n, step.from < LEFT_COLUMN_COUNT) * (n - count) + 4;
+    return testing_support::columnPoint(step.from, y);
+}
+
 Spot targetOf(const solver::Step& step)
 {
     switch (step.kind) {
@@ -72,11 +84,12 @@ bool homeward(const solver::Step& step)
 enum class Way { Keys, Taps, Drags };
 
 // The script of the moves, a state after each: by the keys, by taps (a card home by a double-click),
-// or by dragging each card to its place.
+// or by dragging the cards each move carries to their place.
 std::string movesScript(const std::vector<solver::Step>& steps, Way way)
 {
     std::string script = "wait 4000\n";
     int row = 1, column = 0;
+    solver::Position position = solver::parseDeal(dealListing(kGameNumber));
     for (size_t i = 0; i < steps.size(); ++i) {
         const solver::Step& step = steps[i];
         if (way == Way::Keys) {
@@ -89,13 +102,14 @@ std::string movesScript(const std::vector<solver::Step>& steps, Way way)
                 script += "tap " + point(sourceOf(step)) + "\ntap " + point(targetOf(step)) + "\n";
             }
         } else {
-            const Spot from = sourceOf(step), to = targetOf(step);
+            const Spot from = cardsCarriedBy(step, position), to = targetOf(step);
             script += "pointer down " + point(from) + "\nwait 60\n";
             script += "pointer move " + point(Spot{(from.x + to.x) / 2, (from.y + to.y) / 2}) + "\nwait 60\n";
             // A tap beside the banner, where it does nothing, lets the frames after the drop run.
             script += "pointer move " + point(to) + "\nwait 60\npointer up " + point(to) + "\ntap 5 5\n";
         }
         script += "state move" + std::to_string(i) + ".json\n";
+        position.apply(step, true);
     }
     return script + "wait 5000\nstate end.json\n";
 }
