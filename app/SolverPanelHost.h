@@ -32,6 +32,9 @@ public:
     void key(char character);
     // A key or pointer message of the player's own: it stops Solve and Rewind.
     void playerInput() { panel.playerInput(); }
+    // The steps of a card's glide: while Solve plays, at Solve's own pace, whatever the animation
+    // speed (off stays off); `fullSteps` are the speed's steps of a single card.
+    int32_t glideSteps(int32_t steps, int32_t fullSteps) const;
 
 private:
     void press(PanelButton button);

@@ -145,6 +145,31 @@ TEST_F(PanelRun, SolveWinsTheDealThroughTheGamesKeysAndAnyKeyStopsIt)
     EXPECT_EQ(later["screenState"], 4);
 }
 
+// Solve's pace is its own: the slowest animation plays the line hardly slower than none at all, and
+// both at about three moves a second.
+TEST_F(PanelRun, SolvePlaysAtItsOwnPaceWhateverTheAnimationSpeed)
+{
+    std::vector<double> seconds;
+    size_t moves = 0;
+    for (uint32_t speed : {0u, 1u, 10u}) {
+        SCOPED_TRACE("animation speed " + std::to_string(speed));
+        testing_support::setHiveValue(run.device + "/registry.reg", "AnimationSpeed", speed);
+        testing_support::setHiveValue(run.device + "/registry.reg", "GameNum", kDeal);
+        play("click " + kSolve + "\nstate start.json\nwait 90000\nstate won.json\n");
+        const nlohmann::json won = state("won.json");
+        ASSERT_EQ(won["screenState"], 5);
+        ASSERT_EQ(won["messages"].size(), 1u);
+        seconds.push_back((won["messages"][0]["time"].get<double>() - state("start.json")["time"].get<double>()) / 1000);
+        moves = won["historyLength"].get<size_t>();
+    }
+    std::fprintf(stderr, "Solve: %zu moves in %.1f s (no animation), %.1f s (slowest), %.1f s (fastest)\n", moves,
+                 seconds[0], seconds[1], seconds[2]);
+    EXPECT_LT(seconds[1], seconds[0] * 1.4) << "the slowest animation";
+    EXPECT_LT(seconds[2], seconds[0] * 1.4);
+    EXPECT_GE(seconds[2], seconds[0]) << "the fastest animation does not hurry it";
+    EXPECT_LT(seconds[1], 40.0);
+}
+
 TEST_F(PanelRun, RewindUndoesBackToTheLastWinnablePosition)
 {
     // Column 5's last two cards into free cells, then column 1's: the third move loses the game.
