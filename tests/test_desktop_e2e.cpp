@@ -735,9 +735,9 @@ TEST_F(DesktopPhone, LHidesTheLegendsAndTheNextStartOpensWithoutThem)
     RgbFrame withoutLegends = withLegends;
     for (int y = 0; y < layout.height; ++y) {
         for (int x = 0; x < layout.width; ++x) {
-            const size_t at = size_t(y / kScale) * art.body.width + x / kScale;
-            if (layout.display.contains(x, y) || (art.legends.pixels[at] >> 24) == 0) continue;
-            const uint32_t c = art.body.pixels[at];
+            const size_t at = size_t(y / kScale) * art.phone.body.width + x / kScale;
+            if (layout.display.contains(x, y) || (art.phone.legends.pixels[at] >> 24) == 0) continue;
+            const uint32_t c = art.phone.body.pixels[at];
             uint8_t* out = &withoutLegends.rgb[(size_t(y) * layout.width + x) * 3];
             out[0] = uint8_t(c >> 16), out[1] = uint8_t(c >> 8), out[2] = uint8_t(c);
         }

@@ -221,9 +221,9 @@ TEST(PointerEndToEnd, TheWindowsPictureIsTheDisplaysShotInsideTheDrawnPhone)
                 std::copy(d, d + 3, expected);
             } else {
                 // The body with the legends, nothing lit: the art enlarged.
-                const size_t at = size_t(y / 3) * art.body.width + x / 3;
-                const uint32_t legend = art.legends.pixels[at];
-                const uint32_t c = (legend >> 24) == 255 ? legend : art.body.pixels[at];
+                const size_t at = size_t(y / 3) * art.phone.body.width + x / 3;
+                const uint32_t legend = art.phone.legends.pixels[at];
+                const uint32_t c = (legend >> 24) == 255 ? legend : art.phone.body.pixels[at];
                 expected[0] = uint8_t(c >> 16), expected[1] = uint8_t(c >> 8), expected[2] = uint8_t(c);
             }
             wrong += !std::equal(expected, expected + 3, got);

@@ -226,7 +226,7 @@ TEST(WindowPicture, LegendsAndLitKeysChangeOnlyTheirPixels)
     const window::SkinArt& art = *testing_support::committedSkinArt();
     size_t differing = 0;
     for (size_t i = 0; i < with.size(); ++i) {
-        const bool legend = (art.legends.pixels[i] >> 24) != 0;
+        const bool legend = (art.phone.legends.pixels[i] >> 24) != 0;
         if (!legend) {
             ASSERT_EQ(with[i], without[i]) << "pixel " << i;
         }

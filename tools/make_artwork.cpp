@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws the game's pictures (image sheet, card backs, window icon, the drawn phone around the display)
+// Draws the game's pictures (image sheet, card backs, window icon, the drawn phones around the display)
 // and writes them into a folder.
 #include <cstdio>
 #include <cstring>
@@ -67,9 +67,12 @@ int main(int argc, char** argv) {
     ok = writeFile(out + "/VantrelWorks_CardBacks_Small.bmp", encodeBmp(strip)) && ok;
     ok = writeFile(out + "/freecell-icon.png", encodePng(makeIcon(64), true)) && ok;
     ok = writeFile(out + "/freecell-icon-48.png", encodePng(makeIcon(48), true)) && ok;
-    ok = writeFile(out + "/" + window::SKIN_BODY_FILE, encodePngCompressed(makePhoneSkin(false), false)) && ok;
-    ok = writeFile(out + "/" + window::SKIN_LIT_FILE, encodePngCompressed(makePhoneSkin(true), false)) && ok;
-    ok = writeFile(out + "/" + window::SKIN_LEGENDS_FILE, encodePngCompressed(makeSkinLegends(), true)) && ok;
+    for (const window::SkinShape* shape : window::SKIN_SHAPES) {
+        ok = writeFile(out + "/" + shape->bodyFile, encodePngCompressed(makePhoneSkin(*shape, false), false)) && ok;
+        ok = writeFile(out + "/" + shape->litFile, encodePngCompressed(makePhoneSkin(*shape, true), false)) && ok;
+        ok = writeFile(out + "/" + shape->legendsFile, encodePngCompressed(makeSkinLegends(*shape, false), true)) && ok;
+        ok = writeFile(out + "/" + shape->touchLegendsFile, encodePngCompressed(makeSkinLegends(*shape, true), true)) && ok;
+    }
     if (argc == 4) ok = writePreviews(argv[3], sheet, strip) && ok;
     if (!ok) {
         std::fprintf(stderr, "make_artwork: could not write the files into %s\n", out.c_str());
