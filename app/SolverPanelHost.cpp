@@ -81,13 +81,17 @@ void SolverPanelHost::paint()
 {
     panel.observe(panelGameNow());
     assist::PanelView view = panel.view();
+    const os::PanelForm form = os::PanelFormShown();
     // An idle board draws nothing again.
-    if (painted && *painted == view) return;
+    if (painted && *painted == view && paintedForm == form) return;
     painted = view;
-    Surface surface(os::PANEL_WIDTH, os::PANEL_HEIGHT);
-    drawSolverPanel(surface, view);
+    paintedForm = form;
+    const os::PanelSize size = os::panelSize(form);
+    Surface surface(size.width, size.height);
+    drawSolverPanel(surface, view, form);
     os::PanelPicture picture;
-    picture.pixels.assign(surface.pixels, surface.pixels + os::PANEL_WIDTH * os::PANEL_HEIGHT);
+    picture.form = form;
+    picture.pixels.assign(surface.pixels, surface.pixels + size.width * size.height);
     os::SetPanelPicture(picture);
     showHint(view.hint);
 }
@@ -129,7 +133,7 @@ int32_t SolverPanelHost::glideSteps(int32_t steps, int32_t fullSteps) const
     return std::max<int32_t>(1, steps * kSolveGlideSteps / fullSteps);
 }
 
-void SolverPanelHost::click(int x, int y) { press(panelButtonAt(x, y)); }
+void SolverPanelHost::click(int x, int y) { press(panelButtonAt(x, y, os::PanelFormShown())); }
 
 void SolverPanelHost::key(char character) { press(panelButtonForKey(character)); }
 

@@ -11,6 +11,7 @@
 #include "app/DesktopSettings.h"
 #include "app/SolverPanelPicture.h"
 #include "assist/SolverPanel.h"
+#include "platform/os/panel.h"
 #include "platform/os/types.h"
 
 // What the panel posts in a key message's lParam, so that the player's own keys can be told apart.
@@ -46,6 +47,7 @@ private:
     std::string settingsPath;
     std::optional<rules::PlayerMove> hintShown;
     std::optional<assist::PanelView> painted;  // what the picture handed over shows
+    os::PanelForm paintedForm = os::PanelForm::Beside;
 };
 
 // The program's panel, if it shows one.

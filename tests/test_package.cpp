@@ -191,7 +191,7 @@ TEST(ShellCompletion, OffersEveryOptionOfHelpAndFoldersOrFilesForTheirValues)
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"deal.txt", "device folder"}));
     EXPECT_EQ(completions({"--scale", ""}, scratch.path()), std::vector<std::string>{});
-    EXPECT_EQ(completions({"--skin", ""}, scratch.path()), (std::vector<std::string>{"phone", "none"}));
+    EXPECT_EQ(completions({"--skin", ""}, scratch.path()), (std::vector<std::string>{"phone", "landscape", "none"}));
 }
 
 // The build's cpack, beside the cmake that made the build.

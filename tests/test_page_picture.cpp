@@ -65,44 +65,42 @@ TEST(PagePicture, WithoutArtTheBareDisplay)
     EXPECT_EQ(page.height(), 220);
 }
 
-struct SkinCase {
+struct LayoutCase {
     int width;
     int height;
     std::optional<Skin> asked;
     bool haveArt;
     Skin shown;
+    int scale;
 };
 
-TEST(PagePicture, TheSkinThatFitsTheBrowserWindow)
+TEST(PagePicture, TheLayoutThatShowsTheDisplayLargestInTheBrowserWindow)
 {
-    const SkinCase cases[] = {
-        // The phone at two device pixels a pixel needs 432 x 800.
-        {800, 900, std::nullopt, true, Skin::Phone},
-        {432, 800, std::nullopt, true, Skin::Phone},
-        {431, 900, std::nullopt, true, Skin::None},
-        {800, 799, std::nullopt, true, Skin::None},
-        {1080, 2220, std::nullopt, true, Skin::Phone},  // a phone held upright, three device pixels a CSS pixel
-        {2220, 1080, std::nullopt, true, Skin::Phone},  // and on its side
-        {1280, 720, std::nullopt, true, Skin::None},    // a small laptop's browser
+    const LayoutCase cases[] = {
+        // The phone upright at two device pixels a pixel needs 432 x 800; sideways 660 x 472.
+        {800, 900, std::nullopt, true, Skin::Phone, 2},
+        {432, 800, std::nullopt, true, Skin::Phone, 2},
+        {431, 900, std::nullopt, true, Skin::None, 2},  // no phone at two: the bare display, larger
+        {1080, 2220, std::nullopt, true, Skin::Phone, 5},      // a phone held upright, three device pixels a CSS pixel
+        {2220, 1080, std::nullopt, true, Skin::Landscape, 4},  // and on its side
+        {1280, 720, std::nullopt, true, Skin::Landscape, 3},   // a small laptop's browser
+        {1920, 969, std::nullopt, true, Skin::Landscape, 4},
+        {844, 390, std::nullopt, true, Skin::Landscape, 1},  // as large as the bare display, with keys
+        {100, 100, std::nullopt, true, Skin::None, 1},       // too small, shown whole all the same
         // The address decides, as far as there is art.
-        {800, 900, Skin::None, true, Skin::None},
-        {300, 300, Skin::Phone, true, Skin::Phone},
-        {800, 900, Skin::Phone, false, Skin::None},
-        {800, 900, std::nullopt, false, Skin::None},
+        {800, 900, Skin::None, true, Skin::None, 4},
+        {300, 300, Skin::Phone, true, Skin::Phone, 1},
+        {1920, 969, Skin::Phone, true, Skin::Phone, 2},
+        {800, 900, Skin::Phone, false, Skin::None, 4},
+        {800, 900, std::nullopt, false, Skin::None, 4},
     };
-    for (const SkinCase& c : cases) {
+    for (const LayoutCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        EXPECT_EQ(web::pageSkin(web::Viewport{c.width, c.height}, c.asked, c.haveArt), c.shown);
+        const window::LayoutChoice layout = web::pageLayout(web::Viewport{c.width, c.height}, c.asked, c.haveArt);
+        EXPECT_EQ(layout.skin, c.shown);
+        EXPECT_EQ(layout.scale, c.scale);
+        EXPECT_FALSE(layout.panel) << "the page shows no panel yet";
     }
-}
-
-TEST(PagePicture, TheLargestWholeScaleThatFits)
-{
-    EXPECT_EQ(web::pageScale(web::Viewport{800, 900}, 216, 400), 2);
-    EXPECT_EQ(web::pageScale(web::Viewport{1080, 2220}, 216, 400), 5);
-    EXPECT_EQ(web::pageScale(web::Viewport{1280, 720}, 176, 220), 3);
-    EXPECT_EQ(web::pageScale(web::Viewport{100, 100}, 216, 400), 1) << "too small, it is shown whole all the same";
-    EXPECT_EQ(web::pageScale(web::Viewport{0, 0}, 176, 220), 1);
 }
 
 }  // namespace

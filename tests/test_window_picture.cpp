@@ -53,6 +53,7 @@ struct PictureState {
     int scale = 1;
     Skin skin = Skin::Phone;
     bool legends = true;
+    bool touch = false;
     std::set<int> lit;
     std::vector<std::pair<int, os::DisplayOverlay>> overlays;
 };
@@ -63,6 +64,7 @@ std::vector<uint32_t> freshPicture(const PictureState& s, const std::vector<uint
     picture.setArt(testing_support::committedSkinArt());
     picture.configure(s.scale, s.skin);
     picture.setLegendsShown(s.legends);
+    picture.setTouchLegends(s.touch);
     for (int key : s.lit) picture.setKeyLit(key, true);
     for (const auto& [layer, o] : s.overlays) picture.setOverlay(layer, &o);
     picture.update(display.data());
@@ -134,8 +136,9 @@ TEST(WindowLayout, WhatIsUnderAWindowPoint)
 TEST(WindowLayout, PrintLayoutPrintsItAsJson)
 {
     using testing_support::runCommand;
-    for (const auto& [scale, skin] : {std::pair<int, Skin>{1, Skin::Phone}, {3, Skin::Phone}, {2, Skin::None}}) {
-        const std::string skinWord = skin == Skin::Phone ? "phone" : "none";
+    for (const auto& [scale, skin] :
+         {std::pair<int, Skin>{1, Skin::Phone}, {3, Skin::Phone}, {2, Skin::None}, {2, Skin::Landscape}}) {
+        const std::string skinWord = window::skinName(skin);
         SCOPED_TRACE(std::to_string(scale) + " " + skinWord);
         testing_support::CommandResult result = runCommand(
             {FREECELL_BINARY, "--print-layout", "--scale", std::to_string(scale), "--skin", skinWord},
@@ -212,6 +215,39 @@ TEST(WindowPicture, TheDisplayShowsAsItsShotDoesAndOverlaysOnlyTheirOpaquePixels
         for (int x = layout.display.right(); x < layout.width; ++x) {
             ASSERT_EQ(pixels[size_t(y) * layout.width + x], without[size_t(y) * layout.width + x]);
         }
+    }
+}
+
+// On a touch screen the keys carry the phone's own names where the desktop's stood: only the pixels
+// of the two legends differ, those of the phone's names painted as the art has them.
+TEST(WindowPicture, TouchLegendsNameThePhonesKeysInPlaceOfTheDesktops)
+{
+    const std::vector<uint16_t> display = pattern(2);
+    const window::SkinArt& art = *testing_support::committedSkinArt();
+    for (Skin skin : {Skin::Phone, Skin::Landscape}) {
+        SCOPED_TRACE(window::skinName(skin));
+        const window::SkinPictures& p = skin == Skin::Phone ? art.phone : art.landscape;
+        PictureState desktop;
+        desktop.skin = skin;
+        PictureState touch = desktop;
+        touch.touch = true;
+        const std::vector<uint32_t> a = freshPicture(desktop, display), b = freshPicture(touch, display);
+        size_t differing = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            const bool legend = (p.legends.pixels[i] >> 24) != 0, name = (p.touchLegends.pixels[i] >> 24) != 0;
+            if (!legend && !name) {
+                ASSERT_EQ(a[i], b[i]) << "pixel " << i;
+            }
+            if (name && (p.touchLegends.pixels[i] >> 24) == 255) {
+                ASSERT_EQ(b[i], p.touchLegends.pixels[i]) << "pixel " << i;
+            }
+            differing += a[i] != b[i];
+        }
+        EXPECT_GT(differing, 100u);
+        PictureState hidden = touch;
+        hidden.legends = false;
+        desktop.legends = false;
+        EXPECT_EQ(freshPicture(hidden, display), freshPicture(desktop, display)) << "hidden, neither shows";
     }
 }
 

@@ -169,7 +169,8 @@ bool pressKey(const std::string& name)
     return true;
 }
 
-void HeadlessBackend::setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art, bool panel)
+void HeadlessBackend::setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art,
+                                std::optional<os::PanelForm> panel)
 {
     picture.setArt(std::move(art));
     picture.configure(scale, skin, panel);

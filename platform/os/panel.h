@@ -16,9 +16,9 @@ enum class PanelForm { Beside, Strip, Under };
 
 constexpr int PANEL_WIDTH = 148;
 constexpr int PANEL_HEIGHT = 220;
-constexpr int PANEL_STRIP_WIDTH = 56;
+constexpr int PANEL_STRIP_WIDTH = 60;
 constexpr int PANEL_BAR_WIDTH = 176;
-constexpr int PANEL_BAR_HEIGHT = 48;
+constexpr int PANEL_BAR_HEIGHT = 60;
 
 struct PanelSize {
     int width;

@@ -55,7 +55,8 @@ constexpr int32_t kShift = 32;
 struct PageViewport {
     int32_t width;   // device pixels
     int32_t height;
-    int32_t asked;   // the address's skin: 0 none given, 1 phone, 2 none
+    int32_t asked;   // the address's skin: 0 none given, 1 phone, 2 none, 3 landscape
+    int32_t touch;   // the page's pointer is a finger (a touch screen)
 };
 
 }  // namespace
@@ -231,6 +232,8 @@ private:
                 }
                 input.setDoubleClickDistance((event.flags & kFinger) != 0 ? kFingerDoubleTapDistance
                                                                             : window::DOUBLE_CLICK_DISTANCE);
+                // A finger: the drawn keys carry the phone's own names.
+                if ((event.flags & kFinger) != 0) picture.window().setTouchLegends(true);
                 input.pointerMoved(event.x, event.y);
                 input.buttonDown(event.x, event.y, time);
                 pictureChanged = true;
@@ -278,6 +281,9 @@ private:
 
     void handleKeyDown(const PageEvent& event, DWORD time)
     {
+        // The keyboard's keys are what the legends name again.
+        picture.window().setTouchLegends(false);
+        pictureChanged = true;
         const bool shortcut = (event.flags & kShortcutModifier) != 0;
         if (sentAway) {
             comeBack();
@@ -327,7 +333,7 @@ private:
         post(os::WM_SETFOCUS, 0);
     }
 
-    // The skin and the scale that fit the browser window as it is now.
+    // The layout and the scale that fit the browser window as it is now.
     void fitToViewport()
     {
         PageViewport measured{};
@@ -336,14 +342,19 @@ private:
         std::optional<window::Skin> asked;
         if (measured.asked == 1) asked = window::Skin::Phone;
         if (measured.asked == 2) asked = window::Skin::None;
-        const window::Skin skin = pageSkin(viewport, asked, picture.window().hasArt());
-        if (skin != picture.window().layout().skin) {
+        if (measured.asked == 3) asked = window::Skin::Landscape;
+        const window::LayoutChoice layout = pageLayout(viewport, asked, picture.window().hasArt());
+        const window::WindowLayout& shown = picture.window().layout();
+        if (layout.skin != shown.skin || layout.panel != shown.panelForm) {
             // The pointer's hold belongs to the old layout.
             input.focusLost();
-            picture.showSkin(skin);
+            picture.showLayout(layout);
             pictureChanged = true;
         }
-        freecell_page_layout(picture.width(), picture.height(), pageScale(viewport, picture.width(), picture.height()));
+        // On a touch screen the drawn keys carry the phone's own names from the start.
+        if (!fitted && measured.touch != 0) picture.window().setTouchLegends(true);
+        fitted = true;
+        freecell_page_layout(picture.width(), picture.height(), layout.scale);
     }
 
     // The repeats due, the picture and the cursor, after input has been taken.
@@ -386,6 +397,7 @@ private:
     bool handShown = false;
     bool pageHasFocus = true;
     bool sentAway = false;
+    bool fitted = false;  // fitted to the browser window once
 };
 
 }  // namespace

@@ -13,6 +13,10 @@
 
 namespace window {
 
+// Room a desktop window's title bar and frame take from the screen's height, which cannot be told
+// before the window exists.
+constexpr int WINDOW_FRAME_ALLOWANCE = 48;
+
 struct LayoutWish {
     std::optional<Skin> skin;   // asked for; none: the one that fits best
     int scale = 0;              // asked for; 0: the largest that fits
