@@ -186,8 +186,11 @@ void drawHeading(Surface& surface, const assist::PanelView& view, os::PanelForm 
     if (form == os::PanelForm::Strip) {
         write(boldFont(), surface, middle, 5, "Solver", COLOR_NAVY, ALIGN_CENTER);
         VWLine(surface, 4, 19, surface.width - 5, 19, COLOR_GREY);
-        // The number alone, and the verdict in the small face: the strip is narrower than their words.
-        const std::string number = view.gameNumber.rfind("Game ", 0) == 0 ? view.gameNumber.substr(5) : view.gameNumber;
+        // "Game 123456" is wider than the strip: then the number alone; the verdict in the small face.
+        std::string number = view.gameNumber;
+        if (textWidth(smallFont(), number.c_str()) > surface.width - 4 && number.rfind("Game ", 0) == 0) {
+            number = number.substr(5);
+        }
         write(smallFont(), surface, middle, 23, number, COLOR_BLACK, ALIGN_CENTER);
         std::string verdict = view.verdict;
         const size_t dots = verdict.find("...");
