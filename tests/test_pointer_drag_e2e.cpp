@@ -199,7 +199,7 @@ TEST_F(PointerDrag, ARunTakenIsCarriedWholeOverItsMarkedPlaceAndEndsAsTheKeysMov
     HeadlessRun pointer;
     std::string script = prepare(pointer, s);
     script += "pointer down " + point(pressed) + "\nwait 60\npointer move " + point(Spot{pressed.x, pressed.y + 20}) +
-              "\nwait 60\npointer move " + point(over) + "\nwait 60\nshot-window over.png\n";
+              "\nwait 60\npointer move " + point(over) + "\nwait 60\nshot-window over.png\nshot carrying.png\n";
     script += "pointer move " + point(overExposed(s.position, s.refusing)) + "\nwait 60\nshot-window refusing.png\n";
     script += "pointer move " + point(over) + "\nwait 60\npointer up " + point(over) + "\nwait 100\nshot end.png\n"
               "shot-window after.png\nstate end.json\n";
@@ -232,11 +232,15 @@ TEST_F(PointerDrag, ARunTakenIsCarriedWholeOverItsMarkedPlaceAndEndsAsTheKeysMov
     const auto [row, column] = cursorThere(s);
     std::vector<std::string> moves = cursorKeys(row, column, 1, s.from);
     moves.push_back("action");
+    const std::string selected = keysScript(moves) + "wait 100\nshot selected.png\n";
+    moves.clear();
     append(moves, cursorKeys(1, s.from, 1, s.onto));
     moves.push_back("action");
-    result = keys.run(byKeys + keysScript(moves) + "wait 100\nshot end.png\nstate end.json\n", "--skin none");
+    result = keys.run(byKeys + selected + keysScript(moves) + "wait 100\nshot end.png\nstate end.json\n", "--skin none");
     ASSERT_EQ(result.status, 0) << result.errors;
     expectSameEnd(pointer, keys);
+    EXPECT_EQ(readPicture(pointer.path("carrying.png")).rgb, readPicture(keys.path("selected.png")).rgb)
+        << "the carried cards and the mark are in the window's picture only, not in the display memory";
 }
 
 // Let go over a place that refuses it, the run glides back: the game's own refusal, nothing selected
