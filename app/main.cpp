@@ -15,6 +15,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopSettings.h"
+#include "app/GameJournal.h"
 #include "app/MainLoop.h"
 #include "app/SolverPanelHost.h"
 #include "app/StateReport.h"
@@ -162,6 +163,9 @@ int runHeadless(const CommandLine& line)
         assist::PositionSolver solver;
         return assist::gameVerdictJson(assist::judgeGame(rules::playedGameNow(), solver));
     });
+    backend->setJournalOpener([](const std::string& file) {
+        installGameJournal(std::make_unique<GameJournal>(fileGameStore(file)));
+    });
     std::shared_ptr<const window::SkinArt> art = skinArt(line.skinGiven ? line.skin : window::Skin::Phone);
     const window::LayoutChoice layout = line.screenWidth > 0 ? layoutForScreen(line, art != nullptr) : layoutAsGiven(line);
     if (!layout.note.empty()) std::fprintf(stderr, "freecell: %s\n", layout.note.c_str());
@@ -195,6 +199,8 @@ int runDesktop(const CommandLine& line)
             std::fprintf(stderr, "freecell: %s\n", error.c_str());
         }
     };
+    // The game in progress is resumed at the next start, beside the device folder.
+    installGameJournal(std::make_unique<GameJournal>(fileGameStore(gameFileBeside(line.root))));
     // The live verdict's worker waits unused when the window has no room for the panel.
     if (line.panel.value_or(true)) installSolverPanel(std::make_unique<SolverPanelHost>(true, settingsPath));
     std::string error;

@@ -99,7 +99,37 @@ TEST(PagePicture, TheLayoutThatShowsTheDisplayLargestInTheBrowserWindow)
         const window::LayoutChoice layout = web::pageLayout(web::Viewport{c.width, c.height}, c.asked, c.haveArt);
         EXPECT_EQ(layout.skin, c.shown);
         EXPECT_EQ(layout.scale, c.scale);
-        EXPECT_FALSE(layout.panel) << "the page shows no panel yet";
+        EXPECT_FALSE(layout.panel) << "the panel not asked for";
+    }
+}
+
+// The solver's panel in the page, unless the address says panel=off: in the form that keeps the game
+// largest, beside the phone on a wide page, under it on a phone held upright.
+TEST(PagePicture, ThePanelInTheFormThatKeepsTheGameLargest)
+{
+    struct Case {
+        int width, height;
+        std::optional<Skin> asked;
+        Skin skin;
+        int scale;
+        os::PanelForm form;
+    };
+    const Case cases[] = {
+        {800, 900, std::nullopt, Skin::Phone, 2, os::PanelForm::Beside},    // 744 x 800, as the phone alone
+        {1920, 1080, Skin::None, Skin::None, 4, os::PanelForm::Beside},     // the bare display at 4 either way
+        {1170, 2532, std::nullopt, Skin::Phone, 5, os::PanelForm::Under},   // a phone upright: the bar under it
+        {1080, 2220, std::nullopt, Skin::Phone, 4, os::PanelForm::Under},
+        {2532, 1170, std::nullopt, Skin::Landscape, 4, os::PanelForm::Beside},  // and on its side
+        {1280, 900, std::nullopt, Skin::Landscape, 3, os::PanelForm::Strip},
+        {300, 300, Skin::None, Skin::None, 1, os::PanelForm::Strip},        // too small for it beside
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const window::LayoutChoice with = web::pageLayout(web::Viewport{c.width, c.height}, c.asked, true, true);
+        EXPECT_EQ(with.skin, c.skin);
+        EXPECT_EQ(with.scale, c.scale);
+        EXPECT_EQ(with.panel, c.form);
+        EXPECT_FALSE(web::pageLayout(web::Viewport{c.width, c.height}, c.asked, true, false).panel);
     }
 }
 

@@ -133,6 +133,31 @@ TEST(WindowLayout, WhatIsUnderAWindowPoint)
     EXPECT_EQ(y, 220);
 }
 
+TEST(WindowLayout, ThePanelUnderThePhoneOrTheDisplayInTheMiddle)
+{
+    for (const Skin skin : {Skin::Phone, Skin::Landscape, Skin::None}) {
+        SCOPED_TRACE(window::skinName(skin));
+        const window::WindowLayout alone = window::windowLayout(2, skin);
+        const window::WindowLayout below = window::windowLayout(2, skin, os::PanelForm::Under);
+        const int gap = 2 * (skin == Skin::None ? window::PANEL_GAP_BESIDE_DISPLAY : window::PANEL_GAP_BESIDE_PHONE);
+        EXPECT_EQ(below.display, alone.display);
+        EXPECT_EQ(below.width, std::max(alone.width, 2 * os::PANEL_BAR_WIDTH));
+        EXPECT_EQ(below.panel, (Rect{(below.width - 2 * os::PANEL_BAR_WIDTH) / 2, alone.height + gap, 2 * os::PANEL_BAR_WIDTH,
+                                     2 * os::PANEL_BAR_HEIGHT}));
+        EXPECT_EQ(below.height, below.panel.bottom() + gap);
+        const window::Hit hit = window::hitAt(below, below.panel.x + 10, below.panel.y + 20);
+        EXPECT_EQ(hit.kind, window::Hit::Panel);
+        EXPECT_EQ(hit.x, 10);
+        EXPECT_EQ(hit.y, 20);
+        EXPECT_EQ(window::windowLayout(2, skin, os::PanelForm::Beside).panel, window::windowLayout(2, skin, true).panel);
+        // The strip beside, as tall as the panel beside, narrower.
+        const window::WindowLayout strip = window::windowLayout(2, skin, os::PanelForm::Strip);
+        EXPECT_EQ(strip.panel.width, 2 * os::PANEL_STRIP_WIDTH);
+        EXPECT_EQ(strip.panel.height, 2 * os::PANEL_HEIGHT);
+        EXPECT_EQ(strip.width, alone.width + 2 * gap + 2 * os::PANEL_STRIP_WIDTH);
+    }
+}
+
 TEST(WindowLayout, PrintLayoutPrintsItAsJson)
 {
     using testing_support::runCommand;
