@@ -135,9 +135,9 @@ int runHeadless(const CommandLine& line)
     }
     backend->setStateWriter(gameStateJson);
     backend->setAssistWriter([] {
-        // Computed at once, on the game's thread: the limits are counted, so the answer is the same each run.
-        assist::PositionSolver solver;
-        return assist::gameVerdictJson(assist::judgeGame(rules::playedGameNow(), solver));
+        // Computed at once, on the game's thread, from the deal and the moves made: the limits are counted,
+        // so the answer is the same each run, and the line held the one the panel holds.
+        return assist::gameVerdictJson(assist::judgeGame(rules::playedGameNow()));
     });
     const bool panel = line.panel.value_or(false);
     backend->setWindow(line.scale > 0 ? line.scale : 1, line.skin, skinArt(line.skin), panel);

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "assist/PackedTable.h"
+#include "assist/CardSteps.h"
 
 namespace assist {
 
@@ -17,85 +17,6 @@ namespace {
 
 using rules::MoveKind;
 using rules::PlayerMove;
-
-enum class Goal : uint8_t { FreeCell, Home, Column };
-
-// One move of the player's: the card (for a run, its deepest card) and where it goes.
-struct CardStep {
-    uint8_t card = 0;
-    Goal goal = Goal::Home;
-    uint8_t onto = 0;  // for a column: the card it goes onto, 0 for an empty column
-
-    bool sameGoal(const CardStep& other) const { return goal == other.goal && (goal != Goal::Column || onto == other.onto); }
-};
-
-int8_t narrow(int32_t value) { return static_cast<int8_t>(value); }
-
-// Where a card lies: its column and place from the top, or its free cell, or neither (home).
-struct Spot {
-    int32_t column = -1;
-    int32_t index = -1;
-    int32_t cell = -1;
-};
-
-Spot spotOf(const PackedTable& table, const PackedLayout& layout, uint8_t card)
-{
-    Spot spot;
-    for (int32_t f = 0; f < rules::kFreeCells; ++f) {
-        if (table.cells[f] == card) spot.cell = f;
-    }
-    for (int32_t c = 0; c < rules::kColumns && spot.cell < 0 && spot.column < 0; ++c) {
-        for (int32_t i = 0; i < table.length[c]; ++i) {
-            if (table.cards[layout.start[c] + i] != card) continue;
-            spot.column = c;
-            spot.index = i;
-            break;
-        }
-    }
-    return spot;
-}
-
-// The step as it was made from the table: where its card lay before it, as a goal.
-CardStep placeBefore(const PackedTable& table, const PackedLayout& layout, uint8_t card)
-{
-    Spot spot = spotOf(table, layout, card);
-    if (spot.cell >= 0) return CardStep{card, Goal::FreeCell, 0};
-    if (spot.column < 0) return CardStep{card, Goal::Home, 0};
-    uint8_t below = spot.index > 0 ? table.cards[layout.start[spot.column] + spot.index - 1] : 0;
-    return CardStep{card, Goal::Column, below};
-}
-
-// The move of this game that makes the step on the table, when the rules allow it and it carries
-// exactly the card and those above it.
-std::optional<PlayerMove> moveFor(const PackedTable& table, const PackedLayout& layout, const CardStep& step)
-{
-    Spot spot = spotOf(table, layout, step.card);
-    if (spot.cell < 0 && spot.column < 0) return std::nullopt;
-    bool exposed = spot.column >= 0 && spot.index + 1 == table.length[spot.column];
-    switch (step.goal) {
-        case Goal::FreeCell:
-            if (!exposed || layout.firstEmptyCell < 0) return std::nullopt;
-            return PlayerMove{MoveKind::ColumnToFreeCell, narrow(spot.column), narrow(layout.firstEmptyCell), 1};
-        case Goal::Home:
-            if (!fitsHome(table, step.card)) return std::nullopt;
-            if (spot.cell >= 0) return PlayerMove{MoveKind::FreeCellToHomeCell, narrow(spot.cell), 0, 1};
-            if (!exposed) return std::nullopt;
-            return PlayerMove{MoveKind::ColumnToHomeCell, narrow(spot.column), 0, 1};
-        case Goal::Column: break;
-    }
-    int32_t to = step.onto == 0 ? layout.firstEmptyColumn : -1;
-    for (int32_t d = 0; d < rules::kColumns && step.onto != 0; ++d) {
-        if (table.length[d] > 0 && exposedCard(table, layout, d) == step.onto) to = d;
-    }
-    if (to < 0 || to == spot.column) return std::nullopt;
-    if (spot.cell >= 0) {
-        if (step.onto != 0 && !goesOn(step.card, step.onto)) return std::nullopt;
-        return PlayerMove{MoveKind::FreeCellToColumn, narrow(spot.cell), narrow(to), 1};
-    }
-    int32_t count = table.length[spot.column] - spot.index;
-    if (runCount(table, layout, spot.column, to) != count) return std::nullopt;
-    return PlayerMove{MoveKind::ColumnToColumn, narrow(spot.column), narrow(to), narrow(count)};
-}
 
 bool isWon(const PackedTable& table)
 {
@@ -112,19 +33,7 @@ public:
         PackedTable table = packTable(start);
         for (const LineMove& move : line) {
             if (move.automatic) continue;
-            PackedLayout layout(table);
-            CardStep step{move.card, Goal::Home, 0};
-            switch (move.move.kind) {
-                case MoveKind::ColumnToFreeCell: step.goal = Goal::FreeCell; break;
-                case MoveKind::ColumnToHomeCell:
-                case MoveKind::FreeCellToHomeCell: break;
-                case MoveKind::ColumnToColumn:
-                case MoveKind::FreeCellToColumn:
-                    step.goal = Goal::Column;
-                    step.onto = table.length[move.move.to] > 0 ? exposedCard(table, layout, move.move.to) : 0;
-                    break;
-            }
-            steps.push_back(step);
+            steps.push_back(stepOf(table, PackedLayout(table), move.move, move.card));
             applyPacked(table, move.move);
             if (autoplay) autoplayPacked(table);
         }
@@ -258,7 +167,7 @@ private:
             while (i > 0 && steps[i - 1].card != steps[j].card) --i;
             if (i == 0) continue;
             --i;
-            CardStep before = placeBefore(tables[i], PackedLayout(tables[i]), steps[i].card);
+            CardStep before = placeOf(tables[i], PackedLayout(tables[i]), steps[i].card);
             std::vector<CardStep> changedSteps = steps;
             if (before.sameGoal(steps[j])) {
                 changedSteps.erase(changedSteps.begin() + static_cast<std::ptrdiff_t>(j));

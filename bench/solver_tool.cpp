@@ -6,7 +6,11 @@
 //   latency DEALS...: plays each deal as a player might (the solver's hint most of the time, another
 //     legal move now and then, from a fixed seed) and prints the time to the verdict after each move;
 //   frames: runs the game in this process on the scripted backend, a cursor key each frame, and prints
-//     the time each frame's work takes, with the live verdict's worker idle and then searching.
+//     the time each frame's work takes, with the live verdict's worker idle and then searching;
+//   follow A B: plays each deal of A to B by the hints alone (the held line's next move, the automatic
+//     play after each), and prints how many winnable deals that wins and in how many hints;
+//   lines A B: the player's moves a line over the deals, as our own search finds the lines and once
+//     they are shortened (median and 90th percentile).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,7 +27,10 @@
 #include "app/MainLoop.h"
 #include "app/Shell.h"
 #include "app/StartUp.h"
+#include "assist/GameVerdict.h"
+#include "assist/LineShortening.h"
 #include "assist/Notation.h"
+#include "assist/OwnSearch.h"
 #include "assist/PositionSolver.h"
 #include "assist/VerdictWorker.h"
 #include "game/Application.h"
@@ -171,6 +178,75 @@ int frames()
     return 0;
 }
 
+// The game after a move, as the history keeps it: the move, then each card the automatic play sends home.
+void makeMove(rules::PlayedGame& game, const rules::PlayerMove& move)
+{
+    rules::applyMove(game.table, move);
+    game.moves.push_back(move);
+    if (!game.autoplay) return;
+    for (const rules::PlayerMove& automatic : rules::runAutoplay(game.table)) game.moves.push_back(automatic);
+}
+
+int follow(int32_t first, int32_t last)
+{
+    int32_t winnable = 0;
+    int32_t won = 0;
+    int32_t asLong = 0;  // won in as many hints as the line at the deal has moves
+    size_t hintsGiven = 0;
+    auto start = std::chrono::steady_clock::now();
+    for (int32_t deal = first; deal <= last; ++deal) {
+        assist::GameJudge judge;
+        rules::PlayedGame game;
+        game.table = rules::dealtTable(deal);
+        game.gameNumber = deal;
+        game.dealt = true;
+        assist::GameVerdict verdict = judge.judge(game);
+        if (verdict.answer.outcome != assist::Outcome::Winnable) continue;
+        ++winnable;
+        size_t lineMoves = assist::playerMoveCount(verdict.answer.line);
+        size_t hints = 0;
+        while (!rules::isWon(game.table) && verdict.answer.outcome == assist::Outcome::Winnable &&
+               !verdict.answer.line.empty() && hints <= lineMoves) {
+            makeMove(game, verdict.answer.line.front().move);
+            ++hints;
+            verdict = judge.judge(game);
+        }
+        hintsGiven += hints;
+        if (!rules::isWon(game.table)) continue;
+        ++won;
+        asLong += hints == lineMoves ? 1 : 0;
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("follow the hints, deals %d-%d: %d of %d winnable deals won, %d of them in as many hints as the line "
+                "at the deal has moves (%zu hints, %.1f s)\n",
+                first, last, won, winnable, asLong, hintsGiven, seconds);
+    return won == winnable ? 0 : 1;
+}
+
+std::string percentiles(std::vector<size_t> counts)
+{
+    std::sort(counts.begin(), counts.end());
+    if (counts.empty()) return "none";
+    return "median " + std::to_string(counts[counts.size() / 2]) + ", 90th percentile " +
+           std::to_string(counts[counts.size() * 9 / 10]);
+}
+
+int lines(int32_t first, int32_t last)
+{
+    std::vector<size_t> found;
+    std::vector<size_t> shortened;
+    for (int32_t deal = first; deal <= last; ++deal) {
+        rules::Table table = rules::dealtTable(deal);
+        assist::Answer answer = assist::searchOwn(table, true, assist::SolveSettings::commandLine().own);
+        if (answer.outcome != assist::Outcome::Winnable) continue;
+        found.push_back(assist::playerMoveCount(answer.line));
+        shortened.push_back(assist::playerMoveCount(assist::shortenLine(table, true, answer.line)));
+    }
+    std::printf("player's moves a line, deals %d-%d (%zu lines): as found %s; shortened %s\n", first, last, found.size(),
+                percentiles(found).c_str(), percentiles(shortened).c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -178,11 +254,17 @@ int main(int argc, char** argv)
     std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "check-lines") return checkLines();
     if (mode == "frames") return frames();
+    if ((mode == "follow" || mode == "lines") && argc == 4) {
+        int32_t first = std::atoi(argv[2]);
+        int32_t last = std::atoi(argv[3]);
+        return mode == "follow" ? follow(first, last) : lines(first, last);
+    }
     if (mode == "latency" && argc > 2) {
         std::vector<int32_t> deals;
         for (int i = 2; i < argc; ++i) deals.push_back(std::atoi(argv[i]));
         return latency(deals);
     }
-    std::fprintf(stderr, "usage: solver_tool check-lines < lines | solver_tool latency DEAL... | solver_tool frames\n");
+    std::fprintf(stderr, "usage: solver_tool check-lines < lines | solver_tool latency DEAL... | solver_tool frames | "
+                         "solver_tool follow A B | solver_tool lines A B\n");
     return 2;
 }
