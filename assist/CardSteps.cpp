@@ -115,7 +115,7 @@ std::optional<Line> lineOfSteps(const rules::Table& start, bool autoplay, const 
         if (autoplay) autoplayPacked(table);
         moves.push_back(*move);
     }
-    return lineOfMoves(start, autoplay, moves);
+    return packedLine(start, autoplay, moves);
 }
 
 }  // namespace assist

@@ -35,7 +35,8 @@ std::optional<rules::PlayerMove> moveFor(const PackedTable& table, const PackedL
 // Every move of the line as a step, the automatic play's too, one for one, from the line's start.
 std::vector<CardStep> stepsOf(const rules::Table& start, const Line& line);
 // The steps made from the table as this game's moves, each with the automatic play after it when on;
-// a step whose card is home already is passed over. Nothing when the rules refuse one.
+// a step whose card is home already is passed over. Nothing when the rules refuse one (made on packed
+// tables: the caller replays the line on the rules core).
 std::optional<Line> lineOfSteps(const rules::Table& start, bool autoplay, const std::vector<CardStep>& steps);
 
 }  // namespace assist

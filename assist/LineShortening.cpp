@@ -5,7 +5,7 @@
 // the line still wins.
 #include "assist/LineShortening.h"
 
-#include <memory>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -37,102 +37,87 @@ public:
             applyPacked(table, move.move);
             if (autoplay) autoplayPacked(table);
         }
-        return replay(0);
+        return replay();
     }
 
     void shorten()
     {
-        // Each change takes a move or two away, so this ends; each round looks again at what the last
-        // one changed.
-        for (bool changed = true; changed;) {
-            changed = cutReturns();
-            changed |= joinMovesOfACard();
-            changed |= leaveHomeToAutoplay();
-        }
+        // Each change takes a move or two away, so this ends; after each round of changes, the line
+        // is looked at again for returns its shorter moves made.
         cutReturns();
+        for (;;) {
+            bool changed = joinMovesOfACard();
+            changed |= leaveHomeToAutoplay();
+            if (!changed) break;
+            cutReturns();
+        }
     }
 
-    // The shortened line on the rules core; nothing if it would not be this game's.
-    std::optional<Line> line() const
-    {
-        std::optional<Line> made = lineOfMoves(start, autoplay, moves);
-        if (!made || !lineWins(start, autoplay, *made)) return std::nullopt;
-        return made;
-    }
+    // The shortened line.
+    Line line() const { return packedLine(start, autoplay, moves); }
 
 private:
-    // Makes the steps from step `from` on, from the table before it; on success tables holds the table
-    // before each step and after the last, moves the move of each, and the last table is won. A step
-    // whose card the automatic play has already sent home is dropped.
-    bool replay(size_t from)
+    // Makes the steps from the start; on success tables holds the table before each step and after the
+    // last, moves the move of each, and the last table is won. A step whose card the automatic play has
+    // already sent home is dropped.
+    bool replay()
     {
-        tables.resize(from + 1);
-        moves.resize(from);
-        if (from == 0) tables[0] = packTable(start);
-        return replayOnto(from, nullptr);
+        tables.assign(1, packTable(start));
+        moves.clear();
+        std::vector<CardStep> all = std::move(steps);
+        steps.clear();
+        return attempt(std::move(all), 0);
     }
 
-    // The same from tables[from], and once a table and the steps still to make are those of the line
-    // before the change (kept in the arguments), the rest of that line taken as it is.
-    bool replayOnto(size_t from, const Shortener* before)
+    // Tries the steps changed from step `from` on (those before it as they are), made from the table
+    // before it; keeps them when the line still wins. Once the changed steps meet the line as it is
+    // again (the same table, the same steps still to make) its rest is taken over as it is.
+    bool attempt(std::vector<CardStep> changed, size_t from)
     {
+        trialTables.clear();
+        trialMoves.clear();
         PackedTable table = tables[from];
-        for (size_t i = from; i < steps.size();) {
-            if (before != nullptr && i > from && joins(*before, i)) return true;
-            PackedLayout layout(table);
-            if (table.home[kFacts.suit[steps[i].card]] > kFacts.rank[steps[i].card]) {
-                steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(i));
+        for (size_t i = from; i < changed.size();) {
+            // The step of the line as it is that this one stands for, where the change has no more to do.
+            size_t other = steps.size() + i >= changed.size() ? steps.size() + i - changed.size() : steps.size();
+            if (i > from && other < steps.size() && table == tables[other] &&
+                std::equal(changed.begin() + static_cast<std::ptrdiff_t>(i), changed.end(),
+                           steps.begin() + static_cast<std::ptrdiff_t>(other))) {
+                keep(std::move(changed), from, other);
+                return true;
+            }
+            if (table.home[kFacts.suit[changed[i].card]] > kFacts.rank[changed[i].card]) {
+                changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }
-            std::optional<PlayerMove> move = moveFor(table, layout, steps[i]);
+            const PackedLayout layout(table);
+            std::optional<PlayerMove> move = moveFor(table, layout, changed[i]);
             if (!move) return false;
-            applyPacked(table, *move);
+            applyPacked(table, layout.start.data(), *move);
             if (autoplay) autoplayPacked(table);
-            moves.push_back(*move);
-            tables.push_back(table);
+            trialMoves.push_back(*move);
+            trialTables.push_back(table);
             ++i;
         }
-        return isWon(table);
-    }
-
-    // Whether the line from step i on is the line before the change from its step i + (removed
-    // steps) on, the tables alike; if so that rest is taken over.
-    bool joins(const Shortener& before, size_t i)
-    {
-        size_t other = i + before.steps.size() - steps.size();
-        if (other >= before.steps.size() || !(tables[i] == before.tables[other])) return false;
-        for (size_t k = i; k < steps.size(); ++k) {
-            const CardStep& a = steps[k];
-            const CardStep& b = before.steps[other + k - i];
-            if (a.card != b.card || !a.sameGoal(b)) return false;
-        }
-        tables.insert(tables.end(), before.tables.begin() + static_cast<std::ptrdiff_t>(other + 1), before.tables.end());
-        moves.insert(moves.end(), before.moves.begin() + static_cast<std::ptrdiff_t>(other), before.moves.end());
+        if (!isWon(table)) return false;
+        keep(std::move(changed), from, steps.size());
         return true;
     }
 
-    // Tries the steps changed from step `from` on; keeps them when the line still wins.
-    bool attempt(std::vector<CardStep> changed, size_t from)
+    // The changed steps from `from` on in place of the line's, the line's own from step `other` on
+    // after them.
+    void keep(std::vector<CardStep> changed, size_t from, size_t other)
     {
-        Shortener& before = scratch();
-        std::swap(before.steps, steps);
-        std::swap(before.tables, tables);
-        std::swap(before.moves, moves);
+        std::vector<PackedTable> keptTables(tables.begin(), tables.begin() + static_cast<std::ptrdiff_t>(from + 1));
+        keptTables.insert(keptTables.end(), trialTables.begin(), trialTables.end());
+        keptTables.insert(keptTables.end(), tables.begin() + static_cast<std::ptrdiff_t>(std::min(other + 1, tables.size())),
+                          tables.end());
+        std::vector<PlayerMove> keptMoves(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(from));
+        keptMoves.insert(keptMoves.end(), trialMoves.begin(), trialMoves.end());
+        keptMoves.insert(keptMoves.end(), moves.begin() + static_cast<std::ptrdiff_t>(std::min(other, moves.size())), moves.end());
+        tables = std::move(keptTables);
+        moves = std::move(keptMoves);
         steps = std::move(changed);
-        tables.assign(before.tables.begin(), before.tables.begin() + static_cast<std::ptrdiff_t>(from + 1));
-        moves.assign(before.moves.begin(), before.moves.begin() + static_cast<std::ptrdiff_t>(from));
-        if (replayOnto(from, &before)) return true;
-        // Back to the line as it was.
-        std::swap(before.steps, steps);
-        std::swap(before.tables, tables);
-        std::swap(before.moves, moves);
-        return false;
-    }
-
-    Shortener& scratch()
-    {
-        if (!kept) kept = std::make_unique<Shortener>(start, autoplay);
-        return *kept;
     }
 
     // Where the line comes back to a position it has been in, the moves between go.
@@ -167,33 +152,69 @@ private:
             while (i > 0 && steps[i - 1].card != steps[j].card) --i;
             if (i == 0) continue;
             --i;
-            CardStep before = placeOf(tables[i], PackedLayout(tables[i]), steps[i].card);
-            std::vector<CardStep> changedSteps = steps;
-            if (before.sameGoal(steps[j])) {
-                changedSteps.erase(changedSteps.begin() + static_cast<std::ptrdiff_t>(j));
-                changedSteps.erase(changedSteps.begin() + static_cast<std::ptrdiff_t>(i));
-                if (attempt(changedSteps, i)) {
-                    changed = true;
-                    j = i;
-                    continue;
-                }
-            }
-            changedSteps = steps;
-            changedSteps.erase(changedSteps.begin() + static_cast<std::ptrdiff_t>(i));
-            if (attempt(changedSteps, i)) {
+            const PackedLayout layout(tables[i]);
+            const CardStep before = placeOf(tables[i], layout, steps[i].card);
+            if (before.sameGoal(steps[j]) && attempt(without(i, j), i)) {
                 changed = true;
                 j = i;
                 continue;
             }
-            changedSteps = steps;
-            changedSteps[i] = steps[j];
-            changedSteps.erase(changedSteps.begin() + static_cast<std::ptrdiff_t>(j));
-            if (attempt(changedSteps, i)) {
+            // Left where it lay until the second move: the moves between must not need the card it
+            // lay on.
+            if (!(before.goal == Goal::Column && usedBetween(before.onto, i, j)) && attempt(without(i, steps.size()), i)) {
                 changed = true;
                 j = i;
+                continue;
+            }
+            // Straight to where it went at the first move: that place must be open then, and the moves
+            // between must not need the card it goes onto.
+            if (openAt(tables[i], layout, steps[j]) && !(steps[j].goal == Goal::Column && usedBetween(steps[j].onto, i, j))) {
+                std::vector<CardStep> direct = without(j, steps.size());
+                direct[i] = steps[j];
+                if (attempt(direct, i)) {
+                    changed = true;
+                    j = i;
+                }
             }
         }
         return changed;
+    }
+
+    // The steps without the one at a and the one at b (none when b is past the end).
+    std::vector<CardStep> without(size_t a, size_t b) const
+    {
+        std::vector<CardStep> fewer;
+        fewer.reserve(steps.size());
+        for (size_t k = 0; k < steps.size(); ++k) {
+            if (k != a && k != b) fewer.push_back(steps[k]);
+        }
+        return fewer;
+    }
+
+    // Whether a step strictly between i and j moves the card or lays one onto it.
+    bool usedBetween(uint8_t card, size_t i, size_t j) const
+    {
+        if (card == 0) return false;
+        for (size_t k = i + 1; k < j; ++k) {
+            if (steps[k].card == card || (steps[k].goal == Goal::Column && steps[k].onto == card)) return true;
+        }
+        return false;
+    }
+
+    // Whether the step's goal takes a card on the table: a free cell empty, the card's home pile next,
+    // the card to go onto exposed (any empty column will do).
+    static bool openAt(const PackedTable& table, const PackedLayout& layout, const CardStep& step)
+    {
+        switch (step.goal) {
+            case Goal::FreeCell: return layout.firstEmptyCell >= 0;
+            case Goal::Home: return fitsHome(table, step.card);
+            case Goal::Column: break;
+        }
+        if (step.onto == 0) return layout.firstEmptyColumn >= 0;
+        for (int32_t c = 0; c < rules::kColumns; ++c) {
+            if (table.length[c] > 0 && exposedCard(table, layout, c) == step.onto) return true;
+        }
+        return false;
     }
 
     // A card the player sends home, left to the automatic play.
@@ -217,7 +238,8 @@ private:
     std::vector<CardStep> steps;
     std::vector<PackedTable> tables;  // before each step, and after the last
     std::vector<PlayerMove> moves;    // of each step, on the packed tables
-    std::unique_ptr<Shortener> kept;  // the line before a change being tried
+    std::vector<PackedTable> trialTables;  // of a change being tried: after each of its steps
+    std::vector<PlayerMove> trialMoves;
 };
 
 }  // namespace
@@ -234,7 +256,7 @@ Line shortenLine(const rules::Table& start, bool autoplay, const Line& line)
     Shortener shortener(start, autoplay);
     if (!shortener.read(line)) return line;
     shortener.shorten();
-    return shortener.line().value_or(line);
+    return shortener.line();
 }
 
 }  // namespace assist

@@ -11,7 +11,7 @@ namespace assist {
 
 // The line, which wins from the start, shortened: it wins too, and no two of the positions it passes
 // through (the start and the position after each of the player's moves) are alike. A line that does not
-// win comes back as it was.
+// win comes back as it was. Made on packed tables: the caller replays it on the rules core.
 Line shortenLine(const rules::Table& start, bool autoplay, const Line& line);
 
 // How many of the line's moves are the player's (the automatic play makes the others).

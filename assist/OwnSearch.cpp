@@ -445,7 +445,7 @@ private:
         if (move.kind != MoveKind::FreeCellToColumn && move.kind != MoveKind::FreeCellToHomeCell) touched |= 1u << move.from;
         if (move.kind == MoveKind::ColumnToColumn || move.kind == MoveKind::FreeCellToColumn) touched |= 1u << move.to;
         bool mayGoHome = autoplay && (!atRest || isHomeMove(move) || uncoversSafeCard(table, layout, move));
-        applyPacked(table, move);
+        applyPacked(table, layout.start.data(), move);
         moves.push_back(move);
         if (mayGoHome) {
             autoplayPacked(table);
@@ -583,10 +583,8 @@ public:
             ++answer.iterations;
             uint32_t won = expand(at);
             if (won != kNone) {
-                std::optional<Line> line = lineTo(won);
-                if (!line) return answer;  // never: the packed moves are the rules core's
                 answer.outcome = Outcome::Winnable;
-                answer.line = std::move(*line);
+                answer.line = lineTo(won);
                 return answer;
             }
         }
@@ -605,6 +603,7 @@ private:
         uint32_t moveCount;
         uint32_t depth;      // moves from the start
         uint32_t table;      // in tables, once expanded
+        bool quiet = false;  // one move that sent nothing home
     };
 
 
@@ -616,7 +615,7 @@ private:
         PackedTable table = tables[nodes[node.parent].table];
         for (uint32_t k = 0; k < node.moveCount; ++k) {
             applyPacked(table, pool[node.movesFrom + k]);
-            if (autoplay) autoplayPacked(table);
+            if (autoplay && !node.quiet) autoplayPacked(table);
         }
         return table;
     }
@@ -661,11 +660,14 @@ private:
             if (won != kNone) return;
             if (!isHomeMove(move) && !(autoplay && (!atRest || uncoversSafeCard(table, layout, move)))) {
                 // Nothing goes home: the move is judged without being made.
-                if (seen.insert(hashed.keyAfter(table, layout, move))) push(at, &move, 1, parts.after(table, layout, move), false);
+                if (seen.insert(hashed.keyAfter(table, layout, move))) {
+                    push(at, &move, 1, parts.after(table, layout, move), false);
+                    nodes.back().quiet = true;
+                }
                 return;
             }
             PackedTable next = table;
-            applyPacked(next, move);
+            applyPacked(next, layout.start.data(), move);
             bool settled = autoplay && autoplayPacked(next) > 0;
             if (seen.insert(settled ? packedKey(next) : hashed.keyAfter(table, layout, move))) {
                 won = add(at, &move, 1, next, false);
@@ -721,9 +723,8 @@ private:
         return won;
     }
 
-    // The moves to the node made on the rules core, each the move of this game that carries the same
-    // cards, with the automatic play after each.
-    std::optional<Line> lineTo(uint32_t node) const
+    // The moves to the node as this game's line, with the automatic play after each.
+    Line lineTo(uint32_t node) const
     {
         std::vector<uint32_t> chain;
         for (uint32_t n = node; n != 0; n = nodes[n].parent) chain.push_back(n);
@@ -731,7 +732,7 @@ private:
         for (auto n = chain.rbegin(); n != chain.rend(); ++n) {
             moves.insert(moves.end(), pool.begin() + nodes[*n].movesFrom, pool.begin() + nodes[*n].movesFrom + nodes[*n].moveCount);
         }
-        return lineOfMoves(start, autoplay, moves);
+        return packedLine(start, autoplay, moves);
     }
 
     const rules::Table start;

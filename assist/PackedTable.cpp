@@ -3,6 +3,7 @@
 #include "assist/PackedTable.h"
 
 #include <cstring>
+#include <optional>
 
 #include "assist/PositionHash.h"
 
@@ -35,49 +36,36 @@ struct ColumnStarts {
     }
 };
 
-int32_t columnStart(const PackedTable& table, int32_t column)
+uint8_t takeFromColumn(PackedTable& table, const uint8_t* start, int32_t column)
 {
-    int32_t start = 0;
-    for (int32_t c = 0; c < column; ++c) start += table.length[c];
-    return start;
-}
-
-int32_t totalInColumns(const PackedTable& table)
-{
-    int32_t total = 0;
-    for (uint8_t length : table.length) total += length;
-    return total;
-}
-
-uint8_t takeFromColumn(PackedTable& table, int32_t column)
-{
-    int32_t end = columnStart(table, column) + table.length[column];
+    int32_t end = start[column + 1];
     uint8_t card = table.cards[end - 1];
-    std::memmove(&table.cards[end - 1], &table.cards[end], totalInColumns(table) - end);
+    std::memmove(&table.cards[end - 1], &table.cards[end], start[rules::kColumns] - end);
     --table.length[column];
     return card;
 }
 
-void putOnColumn(PackedTable& table, int32_t column, uint8_t card)
+void putOnColumn(PackedTable& table, const uint8_t* start, int32_t column, uint8_t card)
 {
-    int32_t end = columnStart(table, column) + table.length[column];
-    std::memmove(&table.cards[end + 1], &table.cards[end], totalInColumns(table) - end);
+    int32_t end = start[column + 1];
+    std::memmove(&table.cards[end + 1], &table.cards[end], start[rules::kColumns] - end);
     table.cards[end] = card;
     ++table.length[column];
 }
 
 // count cards from the end of one column to the end of another, in their order.
-void carryRun(PackedTable& table, int32_t from, int32_t to, int32_t count)
+void carryRun(PackedTable& table, const uint8_t* start, int32_t from, int32_t to, int32_t count)
 {
     uint8_t run[rules::kDeckSize];
-    int32_t end = columnStart(table, from) + table.length[from];
+    int32_t end = start[from + 1];
+    int32_t total = start[rules::kColumns];
     std::memcpy(run, &table.cards[end - count], count);
-    int32_t total = totalInColumns(table);
     std::memmove(&table.cards[end - count], &table.cards[end], total - end);
-    table.length[from] = static_cast<uint8_t>(table.length[from] - count);
-    int32_t at = columnStart(table, to) + table.length[to];
+    // The target's end, with the cards taken out before it when it lies after the source.
+    int32_t at = start[to + 1] - (to > from ? count : 0);
     std::memmove(&table.cards[at + count], &table.cards[at], total - count - at);
     std::memcpy(&table.cards[at], run, count);
+    table.length[from] = static_cast<uint8_t>(table.length[from] - count);
     table.length[to] = static_cast<uint8_t>(table.length[to] + count);
 }
 
@@ -85,14 +73,16 @@ void sendHome(PackedTable& table, uint8_t card) { ++table.home[kFacts.suit[card]
 
 }  // namespace
 
-void applyPacked(PackedTable& table, const rules::PlayerMove& move)
+void applyPacked(PackedTable& table, const rules::PlayerMove& move) { applyPacked(table, ColumnStarts(table).at.data(), move); }
+
+void applyPacked(PackedTable& table, const uint8_t* start, const rules::PlayerMove& move)
 {
     switch (move.kind) {
-        case rules::MoveKind::ColumnToColumn: carryRun(table, move.from, move.to, move.count); break;
-        case rules::MoveKind::ColumnToFreeCell: table.cells[move.to] = takeFromColumn(table, move.from); break;
-        case rules::MoveKind::ColumnToHomeCell: sendHome(table, takeFromColumn(table, move.from)); break;
+        case rules::MoveKind::ColumnToColumn: carryRun(table, start, move.from, move.to, move.count); break;
+        case rules::MoveKind::ColumnToFreeCell: table.cells[move.to] = takeFromColumn(table, start, move.from); break;
+        case rules::MoveKind::ColumnToHomeCell: sendHome(table, takeFromColumn(table, start, move.from)); break;
         case rules::MoveKind::FreeCellToColumn:
-            putOnColumn(table, move.to, table.cells[move.from]);
+            putOnColumn(table, start, move.to, table.cells[move.from]);
             table.cells[move.from] = rules::NO_CARD;
             break;
         case rules::MoveKind::FreeCellToHomeCell:
@@ -112,7 +102,7 @@ int32_t autoplayPacked(PackedTable& table)
             if (table.length[c] == 0) continue;
             uint8_t card = table.cards[starts.at[c + 1] - 1];
             if (fitsHome(table, card) && safeHome(table, card)) {
-                sendHome(table, takeFromColumn(table, c));
+                sendHome(table, takeFromColumn(table, starts.at.data(), c));
                 moved = true;
             }
         }
@@ -129,17 +119,84 @@ int32_t autoplayPacked(PackedTable& table)
     return sent;
 }
 
-int32_t runCount(const PackedTable& table, const PackedLayout& layout, int32_t from, int32_t to)
+
+namespace {
+
+// The card a move takes from its source (for a run between columns, the deepest one it carries).
+uint8_t cardCarried(const PackedTable& table, const rules::PlayerMove& move)
 {
-    if (table.length[to] == 0) {
-        // (empty free cells + 1) x (empty columns other than the target + 1)
-        return std::min<int32_t>(layout.run[from], (layout.emptyCells + 1) * layout.emptyColumns);
+    switch (move.kind) {
+        case rules::MoveKind::FreeCellToColumn:
+        case rules::MoveKind::FreeCellToHomeCell: return table.cells[move.from];
+        case rules::MoveKind::ColumnToColumn:
+        case rules::MoveKind::ColumnToFreeCell:
+        case rules::MoveKind::ColumnToHomeCell: break;
     }
-    uint8_t target = exposedCard(table, layout, to);
-    int32_t wanted = kFacts.rank[target] - 1 - kFacts.rank[exposedCard(table, layout, from)];
-    if (wanted < 0 || wanted >= layout.run[from]) return 0;
-    if (!differentColors(table.cards[layout.start[from + 1] - 1 - wanted], target)) return 0;
-    return wanted + 1 <= (layout.emptyCells + 1) * (layout.emptyColumns + 1) ? wanted + 1 : 0;
+    ColumnStarts starts(table);
+    return table.cards[starts.at[move.from + 1] - move.count];
+}
+
+// The next card the automatic play sends home, as the game finds it: the first safe one of the
+// columns 0 to 7, then of the free cells 0 to 3.
+std::optional<rules::PlayerMove> nextAutoplay(const PackedTable& table)
+{
+    ColumnStarts starts(table);
+    for (int32_t c = 0; c < rules::kColumns; ++c) {
+        if (table.length[c] == 0) continue;
+        uint8_t card = table.cards[starts.at[c + 1] - 1];
+        if (fitsHome(table, card) && safeHome(table, card)) {
+            return rules::PlayerMove{rules::MoveKind::ColumnToHomeCell, static_cast<int8_t>(c), 0, 1};
+        }
+    }
+    for (int32_t f = 0; f < rules::kFreeCells; ++f) {
+        uint8_t card = table.cells[f];
+        if (card != rules::NO_CARD && fitsHome(table, card) && safeHome(table, card)) {
+            return rules::PlayerMove{rules::MoveKind::FreeCellToHomeCell, static_cast<int8_t>(f), 0, 1};
+        }
+    }
+    return std::nullopt;
+}
+
+// Which home cell holds each suit, as the game fills them: an ace takes the first empty one.
+class HomeCells {
+public:
+    explicit HomeCells(const rules::Table& table) : tops(table.homeCells) {}
+
+    int8_t take(uint8_t card)
+    {
+        for (int32_t h = 0; h < rules::kHomeCells; ++h) {
+            if (rules::fitsOnHomeCell(card, tops[h])) {
+                tops[h] = card;
+                return static_cast<int8_t>(h);
+            }
+        }
+        return -1;
+    }
+
+private:
+    std::array<rules::CardCode, rules::kHomeCells> tops;
+};
+
+}  // namespace
+
+Line packedLine(const rules::Table& start, bool autoplay, const std::vector<rules::PlayerMove>& moves, PackedTable* end)
+{
+    Line line;
+    PackedTable table = packTable(start);
+    HomeCells homes(start);
+    auto make = [&](rules::PlayerMove move, bool automatic) {
+        uint8_t card = cardCarried(table, move);
+        if (isHomeMove(move)) move.to = homes.take(card);
+        line.push_back({move, card, automatic});
+        applyPacked(table, move);
+    };
+    for (const rules::PlayerMove& move : moves) {
+        make(move, false);
+        if (!autoplay) continue;
+        while (std::optional<rules::PlayerMove> next = nextAutoplay(table)) make(*next, true);
+    }
+    if (end != nullptr) *end = table;
+    return line;
 }
 
 PositionKey packedKey(const PackedTable& table)

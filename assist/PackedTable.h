@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "assist/Line.h"
 #include "assist/PositionKey.h"
 #include "game/TableRules.h"
 
@@ -142,13 +144,33 @@ inline uint8_t exposedCard(const PackedTable& table, const PackedLayout& layout,
 // The cards the rules carry from one column onto another (0: none may go), as the rules core counts
 // them: onto a card, the run from the card one rank below it, if its colour differs and the room
 // suffices; onto an empty column, the whole run, or as much of it as there is room for.
-int32_t runCount(const PackedTable& table, const PackedLayout& layout, int32_t from, int32_t to);
+inline int32_t runCount(const PackedTable& table, const PackedLayout& layout, int32_t from, int32_t to)
+{
+    if (table.length[to] == 0) {
+        // (empty free cells + 1) x (empty columns other than the target + 1)
+        return std::min<int32_t>(layout.run[from], (layout.emptyCells + 1) * layout.emptyColumns);
+    }
+    uint8_t target = exposedCard(table, layout, to);
+    int32_t wanted = kFacts.rank[target] - 1 - kFacts.rank[exposedCard(table, layout, from)];
+    if (wanted < 0 || wanted >= layout.run[from]) return 0;
+    if (!differentColors(table.cards[layout.start[from + 1] - 1 - wanted], target)) return 0;
+    return wanted + 1 <= (layout.emptyCells + 1) * (layout.emptyColumns + 1) ? wanted + 1 : 0;
+}
 
 // Carries out a move the rules allow (a home move's place is the suit's pile, whatever its to says);
 // nothing is checked.
 void applyPacked(PackedTable& table, const rules::PlayerMove& move);
+// The same, given where the table's columns begin (a layout's start).
+void applyPacked(PackedTable& table, const uint8_t* start, const rules::PlayerMove& move);
 // The automatic play to its end; answers how many cards it sent home.
 int32_t autoplayPacked(PackedTable& table);
+
+// The line these moves make from the table, with the automatic play after each when on, as the rules
+// core would make it: each move with the card it carries, a home move to the home cell that takes its
+// card, the automatic play's moves in the game's order. The moves are taken as allowed (the line is
+// replayed on the rules core before anyone sees it).
+Line packedLine(const rules::Table& start, bool autoplay, const std::vector<rules::PlayerMove>& moves,
+                PackedTable* end = nullptr);
 
 // The same key as positionKey gives the unpacked table.
 PositionKey packedKey(const PackedTable& table);

@@ -48,7 +48,15 @@ Answer PositionSolver::solve(const rules::Table& table, bool autoplay, const std
     uint64_t spent = answer.iterations;
     auto done = [&](Answer found) {
         found.iterations = spent;
-        if (found.outcome == Outcome::Winnable) found.line = shortenLine(table, autoplay, found.line);
+        if (found.outcome != Outcome::Winnable) return found;
+        // The one replay on the rules core of what the packed tables made.
+        Line shortened = shortenLine(table, autoplay, found.line);
+        if (lineWins(table, autoplay, shortened)) {
+            found.line = std::move(shortened);
+        } else if (!lineWins(table, autoplay, found.line)) {
+            found.outcome = Outcome::Unknown;  // never: the packed moves are the rules core's
+            found.line.clear();
+        }
         return found;
     };
     if (answer.outcome != Outcome::Unknown || cancelled(cancel)) return done(answer);

@@ -112,8 +112,8 @@ public:
             if (index >= results.size()) return;
             auto start = std::chrono::steady_clock::now();
             rules::Table table = rules::dealtTable(first + static_cast<int32_t>(index));
+            // A winnable answer's line has been replayed on the rules core.
             Answer answer = solver.solve(table, kAutoplay);
-            if (answer.outcome == Outcome::Winnable && !lineWins(table, kAutoplay, answer.line)) answer.outcome = Outcome::Unknown;
             double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             std::lock_guard<std::mutex> lock(mutex);
             results[index] = DealResult{answer.outcome, answer.outcome == Outcome::Winnable ? answer.line.size() : 0, ms};

@@ -10,8 +10,13 @@
 //   follow A B: plays each deal of A to B by the hints alone (the held line's next move, the automatic
 //     play after each), and prints how many winnable deals that wins and in how many hints;
 //   lines A B: the player's moves a line over the deals, as our own search finds the lines and once
-//     they are shortened (median and 90th percentile).
+//     they are shortened (median and 90th percentile);
+//   library PRESET A B J [check]: Freecell Solver alone in this process, J threads each with an instance
+//     of the preset (this game's table: eight columns, four free cells, runs by alternate colour, any
+//     card into an empty column), solving the same deals without limits; prints how many it solved
+//     and, with check, how many of its lines this game's rules accept as they are.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +24,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <filesystem>
@@ -28,6 +34,7 @@
 #include "app/Shell.h"
 #include "app/StartUp.h"
 #include "assist/GameVerdict.h"
+#include "assist/LibrarySolver.h"
 #include "assist/LineShortening.h"
 #include "assist/Notation.h"
 #include "assist/OwnSearch.h"
@@ -247,6 +254,55 @@ int lines(int32_t first, int32_t last)
     return 0;
 }
 
+// The library's move in standard notation (its free cell to free cell moves have none: no move of this
+// game's).
+std::string libraryNotation(const assist::LibraryMove& move)
+{
+    using Kind = assist::LibraryMove::Kind;
+    auto column = [](int32_t index) { return std::string(1, static_cast<char>('1' + index)); };
+    auto cell = [](int32_t index) { return std::string(1, static_cast<char>('a' + index)); };
+    switch (move.kind) {
+        case Kind::ColumnToColumn: return column(move.from) + column(move.to);
+        case Kind::ColumnToFreeCell: return column(move.from) + cell(move.to);
+        case Kind::FreeCellToColumn: return cell(move.from) + column(move.to);
+        case Kind::ColumnToHome: return column(move.from) + "h";
+        case Kind::FreeCellToHome: return cell(move.from) + "h";
+        case Kind::FreeCellToFreeCell:
+        case Kind::Other: break;
+    }
+    return "?";
+}
+
+int library(const std::string& preset, int32_t first, int32_t last, int32_t threads, bool checkLines)
+{
+    std::atomic<int32_t> next{first};
+    std::atomic<int32_t> solved{0};
+    std::atomic<int32_t> accepted{0};
+    std::atomic<int32_t> notSolved{0};
+    auto work = [&] {
+        assist::LibrarySolver solver(preset);
+        for (int32_t deal = next++; deal <= last; deal = next++) {
+            assist::LibraryResult result = solver.solve(rules::dealtTable(deal), UINT64_MAX / 2, UINT64_MAX / 2);
+            if (result.outcome != assist::LibraryOutcome::Solved) {
+                ++notSolved;
+                continue;
+            }
+            ++solved;
+            if (!checkLines) continue;
+            std::vector<std::string> moves;
+            for (const assist::LibraryMove& move : result.moves) moves.push_back(libraryNotation(move));
+            accepted += lineWins(deal, moves, true) ? 1 : 0;
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int32_t i = 0; i < threads; ++i) pool.emplace_back(work);
+    for (std::thread& thread : pool) thread.join();
+    std::printf("%s: %d of %d deals solved, %d not", preset.c_str(), solved.load(), last - first + 1, notSolved.load());
+    if (checkLines) std::printf("; %d of its lines this game accepts as they are", accepted.load());
+    std::printf("\n");
+    return notSolved.load() == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -254,6 +310,9 @@ int main(int argc, char** argv)
     std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "check-lines") return checkLines();
     if (mode == "frames") return frames();
+    if (mode == "library" && (argc == 6 || (argc == 7 && std::string(argv[6]) == "check"))) {
+        return library(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), argc == 7);
+    }
     if ((mode == "follow" || mode == "lines") && argc == 4) {
         int32_t first = std::atoi(argv[2]);
         int32_t last = std::atoi(argv[3]);
@@ -265,6 +324,6 @@ int main(int argc, char** argv)
         return latency(deals);
     }
     std::fprintf(stderr, "usage: solver_tool check-lines < lines | solver_tool latency DEAL... | solver_tool frames | "
-                         "solver_tool follow A B | solver_tool lines A B\n");
+                         "solver_tool follow A B | solver_tool lines A B | solver_tool library PRESET A B J [check]\n");
     return 2;
 }
