@@ -77,6 +77,7 @@ private:
         trialTables.clear();
         trialMoves.clear();
         PackedTable table = tables[from];
+        bool atRest = from > 0;  // the start may have cards the automatic play would send home
         for (size_t i = from; i < changed.size();) {
             // The step of the line as it is that this one stands for, where the change has no more to do.
             size_t other = steps.size() + i >= changed.size() ? steps.size() + i - changed.size() : steps.size();
@@ -94,7 +95,8 @@ private:
             std::optional<PlayerMove> move = moveFor(table, layout, changed[i]);
             if (!move) return false;
             applyPacked(table, layout.start.data(), *move);
-            if (autoplay) autoplayPacked(table);
+            if (autoplay && (!atRest || mayAutoplayAfter(table, *move))) autoplayPacked(table);
+            atRest = true;
             trialMoves.push_back(*move);
             trialTables.push_back(table);
             ++i;

@@ -747,7 +747,7 @@ private:
     std::vector<PlayerMove> pool;
     std::vector<PackedTable> tables;
     OpenList open;
-    PositionSet seen;
+    PositionSet seen{1 << 10};
     std::vector<PlayerMove> digMoves;
 };
 

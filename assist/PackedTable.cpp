@@ -120,6 +120,16 @@ int32_t autoplayPacked(PackedTable& table)
 }
 
 
+bool mayAutoplayAfter(const PackedTable& after, const rules::PlayerMove& move)
+{
+    if (isHomeMove(move)) return true;
+    if (move.kind == rules::MoveKind::FreeCellToColumn || after.length[move.from] == 0) return false;
+    int32_t end = 0;
+    for (int32_t c = 0; c <= move.from; ++c) end += after.length[c];
+    uint8_t card = after.cards[end - 1];
+    return fitsHome(after, card) && safeHome(after, card);
+}
+
 namespace {
 
 // The card a move takes from its source (for a run between columns, the deepest one it carries).
@@ -190,10 +200,12 @@ Line packedLine(const rules::Table& start, bool autoplay, const std::vector<rule
         line.push_back({move, card, automatic});
         applyPacked(table, move);
     };
+    bool atRest = false;  // the start may have cards the automatic play would send home
     for (const rules::PlayerMove& move : moves) {
         make(move, false);
-        if (!autoplay) continue;
+        if (!autoplay || (atRest && !mayAutoplayAfter(table, move))) continue;
         while (std::optional<rules::PlayerMove> next = nextAutoplay(table)) make(*next, true);
+        atRest = true;
     }
     if (end != nullptr) *end = table;
     return line;

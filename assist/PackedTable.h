@@ -164,6 +164,9 @@ void applyPacked(PackedTable& table, const rules::PlayerMove& move);
 void applyPacked(PackedTable& table, const uint8_t* start, const rules::PlayerMove& move);
 // The automatic play to its end; answers how many cards it sent home.
 int32_t autoplayPacked(PackedTable& table);
+// Whether the automatic play may have something to do after the move, made from a table where it had
+// nothing: a card sent home lets others follow, and the card the move uncovers may go.
+bool mayAutoplayAfter(const PackedTable& after, const rules::PlayerMove& move);
 
 // The line these moves make from the table, with the automatic play after each when on, as the rules
 // core would make it: each move with the card it carries, a home move to the home cell that takes its
