@@ -117,9 +117,14 @@ private:
         std::vector<PlayerMove> keptMoves(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(from));
         keptMoves.insert(keptMoves.end(), trialMoves.begin(), trialMoves.end());
         keptMoves.insert(keptMoves.end(), moves.begin() + static_cast<std::ptrdiff_t>(std::min(other, moves.size())), moves.end());
+        std::vector<PositionKey> keptKeys(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(std::min(from + 1, keys.size())));
+        keptKeys.resize(from + 1 + trialTables.size());  // the trial's, made when asked for
+        if (other + 1 < keys.size()) keptKeys.insert(keptKeys.end(), keys.begin() + static_cast<std::ptrdiff_t>(other + 1), keys.end());
         tables = std::move(keptTables);
         moves = std::move(keptMoves);
         steps = std::move(changed);
+        keys = std::move(keptKeys);
+        keys.resize(tables.size());
     }
 
     // Where the line comes back to a position it has been in, the moves between go.
@@ -129,8 +134,10 @@ private:
         for (bool again = true; again;) {
             again = false;
             PositionSet seen(4 * tables.size());
-            std::vector<PositionKey> keys;
-            for (const PackedTable& table : tables) keys.push_back(packedKey(table));
+            keys.resize(tables.size());
+            for (size_t k = 0; k < tables.size(); ++k) {
+                if (keys[k] == PositionKey{}) keys[k] = packedKey(tables[k]);
+            }
             for (size_t j = 0; j < keys.size() && !again; ++j) {
                 if (seen.insert(keys[j])) continue;
                 size_t i = 0;
@@ -240,6 +247,7 @@ private:
     std::vector<CardStep> steps;
     std::vector<PackedTable> tables;  // before each step, and after the last
     std::vector<PlayerMove> moves;    // of each step, on the packed tables
+    std::vector<PositionKey> keys;    // of the tables, where made (zero where not yet)
     std::vector<PackedTable> trialTables;  // of a change being tried: after each of its steps
     std::vector<PlayerMove> trialMoves;
 };

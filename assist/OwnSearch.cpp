@@ -24,7 +24,6 @@ constexpr size_t kLongestDig = 40;
 
 int8_t narrow(int32_t value) { return static_cast<int8_t>(value); }
 
-int32_t rankOf(uint8_t card) { return kFacts.rank[card]; }
 // Where each card lies in the columns: its column (-1 for none) and its place from the top.
 struct CardPlaces {
     std::array<int8_t, rules::kDeckSize + 1> column{};
@@ -220,6 +219,48 @@ int32_t homeCount(const PackedTable& table) { return table.home[0] + table.home[
 
 bool isWon(const PackedTable& table) { return homeCount(table) == rules::kDeckSize; }
 
+// What one column adds to a table's score: its cards that lie over a lower card of the column (each
+// must move before that card can), and for each of its cards that its home pile takes next, the runs of
+// cards lying over it (each run a move at least before it can go).
+struct ColumnScore {
+    int32_t covering = 0;
+    int32_t overNext = 0;
+};
+
+// The column's cards from the top of the table.
+ColumnScore columnScore(const PackedTable& table, const uint8_t* cards, int32_t length)
+{
+    ColumnScore score;
+    int32_t lowest = 99;
+    for (int32_t i = 0; i < length; ++i) {
+        int32_t rank = kFacts.rank[cards[i]];
+        if (rank > lowest) ++score.covering;
+        lowest = std::min(lowest, rank);
+    }
+    // From the exposed card down, the runs lying over each card.
+    int32_t runs = 0;
+    for (int32_t i = length - 1; i >= 0; --i) {
+        uint8_t card = cards[i];
+        if (kFacts.rank[card] == table.home[kFacts.suit[card]]) score.overNext += runs;
+        if (i == length - 1 || !goesOn(cards[i + 1], card)) ++runs;
+    }
+    return score;
+}
+
+int32_t takenCellCount(const PackedTable& table)
+{
+    int32_t taken = 0;
+    for (uint8_t card : table.cells) taken += card != rules::NO_CARD ? 1 : 0;
+    return taken;
+}
+
+int32_t scoreOf(const SearchStyle& style, int32_t out, int32_t covering, int32_t overNext, int32_t cells, int32_t empty)
+{
+    return style.out * out + style.covering * covering + style.overNext * overNext + style.cells * cells -
+           style.emptyColumns * empty;
+}
+
+// Lower is nearer a win.
 int32_t score(const PackedTable& table, const SearchStyle& style)
 {
     int32_t covering = 0;
@@ -227,27 +268,18 @@ int32_t score(const PackedTable& table, const SearchStyle& style)
     int32_t emptyColumns = 0;
     int32_t at = 0;
     for (int32_t c = 0; c < rules::kColumns; ++c) {
-        int32_t length = table.length[c];
-        if (length == 0) ++emptyColumns;
-        int32_t lowest = 99;
-        for (int32_t i = 0; i < length; ++i) {
-            uint8_t card = table.cards[at + i];
-            int32_t rank = rankOf(card);
-            if (rank > lowest) ++covering;
-            lowest = std::min(lowest, rank);
-            if (rank == table.home[kFacts.suit[card]]) overNext += length - 1 - i;
-        }
-        at += length;
+        ColumnScore column = columnScore(table, &table.cards[at], table.length[c]);
+        covering += column.covering;
+        overNext += column.overNext;
+        emptyColumns += table.length[c] == 0 ? 1 : 0;
+        at += table.length[c];
     }
-    int32_t takenCells = 0;
-    for (uint8_t card : table.cells) takenCells += card != rules::NO_CARD ? 1 : 0;
-    return style.out * (rules::kDeckSize - homeCount(table)) + style.covering * covering + style.overNext * overNext +
-           style.cells * takenCells - style.emptyColumns * emptyColumns;
+    return scoreOf(style, rules::kDeckSize - homeCount(table), covering, overNext, takenCellCount(table), emptyColumns);
 }
 
 // The parts of a table's score, and for each column and each count of its cards from the top of the
-// table, the lowest rank among them and how many of them are the next card of their home pile: what a
-// single move changes of the score is worked out from these without making the move.
+// table, what those cards alone would add to it and their lowest rank: what a move that sends nothing
+// home changes of the score is worked out from these without making the move.
 class ScoreParts {
 public:
     // Also the table's hashes and where its cards lie, in the same pass over the cards.
@@ -257,63 +289,54 @@ public:
     {
         const hashing::Words& words = hashing::words();
         for (int32_t c = 0; c < rules::kColumns; ++c) {
+            const uint8_t* cards = &table.cards[layout.start[c]];
             int32_t length = table.length[c];
             int32_t base = layout.start[c] + c;  // a column's entries lie after the earlier columns' cards and ends
             first[c] = static_cast<uint8_t>(base);
-            lowest[base] = kNoRank;
-            nextCards[base] = 0;
             uint64_t h = 0;
+            // Running over the cards: the breaks between runs so far, and of the next cards lying under
+            // at least one card, how many and the breaks up to the card above each.
+            int32_t breaks = 0;
+            int32_t under = 0;
+            int32_t breaksOver = 0;
+            int32_t coveringSoFar = 0;
+            int32_t lowestSoFar = kNoRank;
+            prefix[base] = {0, 0, kNoRank};
             for (int32_t i = 0; i < length; ++i) {
-                uint8_t card = table.cards[layout.start[c] + i];
+                uint8_t card = cards[i];
                 h += words.atDepth[i][card];
                 places.column[card] = static_cast<int8_t>(c);
                 places.index[card] = static_cast<int8_t>(i);
                 int32_t rank = kFacts.rank[card];
-                if (rank > lowest[base + i]) ++columnCovering[c];
-                bool next = rank == table.home[kFacts.suit[card]];
-                if (next) columnOverNext[c] += length - 1 - i;
-                lowest[base + i + 1] = static_cast<uint8_t>(std::min<int32_t>(lowest[base + i], rank));
-                nextCards[base + i + 1] = static_cast<uint8_t>(nextCards[base + i] + (next ? 1 : 0));
+                if (rank > lowestSoFar) ++coveringSoFar;
+                lowestSoFar = std::min(lowestSoFar, rank);
+                if (i > 0) {
+                    breaks += goesOn(card, cards[i - 1]) ? 0 : 1;
+                    // The card below is now under one: count it if its pile takes it next.
+                    if (isNext(table, cards[i - 1])) {
+                        ++under;
+                        breaksOver += breaks;
+                    }
+                }
+                // Each next card under at least one: the runs over it, 1 + the breaks above it.
+                int32_t overNextSoFar = under * (1 + breaks) - breaksOver;
+                prefix[base + i + 1] = {static_cast<uint8_t>(coveringSoFar), static_cast<uint8_t>(overNextSoFar),
+                                        static_cast<uint8_t>(lowestSoFar)};
             }
-            covering += columnCovering[c];
-            overNext += columnOverNext[c];
+            covering += prefix[base + length].covering;
+            overNext += prefix[base + length].overNext;
             hashed.columns[c] = h;
             hashed.mixedA[c] = hashing::mixA(h);
             hashed.mixedB[c] = hashing::mixB(h);
             hashed.hash.columnsA += hashed.mixedA[c];
             hashed.hash.columnsB += hashed.mixedB[c];
         }
+        first[rules::kColumns] = static_cast<uint8_t>(layout.start[rules::kColumns] + rules::kColumns);
         for (uint8_t card : table.cells) hashed.hash.addCell(card);
         hashed.hash.setHome(table.home);
-        for (uint8_t card : table.cells) takenCells += card != rules::NO_CARD ? 1 : 0;
+        takenCells = takenCellCount(table);
         emptyColumns = layout.emptyColumns;
         out = rules::kDeckSize - homeCount(table);
-    }
-
-    int32_t value() const { return total(covering, overNext, takenCells, emptyColumns); }
-
-    // The score of a table with the same cards home, where only the columns of the mask changed.
-    int32_t afterChanges(const PackedTable& table, const PackedLayout& layout, uint32_t changed) const
-    {
-        int32_t coveringNow = covering;
-        int32_t overNextNow = overNext;
-        for (int32_t c = 0; c < rules::kColumns; ++c) {
-            if ((changed & (1u << c)) == 0) continue;
-            coveringNow -= columnCovering[c];
-            overNextNow -= columnOverNext[c];
-            int32_t length = table.length[c];
-            int32_t lowestRank = kNoRank;
-            for (int32_t i = 0; i < length; ++i) {
-                uint8_t card = table.cards[layout.start[c] + i];
-                int32_t rank = kFacts.rank[card];
-                if (rank > lowestRank) ++coveringNow;
-                lowestRank = std::min(lowestRank, rank);
-                if (rank == table.home[kFacts.suit[card]]) overNextNow += length - 1 - i;
-            }
-        }
-        int32_t cellsNow = 0;
-        for (uint8_t card : table.cells) cellsNow += card != rules::NO_CARD ? 1 : 0;
-        return total(coveringNow, overNextNow, cellsNow, layout.emptyColumns);
     }
 
     // The score after a move that sends nothing home.
@@ -325,51 +348,79 @@ public:
                 int32_t to = move.to;
                 int32_t count = move.count;
                 int32_t left = table.length[from] - count;
-                int32_t exposedRank = kFacts.rank[exposedCard(table, layout, from)];
+                const uint8_t* run = &table.cards[layout.start[from + 1] - count];
+                int32_t exposedRank = kFacts.rank[run[count - 1]];
                 // The run's cards cover a card below them where a lower rank lies there.
                 auto runCovering = [&](int32_t below) {
                     return std::clamp(exposedRank + count - 1 - std::max(below, exposedRank - 1), 0, count);
                 };
-                int32_t gained = table.length[to] > 0 ? runCovering(lowestOf(to, table.length[to])) : 0;
-                return total(covering - runCovering(lowestOf(from, left)) + gained,
-                             overNext + count * (nextOf(to, table.length[to]) - nextOf(from, left)), takenCells,
-                             emptyColumns + (left == 0 ? 1 : 0) - (table.length[to] == 0 ? 1 : 0));
+                // Of the run's cards, those its piles take next lie under one run, all but the last.
+                int32_t runOverNext = 0;
+                for (int32_t j = 0; j + 1 < count; ++j) runOverNext += isNext(table, run[j]) ? 1 : 0;
+                int32_t length = table.length[to];
+                const Prefix& source = prefix[first[from] + table.length[from]];
+                const Prefix& target = prefix[first[to] + length];
+                int32_t coveringNow = covering - source.covering + prefix[first[from] + left].covering;
+                int32_t overNextNow = overNext - source.overNext + prefix[first[from] + left].overNext + runOverNext;
+                if (length > 0) {
+                    coveringNow += runCovering(target.lowest);
+                    overNextNow += isNext(table, exposedCard(table, layout, to)) ? 1 : 0;
+                }
+                return scoreOf(style, out, coveringNow, overNextNow, takenCells,
+                               emptyColumns + (left == 0 ? 1 : 0) - (length == 0 ? 1 : 0));
             }
             case MoveKind::ColumnToFreeCell: {
-                int32_t left = table.length[move.from] - 1;
-                bool covered = kFacts.rank[exposedCard(table, layout, move.from)] > lowestOf(move.from, left);
-                return total(covering - (covered ? 1 : 0), overNext - nextOf(move.from, left), takenCells + 1,
-                             emptyColumns + (left == 0 ? 1 : 0));
+                int32_t length = table.length[move.from];
+                const Prefix& before = prefix[first[move.from] + length];
+                const Prefix& now = prefix[first[move.from] + length - 1];
+                return scoreOf(style, out, covering - before.covering + now.covering, overNext - before.overNext + now.overNext,
+                               takenCells + 1, emptyColumns + (length == 1 ? 1 : 0));
             }
             case MoveKind::FreeCellToColumn: {
                 int32_t length = table.length[move.to];
-                bool covers = length > 0 && kFacts.rank[table.cells[move.from]] > lowestOf(move.to, length);
-                return total(covering + (covers ? 1 : 0), overNext + nextOf(move.to, length), takenCells - 1,
-                             emptyColumns - (length == 0 ? 1 : 0));
+                if (length == 0) return scoreOf(style, out, covering, overNext, takenCells - 1, emptyColumns - 1);
+                bool covers = kFacts.rank[table.cells[move.from]] > prefix[first[move.to] + length].lowest;
+                bool overNextCard = isNext(table, exposedCard(table, layout, move.to));
+                return scoreOf(style, out, covering + (covers ? 1 : 0), overNext + (overNextCard ? 1 : 0), takenCells - 1,
+                               emptyColumns);
             }
             case MoveKind::ColumnToHomeCell:
             case MoveKind::FreeCellToHomeCell: break;
         }
-        return value();  // never: home moves are scored on the table they make
+        return scoreOf(style, out, covering, overNext, takenCells, emptyColumns);  // never: home moves are scored on the table they make
+    }
+
+    // The score of a table with the same cards home, where only the columns of the mask changed.
+    int32_t afterChanges(const PackedTable& table, const PackedLayout& layout, uint32_t changed) const
+    {
+        int32_t coveringNow = covering;
+        int32_t overNextNow = overNext;
+        for (int32_t c = 0; c < rules::kColumns; ++c) {
+            if ((changed & (1u << c)) == 0) continue;
+            ColumnScore now = columnScore(table, &table.cards[layout.start[c]], table.length[c]);
+            const Prefix& before = prefix[first[c] + columnLength(c)];
+            coveringNow += now.covering - before.covering;
+            overNextNow += now.overNext - before.overNext;
+        }
+        return scoreOf(style, out, coveringNow, overNextNow, takenCellCount(table), layout.emptyColumns);
     }
 
 private:
     static constexpr uint8_t kNoRank = 99;
 
-    int32_t total(int32_t coveringNow, int32_t overNextNow, int32_t cellsNow, int32_t emptyNow) const
-    {
-        return style.out * out + style.covering * coveringNow + style.overNext * overNextNow + style.cells * cellsNow -
-               style.emptyColumns * emptyNow;
-    }
-    int32_t lowestOf(int32_t column, int32_t count) const { return lowest[first[column] + count]; }
-    int32_t nextOf(int32_t column, int32_t count) const { return nextCards[first[column] + count]; }
+    // What the first cards of a column alone add to the score, and their lowest rank.
+    struct Prefix {
+        uint8_t covering;
+        uint8_t overNext;
+        uint8_t lowest;
+    };
+
+    static bool isNext(const PackedTable& table, uint8_t card) { return kFacts.rank[card] == table.home[kFacts.suit[card]]; }
+    int32_t columnLength(int32_t column) const { return first[column + 1] - first[column] - 1; }
 
     const SearchStyle& style;
-    std::array<uint8_t, rules::kDeckSize + rules::kColumns> lowest{};
-    std::array<uint8_t, rules::kDeckSize + rules::kColumns> nextCards{};
-    std::array<uint8_t, rules::kColumns> first{};
-    std::array<int32_t, rules::kColumns> columnCovering{};
-    std::array<int32_t, rules::kColumns> columnOverNext{};
+    std::array<Prefix, rules::kDeckSize + rules::kColumns> prefix{};
+    std::array<uint8_t, rules::kColumns + 1> first{};
     int32_t covering = 0;
     int32_t overNext = 0;
     int32_t takenCells = 0;

@@ -95,14 +95,16 @@ void applyPacked(PackedTable& table, const uint8_t* start, const rules::PlayerMo
 int32_t autoplayPacked(PackedTable& table)
 {
     int32_t sent = 0;
+    ColumnStarts starts(table);
     for (bool moved = true; moved;) {
         moved = false;
-        ColumnStarts starts(table);
         for (int32_t c = 0; c < rules::kColumns && !moved; ++c) {
             if (table.length[c] == 0) continue;
             uint8_t card = table.cards[starts.at[c + 1] - 1];
             if (fitsHome(table, card) && safeHome(table, card)) {
                 sendHome(table, takeFromColumn(table, starts.at.data(), c));
+                // The columns after it begin a card earlier.
+                for (int32_t d = c + 1; d <= rules::kColumns; ++d) --starts.at[d];
                 moved = true;
             }
         }
@@ -118,7 +120,6 @@ int32_t autoplayPacked(PackedTable& table)
     }
     return sent;
 }
-
 
 bool mayAutoplayAfter(const PackedTable& after, const rules::PlayerMove& move)
 {

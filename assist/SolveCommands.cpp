@@ -232,8 +232,9 @@ int solveRangeCommand(int32_t first, int32_t last, int32_t jobs)
     progress.finish();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     double rate = static_cast<double>(run.size()) / std::max(seconds, 1e-9);
-    std::printf("deals %d-%d: %zu winnable, %zu lost, %zu unknown in %.1f s on %d thread%s (%.*f deals/s)\n", first, last,
-                counts[0], counts[1], counts[2], seconds, threads, threads == 1 ? "" : "s", rate < 10 ? 1 : 0, rate);
+    std::printf("deals %d-%d: %zu winnable, %zu lost, %zu unknown in %.*f s on %d thread%s (%.*f deals/s)\n", first, last,
+                counts[0], counts[1], counts[2], seconds < 10 ? 2 : 1, seconds, threads, threads == 1 ? "" : "s",
+                rate < 10 ? 1 : 0, rate);
     std::fflush(stdout);
     if (counts[2] > 0) return kExitUnknown;
     return counts[1] > 0 ? kExitLost : kExitWinnable;
