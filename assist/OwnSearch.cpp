@@ -141,12 +141,12 @@ struct Hashed {
     }
 
     // The key of a table where only the columns of the mask changed.
-    PositionKey keyOf(const PackedTable& table, const PackedLayout& layout, uint32_t changed) const
+    PositionKey keyOf(const PackedTable& table, const uint8_t* start, uint32_t changed) const
     {
         PositionHash after = hash;
         for (int32_t c = 0; c < rules::kColumns; ++c) {
             if ((changed & (1u << c)) == 0) continue;
-            uint64_t h = columnHash(&table.cards[layout.start[c]], table.length[c]);
+            uint64_t h = columnHash(&table.cards[start[c]], table.length[c]);
             after.columnsA += hashing::mixA(h) - mixedA[c];
             after.columnsB += hashing::mixB(h) - mixedB[c];
         }
@@ -260,22 +260,6 @@ int32_t scoreOf(const SearchStyle& style, int32_t out, int32_t covering, int32_t
            style.emptyColumns * empty;
 }
 
-// Lower is nearer a win.
-int32_t score(const PackedTable& table, const SearchStyle& style)
-{
-    int32_t covering = 0;
-    int32_t overNext = 0;
-    int32_t emptyColumns = 0;
-    int32_t at = 0;
-    for (int32_t c = 0; c < rules::kColumns; ++c) {
-        ColumnScore column = columnScore(table, &table.cards[at], table.length[c]);
-        covering += column.covering;
-        overNext += column.overNext;
-        emptyColumns += table.length[c] == 0 ? 1 : 0;
-        at += table.length[c];
-    }
-    return scoreOf(style, rules::kDeckSize - homeCount(table), covering, overNext, takenCellCount(table), emptyColumns);
-}
 
 // The parts of a table's score, and for each column and each count of its cards from the top of the
 // table, what those cards alone would add to it and their lowest rank: what a move that sends nothing
@@ -390,19 +374,22 @@ public:
         return scoreOf(style, out, covering, overNext, takenCells, emptyColumns);  // never: home moves are scored on the table they make
     }
 
-    // The score of a table with the same cards home, where only the columns of the mask changed.
-    int32_t afterChanges(const PackedTable& table, const PackedLayout& layout, uint32_t changed) const
+    // The score of a table made from this one where only the columns of the mask changed their part
+    // (with a home pile grown, the column of the card it takes next is among them).
+    int32_t afterChanges(const PackedTable& table, const uint8_t* start, uint32_t changed) const
     {
+        int32_t empty = 0;
+        for (uint8_t length : table.length) empty += length == 0 ? 1 : 0;
         int32_t coveringNow = covering;
         int32_t overNextNow = overNext;
         for (int32_t c = 0; c < rules::kColumns; ++c) {
             if ((changed & (1u << c)) == 0) continue;
-            ColumnScore now = columnScore(table, &table.cards[layout.start[c]], table.length[c]);
+            ColumnScore now = columnScore(table, &table.cards[start[c]], table.length[c]);
             const Prefix& before = prefix[first[c] + columnLength(c)];
             coveringNow += now.covering - before.covering;
             overNextNow += now.overNext - before.overNext;
         }
-        return scoreOf(style, out, coveringNow, overNextNow, takenCellCount(table), layout.emptyColumns);
+        return scoreOf(style, rules::kDeckSize - homeCount(table), coveringNow, overNextNow, takenCellCount(table), empty);
     }
 
 private:
@@ -682,15 +669,36 @@ private:
         open.push(priority, index);
     }
 
-    // Remembers a new position the moves made; answers the node when it wins.
-    uint32_t add(uint32_t parent, const PlayerMove* moves, size_t count, const PackedTable& table, bool several)
+    // The columns of a table made from the one expanded whose parts of the key and score may differ:
+    // those the moves touched, those the automatic play took cards from, and, where a home pile grew,
+    // the one that holds the card it takes next now.
+    static uint32_t changedColumns(const PackedTable& before, const PackedTable& after, uint32_t touched,
+                                   const CardPlaces& places)
     {
-        if (isWon(table)) {
+        uint32_t changed = touched;
+        for (int32_t c = 0; c < rules::kColumns; ++c) changed |= after.length[c] != before.length[c] ? 1u << c : 0;
+        for (int32_t suit = 0; suit < 4; ++suit) {
+            if (after.home[suit] == before.home[suit] || after.home[suit] == rules::kPileSizeWhenWon) continue;
+            int32_t column = places.column[rules::cardCode(after.home[suit], suit)];
+            if (column >= 0) changed |= 1u << column;
+        }
+        return changed;
+    }
+
+    // Remembers a new position the moves made from the table expanded, unless seen; answers the node
+    // when it wins.
+    uint32_t addMade(uint32_t parent, const PlayerMove* moves, size_t count, const PackedTable& next, uint32_t changed,
+                     const Hashed& hashed, const ScoreParts& parts, bool several)
+    {
+        std::array<uint8_t, rules::kColumns + 1> start{};
+        for (int32_t c = 0; c < rules::kColumns; ++c) start[c + 1] = static_cast<uint8_t>(start[c] + next.length[c]);
+        if (!seen.insert(hashed.keyOf(next, start.data(), changed))) return kNone;
+        if (isWon(next)) {
             nodes.push_back({parent, static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(count), 0, kNone});
             pool.insert(pool.end(), moves, moves + count);
             return static_cast<uint32_t>(nodes.size() - 1);
         }
-        push(parent, moves, count, score(table, style), several);
+        push(parent, moves, count, parts.afterChanges(next, start.data(), changed), several);
         return kNone;
     }
 
@@ -719,10 +727,10 @@ private:
             }
             PackedTable next = table;
             applyPacked(next, layout.start.data(), move);
-            bool settled = autoplay && autoplayPacked(next) > 0;
-            if (seen.insert(settled ? packedKey(next) : hashed.keyAfter(table, layout, move))) {
-                won = add(at, &move, 1, next, false);
-            }
+            if (autoplay) autoplayPacked(next);
+            uint32_t touched = move.kind == MoveKind::FreeCellToColumn || move.kind == MoveKind::FreeCellToHomeCell ? 0 : 1u << move.from;
+            if (move.kind == MoveKind::ColumnToColumn || move.kind == MoveKind::FreeCellToColumn) touched |= 1u << move.to;
+            won = addMade(at, &move, 1, next, changedColumns(table, next, touched, places), hashed, parts, false);
         });
         if (won == kNone) won = digs(at, table, layout, places, hashed, parts, atRest);
         return won;
@@ -747,16 +755,8 @@ private:
             PackedTable next = table;
             Dig dig(next, layout, autoplay, atRest, digMoves);
             if (!dig.run(column[card], index[card], goal) || digMoves.size() < 2) return;
-            // Besides the columns the moves touched, the automatic play may have taken cards from others.
-            uint32_t changed = dig.touched;
-            for (int32_t c = 0; c < rules::kColumns; ++c) changed |= next.length[c] != table.length[c] ? 1u << c : 0;
-            if (!seen.insert(hashed.keyOf(next, dig.layout, changed))) return;
-            if (isWon(next)) {
-                won = add(at, digMoves.data(), digMoves.size(), next, true);
-                return;
-            }
-            int32_t value = next.home == table.home ? parts.afterChanges(next, dig.layout, changed) : score(next, style);
-            push(at, digMoves.data(), digMoves.size(), value, true);
+            won = addMade(at, digMoves.data(), digMoves.size(), next, changedColumns(table, next, dig.touched, places),
+                          hashed, parts, true);
         };
         for (int32_t suit = 0; suit < 4; ++suit) {
             if (table.home[suit] < rules::kPileSizeWhenWon) tryDig(rules::cardCode(table.home[suit], suit), -1);
