@@ -234,15 +234,15 @@ ColumnScore columnScore(const PackedTable& table, const uint8_t* cards, int32_t 
     int32_t lowest = 99;
     for (int32_t i = 0; i < length; ++i) {
         int32_t rank = kFacts.rank[cards[i]];
-        if (rank > lowest) ++score.covering;
+        score.covering += rank > lowest;
         lowest = std::min(lowest, rank);
     }
     // From the exposed card down, the runs lying over each card.
     int32_t runs = 0;
     for (int32_t i = length - 1; i >= 0; --i) {
         uint8_t card = cards[i];
-        if (kFacts.rank[card] == table.home[kFacts.suit[card]]) score.overNext += runs;
-        if (i == length - 1 || !goesOn(cards[i + 1], card)) ++runs;
+        score.overNext += kFacts.rank[card] == table.home[kFacts.suit[card]] ? runs : 0;
+        runs += (i == length - 1) | !goesOn(cards[i + 1], card);
     }
     return score;
 }
@@ -292,15 +292,14 @@ public:
                 places.column[card] = static_cast<int8_t>(c);
                 places.index[card] = static_cast<int8_t>(i);
                 int32_t rank = kFacts.rank[card];
-                if (rank > lowestSoFar) ++coveringSoFar;
+                coveringSoFar += rank > lowestSoFar;
                 lowestSoFar = std::min(lowestSoFar, rank);
                 if (i > 0) {
-                    breaks += goesOn(card, cards[i - 1]) ? 0 : 1;
+                    breaks += !goesOn(card, cards[i - 1]);
                     // The card below is now under one: count it if its pile takes it next.
-                    if (isNext(table, cards[i - 1])) {
-                        ++under;
-                        breaksOver += breaks;
-                    }
+                    int32_t next = isNext(table, cards[i - 1]);
+                    under += next;
+                    breaksOver += next * breaks;
                 }
                 // Each next card under at least one: the runs over it, 1 + the breaks above it.
                 int32_t overNextSoFar = under * (1 + breaks) - breaksOver;

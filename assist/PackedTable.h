@@ -65,7 +65,8 @@ inline bool safeHome(const PackedTable& table, rules::CardCode card)
 // The card goes onto the other: the other colour, one rank lower.
 inline bool goesOn(uint8_t card, uint8_t onto)
 {
-    return kFacts.rank[onto] == kFacts.rank[card] + 1 && differentColors(card, onto);
+    // Both tested at once: a branch here is mispredicted often, as cards come.
+    return (kFacts.rank[onto] == kFacts.rank[card] + 1) & differentColors(card, onto);
 }
 
 inline bool isHomeMove(const rules::PlayerMove& move)
@@ -108,21 +109,19 @@ struct PackedLayout {
 private:
     void places(const PackedTable& table)
     {
-        emptyCells = 0;
-        emptyColumns = 0;
-        firstEmptyCell = -1;
-        firstEmptyColumn = -1;
+        uint32_t emptyColumnMask = 0;
         for (int32_t c = 0; c < rules::kColumns; ++c) {
             start[c + 1] = static_cast<uint8_t>(start[c] + table.length[c]);
-            if (table.length[c] > 0) continue;
-            ++emptyColumns;
-            if (firstEmptyColumn < 0) firstEmptyColumn = c;
+            emptyColumnMask |= static_cast<uint32_t>(table.length[c] == 0) << c;
         }
+        uint32_t emptyCellMask = 0;
         for (int32_t f = 0; f < rules::kFreeCells; ++f) {
-            if (table.cells[f] != rules::NO_CARD) continue;
-            ++emptyCells;
-            if (firstEmptyCell < 0) firstEmptyCell = f;
+            emptyCellMask |= static_cast<uint32_t>(table.cells[f] == rules::NO_CARD) << f;
         }
+        emptyColumns = __builtin_popcount(emptyColumnMask);
+        emptyCells = __builtin_popcount(emptyCellMask);
+        firstEmptyColumn = emptyColumnMask != 0 ? __builtin_ctz(emptyColumnMask) : -1;
+        firstEmptyCell = emptyCellMask != 0 ? __builtin_ctz(emptyCellMask) : -1;
     }
 
     uint8_t runOf(const PackedTable& table, int32_t column) const
@@ -152,7 +151,7 @@ inline int32_t runCount(const PackedTable& table, const PackedLayout& layout, in
     }
     uint8_t target = exposedCard(table, layout, to);
     int32_t wanted = kFacts.rank[target] - 1 - kFacts.rank[exposedCard(table, layout, from)];
-    if (wanted < 0 || wanted >= layout.run[from]) return 0;
+    if (static_cast<uint32_t>(wanted) >= layout.run[from]) return 0;  // below 0 too
     if (!differentColors(table.cards[layout.start[from + 1] - 1 - wanted], target)) return 0;
     return wanted + 1 <= (layout.emptyCells + 1) * (layout.emptyColumns + 1) ? wanted + 1 : 0;
 }
