@@ -41,6 +41,7 @@ uint8_t takeFromColumn(PackedTable& table, const uint8_t* start, int32_t column)
     int32_t end = start[column + 1];
     uint8_t card = table.cards[end - 1];
     std::memmove(&table.cards[end - 1], &table.cards[end], start[rules::kColumns] - end);
+    table.cards[start[rules::kColumns] - 1] = 0;  // past the columns' cards nothing, so equal tables compare equal
     --table.length[column];
     return card;
 }
