@@ -242,7 +242,7 @@ ColumnScore columnScore(const PackedTable& table, const uint8_t* cards, int32_t 
     for (int32_t i = length - 1; i >= 0; --i) {
         uint8_t card = cards[i];
         score.overNext += kFacts.rank[card] == table.home[kFacts.suit[card]] ? runs : 0;
-        runs += (i == length - 1) | !goesOn(cards[i + 1], card);
+        runs += static_cast<int32_t>(i == length - 1) | static_cast<int32_t>(!goesOn(cards[i + 1], card));
     }
     return score;
 }

@@ -66,7 +66,7 @@ inline bool safeHome(const PackedTable& table, rules::CardCode card)
 inline bool goesOn(uint8_t card, uint8_t onto)
 {
     // Both tested at once: a branch here is mispredicted often, as cards come.
-    return (kFacts.rank[onto] == kFacts.rank[card] + 1) & differentColors(card, onto);
+    return (static_cast<int>(kFacts.rank[onto] == kFacts.rank[card] + 1) & static_cast<int>(differentColors(card, onto))) != 0;
 }
 
 inline bool isHomeMove(const rules::PlayerMove& move)
