@@ -3,6 +3,7 @@
 // lost lists, and their file GamesWon.txt.
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "game/Application.h"
@@ -14,16 +15,39 @@
 #include "lib/quickSort.h"
 #include "platform/os/device.h"
 #include "platform/os/files.h"
+#include "platform/os/hivefile.h"
 #include "store/Settings.h"
 
 namespace {
 
 constexpr int32_t kHighestCardBack = THEME_COUNT - 1;
 constexpr int32_t kFastestAnimation = 10;
-// Counts above this are taken for damage.
-constexpr int32_t kHighestGameCount = 998;
+// A count above this is damage: more games than a lifetime of play holds (one a second for 31
+// years). The phone took every count above 998 for damage, so that its 999th game set the
+// statistics back to nothing; play can reach any count below this, and from here it never comes
+// near the end of the 32 bits.
+constexpr int32_t kHighestGameCount = 999999999;
 
 int32_t clamp(int32_t value, int32_t low, int32_t high) { return value < low ? low : value > high ? high : value; }
+
+// A stored value that play cannot have made is damage: the load repairs it as it always has, says
+// so, and keeps the registry as it was beside the repaired one.
+int32_t repaired(const char* name, int32_t stored, int32_t taken, const char* why)
+{
+    if (stored != taken) {
+        os::reportRepairedHiveValue(std::string(name) + " was " + std::to_string(stored) + ", " + why + ": it is taken as " +
+                                    std::to_string(taken));
+    }
+    return taken;
+}
+
+bool isCount(int32_t value) { return value >= 0 && value <= kHighestGameCount; }
+
+// A switch is stored as 1 (on) or 0 (off); anything else counts as off, as it always has.
+void checkSwitch(const char* name, int32_t stored)
+{
+    if (stored != 0 && stored != 1) repaired(name, stored, 0, "neither 1 (on) nor 0 (off)");
+}
 
 bool contains(const GVector<int>& numbers, int32_t number)
 {
@@ -85,11 +109,12 @@ bool readRecordFile(std::vector<uint8_t>& bytes)
 
 // A record file that was not read whole waits, as it is, until a copy of it is kept beside it.
 bool damagedFileWaits = false;
+std::string damageOfFile;
 
 bool keepDamagedRecordFile()
 {
     if (!damagedFileWaits) return true;
-    damagedFileWaits = !os::keepDamagedCopy(recordFilePath().c_str(), "could not be read whole");
+    damagedFileWaits = !os::keepDamagedCopy(recordFilePath().c_str(), damageOfFile);
     return !damagedFileWaits;
 }
 
@@ -135,19 +160,23 @@ void GameController::loadRecords()
     if (settings == nullptr) return;
     Settings& record = *settings;
     setCardBackChoice(record.CardBack);
+    repaired("CardBack", record.CardBack, cardBackChoice, "out of its range 0 to 8");
     application->game->currentTheme = cardBackChoice;
-    animationSpeed = clamp(record.AnimationSpeed, 0, kFastestAnimation);
+    animationSpeed = repaired("AnimationSpeed", record.AnimationSpeed, clamp(record.AnimationSpeed, 0, kFastestAnimation),
+                              "out of its range 0 to 10");
     // Compared with the games played as stored, before those are checked.
-    if (record.GamesWon < 0 || record.GamesWon > record.GamesPlayed || record.GamesWon > kHighestGameCount) {
-        record.GamesWon = 0;
+    if (!isCount(record.GamesWon) || record.GamesWon > record.GamesPlayed) {
+        record.GamesWon = repaired("GamesWon", record.GamesWon, 0, "more than the games played, or no count");
     }
     gamesWon = record.GamesWon;
-    if (record.GamesPlayed < 0 || record.GamesPlayed > kHighestGameCount) record.GamesPlayed = 0;
+    if (!isCount(record.GamesPlayed)) record.GamesPlayed = repaired("GamesPlayed", record.GamesPlayed, 0, "no count");
     gamesPlayed = record.GamesPlayed;
+    checkSwitch("SoundsOn", record.SoundsOn);
+    checkSwitch("AutoplayHomecells", record.AutoplayHomecells);
     soundsOn = record.SoundsOn == 1;
     autoplay = record.AutoplayHomecells == 1;
-    if (record.LongestStreak < 0) record.LongestStreak = 0;
-    if (record.CurrentStreak < 0) record.CurrentStreak = 0;
+    if (!isCount(record.LongestStreak)) record.LongestStreak = repaired("LongestStreak", record.LongestStreak, 0, "no count");
+    if (!isCount(record.CurrentStreak)) record.CurrentStreak = repaired("CurrentStreak", record.CurrentStreak, 0, "no count");
     longestStreak = record.LongestStreak;
     currentStreak = record.CurrentStreak;
     gameNumber = record.GameNum;
@@ -155,8 +184,9 @@ void GameController::loadRecords()
     std::vector<uint8_t> bytes;
     if (readRecordFile(bytes)) {
         RecordFileContents contents = parseRecordFile(bytes.data(), bytes.size());
-        // What the rewrite would drop stays beside it.
+        // What the rewrite would drop stays beside it; what can still be read is merged.
         damagedFileWaits = !contents.wholeFile;
+        damageOfFile = contents.damage;
         mergeRecordFile(*this, contents);
     } else {
         damagedFileWaits = false;  // nothing there to keep
