@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/MainLoop.h"
+#include "app/ProgressKeeper.h"
 #include "app/StateReport.h"
 #include "game/Application.h"
 #include "game/FreecellGame.h"
@@ -71,6 +72,7 @@ void freecell_page_picture_frames(int count)
 int main()
 {
     os::installBackend(web::makeBrowserBackend(skinArt()).release());
+    keepProgressAsItChanges();
     std::string error;
     if (!os::openDevice(web::kDeviceFolder, web::kDataFolder, &error)) {
         std::fprintf(stderr, "freecell: %s\n", error.c_str());

@@ -15,6 +15,8 @@
 #include "app/CommandLine.h"
 #include "app/DesktopSettings.h"
 #include "app/MainLoop.h"
+#include "app/ProgressKeeper.h"
+#include "app/Repair.h"
 #include "app/SolverPanelHost.h"
 #include "app/StateReport.h"
 #include "assist/GameVerdict.h"
@@ -97,10 +99,10 @@ std::string makeTemporaryDevice()
 
 // A headless run or a reinstall holds the device folder's lock while it uses it; one that finds
 // another run there (a window, or another script) refuses at once.
-void lockDeviceOrExit(const std::string& root)
+void lockDeviceOrExit(const std::string& root, const char* remedy)
 {
     if (os::lockDeviceFolder(root) != os::FolderLock::Busy) return;
-    std::fprintf(stderr, "freecell: %s\n", os::deviceFolderBusy(root).c_str());
+    std::fprintf(stderr, "freecell: %s\n", os::deviceFolderBusy(root, remedy).c_str());
     os::ExitProcess(1);
 }
 
@@ -124,10 +126,12 @@ int runReinstall(const std::string& root)
 {
     os::installBackend(new headless::HeadlessBackend({}, 100000));
     std::string reason;
-    if (os::examineDeviceFolder(root, &reason) == os::DeviceFolder::Device) lockDeviceOrExit(root);
+    if (os::examineDeviceFolder(root, &reason) == os::DeviceFolder::Device) {
+        lockDeviceOrExit(root, "end the game, then repair its folder");
+    }
     os::RepairReport report;
     std::string error;
-    if (!os::reinstallDevice(root, os::findDataFolder(), &report, &error)) {
+    if (!repairDevice(root, os::findDataFolder(), &report, &error)) {
         std::fprintf(stderr, "freecell: %s\n", error.c_str());
         return 1;
     }
@@ -181,9 +185,10 @@ int runHeadless(const CommandLine& line)
     // The lock is taken before a device is read; a fresh one is locked once it is set up.
     std::string reason;
     const bool existing = os::examineDeviceFolder(root, &reason) == os::DeviceFolder::Device;
-    if (existing) lockDeviceOrExit(root);
+    const char* remedy = "give this run a folder of its own with --root";
+    if (existing) lockDeviceOrExit(root, remedy);
     openDeviceOrExit(root);
-    if (!existing) lockDeviceOrExit(root);
+    if (!existing) lockDeviceOrExit(root, remedy);
     WinMain();
     os::ExitProcess(0);
 }
@@ -214,6 +219,7 @@ int runDesktop(const CommandLine& line)
         return 1;
     }
     os::installBackend(backend.release());
+    keepProgressAsItChanges();
     // A copy already running on the device is asked to the front before this one reads the folder;
     // the first copy holds the folder from here on (a fresh folder once it is set up).
     std::string reason;

@@ -3,6 +3,7 @@
 // lost lists, and their file GamesWon.txt.
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -126,9 +127,9 @@ bool writeWhole(os::HANDLE file, const std::vector<uint8_t>& bytes)
 }
 
 // Writes GamesWon.txt from the lists; the lost section goes out in the list's order of the moment,
-// after which the list is left sorted by age. False when any of it could not be written: the file
-// then keeps its previous complete content.
-bool writeRecords(GVector<int>& won, GVector<int>& lost)
+// after which the list is left sorted by age (unless asked to keep its order). False when any of it
+// could not be written: the file then keeps its previous complete content.
+bool writeRecords(GVector<int>& won, GVector<int>& lost, bool sortLostByAge = true)
 {
     if (!keepDamagedRecordFile()) return false;
     os::HANDLE file = os::CreateFileW(recordFilePath().c_str(), os::GENERIC_WRITE, 0, nullptr, os::OPEN_ALWAYS,
@@ -141,7 +142,7 @@ bool writeRecords(GVector<int>& won, GVector<int>& lost)
     }
     if (whole && lost.iSize != 0) {
         std::vector<int32_t> numbers(lost.storage, lost.storage + lost.iSize);
-        quickSort(lost.storage, 0, lost.iSize - 1, byRecency);
+        if (sortLostByAge) quickSort(lost.storage, 0, lost.iSize - 1, byRecency);
         for (int32_t& entry : numbers) entry = lostGameNumber(entry);
         whole = writeWhole(file, encodeRecordNumbers(numbers.data(), numbers.size()));
     }
@@ -205,19 +206,52 @@ void mergeRecordFile(GameController& controller, const RecordFileContents& conte
     for (int32_t lost : contents.lost) controller.recordLoss(lost);
 }
 
+// Step 1 of a save: the controller into the settings record.
+static void fillSettingsRecord(const GameController& gc, Settings& record)
+{
+    record.CardBack = gc.application->game->currentTheme;
+    record.AnimationSpeed = gc.animationSpeed;
+    record.GamesWon = gc.gamesWon;
+    record.GamesPlayed = gc.gamesPlayed;
+    record.SoundsOn = gc.soundsOn ? 1 : 0;
+    record.AutoplayHomecells = gc.autoplay ? 1 : 0;
+    record.LongestStreak = gc.longestStreak;
+    record.CurrentStreak = gc.currentStreak;
+    record.GameNum = gc.gameNumber;
+}
+
+void keptProgress(const GameController& gc, std::vector<int32_t>* numbers)
+{
+    numbers->clear();
+    if (settings == nullptr || gc.application == nullptr || gc.application->game == nullptr) return;
+    Settings record = *settings;
+    fillSettingsRecord(gc, record);
+    const int32_t fields[] = {record.MinorVersion,      record.MajorVersion,  record.CardBack,
+                              record.AnimationSpeed,    record.SoundsOn,      record.AutoplayHomecells,
+                              record.LongestStreak,     record.CurrentStreak, record.GamesPlayed,
+                              record.GamesWon,          record.GameNum,       gc.wonGames.iSize,
+                              gc.lostGames.iSize};
+    numbers->assign(std::begin(fields), std::end(fields));
+    numbers->insert(numbers->end(), gc.wonGames.storage, gc.wonGames.storage + gc.wonGames.iSize);
+    const size_t lostAt = numbers->size();
+    for (int32_t i = 0; i < gc.lostGames.iSize; ++i) numbers->push_back(lostGameNumber(gc.lostGames.storage[i]));
+    std::sort(numbers->begin() + static_cast<long>(lostAt), numbers->end());
+}
+
+bool saveKeptProgress(GameController& gc)
+{
+    if (settings == nullptr) return false;
+    fillSettingsRecord(gc, *settings);
+    bool fileWritten = writeRecords(gc.wonGames, gc.lostGames, false);
+    bool registryWritten = saveSettings(*settings);
+    return fileWritten && registryWritten;
+}
+
 bool GameController::saveRecords()
 {
     if (settings == nullptr) return false;
     Settings& record = *settings;
-    record.CardBack = application->game->currentTheme;
-    record.AnimationSpeed = animationSpeed;
-    record.GamesWon = gamesWon;
-    record.GamesPlayed = gamesPlayed;
-    record.SoundsOn = soundsOn ? 1 : 0;
-    record.AutoplayHomecells = autoplay ? 1 : 0;
-    record.LongestStreak = longestStreak;
-    record.CurrentStreak = currentStreak;
-    record.GameNum = gameNumber;
+    fillSettingsRecord(*this, record);
     bool fileWritten = writeRecords(wonGames, lostGames);
     // The registry is written even when the file was not.
     bool registryWritten = saveSettings(record);

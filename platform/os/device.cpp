@@ -390,7 +390,7 @@ std::string describePathKind(PathKind kind)
         case PathKind::File: return "a file";
         case PathKind::Folder: return "a folder";
         case PathKind::Link: return "a symbolic link";
-        case PathKind::Other: return "a special file (a FIFO, a socket or a device)";
+        case PathKind::Other: return "a special file (FIFO, socket or device)";
     }
     return "something";
 }

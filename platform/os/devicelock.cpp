@@ -30,11 +30,10 @@ FolderLock lockDeviceFolder(const std::string& root)
     return lockFolder(root, &held);
 }
 
-std::string deviceFolderBusy(const std::string& root)
+std::string deviceFolderBusy(const std::string& root, const std::string& remedy)
 {
     return "the game already runs on the device folder " + root +
-           " (in a window or another run): one run at a time keeps its settings and records there; "
-           "give this one a folder of its own with --root";
+           " (in a window or another run): one run at a time keeps its settings and records there; " + remedy;
 }
 
 }  // namespace os

@@ -20,7 +20,7 @@ FolderLock lockFolder(const std::string& folder, int* fd);
 // The lock of the device folder, held by this process until it ends.
 FolderLock lockDeviceFolder(const std::string& root);
 
-// Why a run refuses a device folder that another run holds, in one line.
-std::string deviceFolderBusy(const std::string& root);
+// Why a run refuses a device folder that another run holds, in one line ending with the remedy.
+std::string deviceFolderBusy(const std::string& root, const std::string& remedy);
 
 }  // namespace os

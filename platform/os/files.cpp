@@ -120,7 +120,8 @@ HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD, void*, DWORD creation
     // No more than the device's largest file is held in memory; a longer file gives what it starts with.
     if (keepContent && !readFileStart(*host, static_cast<size_t>(kLargestFile), &file->content, &file->tailUnread)) {
         // A file that is there but cannot be read is left as it is, never written over.
-        if (file->writable || firstTimeFor("read " + *host)) reportUnreadableFile(*host, errno);
+        const int cause = errno;
+        if (file->writable || firstTimeFor("read " + *host)) reportUnreadableFile(*host, cause, file->writable);
         return INVALID_HANDLE_VALUE;
     }
     // A file made (or emptied) by opening it is stored so when closed, even with nothing written.
