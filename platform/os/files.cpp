@@ -52,9 +52,8 @@ bool firstTimeFor(const std::string& what)
     return told->insert(what).second;
 }
 
-// A phone path that the device refuses because a symbolic link stands on it: told once, for the
-// files the game keeps (a link that leads nowhere the game looks is not its business).
-void tellRefusedPath(const WCHAR* path)
+// A phone path that the device refuses because a symbolic link stands on it is told.
+void tellRefusedPath(const WCHAR* path, bool saving)
 {
     if (deviceRoot().empty() || path == nullptr) return;
     std::string relative = toUtf8(path);
@@ -68,7 +67,8 @@ void tellRefusedPath(const WCHAR* path)
         if (!part.empty() && part != "." && part != "..") {
             host += "/" + part;
             if (pathKind(host) == PathKind::Link) {
-                if (firstTimeFor("link " + host)) reportUnreadableFile(host, ELOOP);
+                // A save that fails is told each time, as any unsaved file is; a read once.
+                if (saving || firstTimeFor("link " + host)) reportUnreadableFile(host, ELOOP, saving);
                 return;
             }
         }
@@ -82,7 +82,7 @@ HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD, void*, DWORD creation
 {
     std::optional<std::string> host = hostPath(path);
     if (!host) {
-        tellRefusedPath(path);
+        tellRefusedPath(path, (access & GENERIC_WRITE) != 0);
         return INVALID_HANDLE_VALUE;
     }
     const PathKind kind = pathKind(*host);
