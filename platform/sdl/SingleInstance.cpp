@@ -130,7 +130,7 @@ public:
     StartLock& operator=(const StartLock&) = delete;
 
 private:
-    static constexpr int kAttempts = 8;
+    static constexpr int kAttempts = 64;  // each failed one means another copy started meanwhile
 
     bool sameFile(int fd) const
     {
