@@ -7,16 +7,19 @@
 #include <vector>
 
 #include "app/MainLoop.h"
+#include "app/Repair.h"
 #include "app/ProgressKeeper.h"
 #include "app/StateReport.h"
 #include "game/Application.h"
 #include "game/FreecellGame.h"
 #include "gfx/Surface.h"
 #include "platform/os/device.h"
+#include "platform/os/install.h"
 #include "platform/os/messages.h"
 #include "platform/os/msgbox.h"
 #include "platform/os/wide.h"
 #include "platform/web/PagePicture.h"
+#include "platform/web/PageRepair.h"
 #include "platform/web/WebBackend.h"
 #include "platform/window/SkinArt.h"
 
@@ -69,10 +72,26 @@ void freecell_page_picture_frames(int count)
 
 }  // extern "C"
 
+// The repair asked for on the page's last visit (its Repair button reloads the page), before the game
+// opens the device; what it did is shown on the page.
+static void repairIfAsked()
+{
+    if (!web::repairAsked()) return;
+    os::RepairReport report;
+    std::string error;
+    if (repairDevice(web::kDeviceFolder, web::kDataFolder, &report, &error)) {
+        web::showRepairReport(os::repairSummary("kept by this browser", report));
+    } else {
+        web::showRepairReport("The repair could not be done: " + error);
+    }
+}
+
 int main()
 {
     os::installBackend(web::makeBrowserBackend(skinArt()).release());
     keepProgressAsItChanges();
+    os::setReinstallAdvice(web::kRepairAdvice, web::offerRepair);
+    repairIfAsked();
     std::string error;
     if (!os::openDevice(web::kDeviceFolder, web::kDataFolder, &error)) {
         std::fprintf(stderr, "freecell: %s\n", error.c_str());

@@ -452,6 +452,8 @@ std::string& givenAdvice()
     return *advice;
 }
 
+void (*repairOffer)() = nullptr;
+
 }  // namespace
 
 std::string reinstallAdvice()
@@ -462,13 +464,18 @@ std::string reinstallAdvice()
     return "run `" + command + "` to put back the program's files and its installer's key (the settings and records are kept)";
 }
 
-void setReinstallAdvice(const std::string& advice) { givenAdvice() = advice; }
+void setReinstallAdvice(const std::string& advice, void (*offerRepair)())
+{
+    givenAdvice() = advice;
+    repairOffer = offerRepair;
+}
 
 void adviseReinstall()
 {
     static bool given = false;
     if (given || deviceRoot().empty()) return;
     given = true;
+    if (repairOffer != nullptr) repairOffer();
     std::fprintf(stderr, "freecell: the device folder %s needs repair: %s\n", deviceRoot().c_str(),
                  reinstallAdvice().c_str());
     std::fflush(stderr);

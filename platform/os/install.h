@@ -57,9 +57,9 @@ bool reinstallDevice(const std::string& root, const std::string& dataFolder, Rep
 std::string repairSummary(const std::string& root, const RepairReport& report);
 
 // The words the user is given for repairing the open device: `freecell --reinstall` (with --root when
-// it is not the default) on the desktop; a page sets its own.
+// it is not the default) on the desktop; a page sets its own, with what shows its own repair.
 std::string reinstallAdvice();
-void setReinstallAdvice(const std::string& advice);
+void setReinstallAdvice(const std::string& advice, void (*offerRepair)() = nullptr);
 
 // Says on standard error, once a run, how to repair the open device; the game calls it where it
 // shows its own reinstall or missing-files message.

@@ -34,9 +34,10 @@ target_link_options(freecell_page PRIVATE -O3 -sENVIRONMENT=web -sALLOW_MEMORY_G
   -lidbfs.js
   "SHELL:--js-library ${WEB_DIR}/library.js"
   "SHELL:--pre-js ${WEB_DIR}/page.js"
+  "SHELL:--pre-js ${WEB_DIR}/repair.js"
   ${WEB_DATA_OPTIONS})
 set_target_properties(freecell_page PROPERTIES OUTPUT_NAME freecell
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/site
-  LINK_DEPENDS "${WEB_DIR}/library.js;${WEB_DIR}/page.js;${WEB_DATA_FILES}")
+  LINK_DEPENDS "${WEB_DIR}/library.js;${WEB_DIR}/page.js;${WEB_DIR}/repair.js;${WEB_DATA_FILES}")
 # Our own page rather than emscripten's: its HTML minifier fails on its template at -O2.
 configure_file(${WEB_DIR}/index.html ${CMAKE_CURRENT_BINARY_DIR}/site/index.html COPYONLY)
