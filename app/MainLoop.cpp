@@ -3,6 +3,7 @@
 // table's drawing and keys.
 #include "app/MainLoop.h"
 
+#include "app/GameJournal.h"
 #include "app/PointerInput.h"
 #include "app/Shell.h"
 #include "app/SolverPanelHost.h"
@@ -92,6 +93,7 @@ void runFrame()
     if (SolverPanelHost* panel = solverPanel()) panel->frameBegins();
     pollKeys(board());
     handlePointerInput(board());
+    if (GameJournal* journal = gameJournal()) journal->inputTaken();
     clearKeyPresses();
     pumpMessagesUntil(frameStart + kFrameTime);
     if (!isSuspended()) {

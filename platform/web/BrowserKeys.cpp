@@ -2,6 +2,8 @@
 // The table of browser keys that play the phone's keypad: the same keys as the desktop window's.
 #include "platform/web/BrowserKeys.h"
 
+#include <cctype>
+
 namespace web {
 
 namespace {
@@ -62,6 +64,13 @@ const os::PhoneKey* phoneKeyForShortcut(const std::string& key, bool ctrl, bool 
 }
 
 bool isLegendKey(const std::string& key, bool shortcutModifier) { return !shortcutModifier && (key == "l" || key == "L"); }
+
+bool isPanelKey(const std::string& key, bool shortcutModifier)
+{
+    if (shortcutModifier || key.size() != 1 || isLegendKey(key, false)) return false;
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
+    return lower >= 'a' && lower <= 'z';
+}
 
 const os::PhoneKey* BrowserKeyboard::keyDown(const std::string& key, const std::string& code, bool shortcutModifier)
 {
