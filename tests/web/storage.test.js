@@ -134,22 +134,12 @@ test('storage too full to keep a change is told on the page, and the files store
   const { context, page } = await playedGame();
   const session = await page.createCDPSession();
   try {
-    // No room for the journal in localStorage (filled up), nor in IndexedDB, whose writes are refused
-    // as a browser refuses them over its quota (which headless Chromium does not enforce on demand).
+    // No room in localStorage for the journal, nor in IndexedDB: their writes are refused as a browser
+    // refuses them over its quota (which headless Chromium does not enforce on demand).
     await page.evaluate(() => {
-      // Blocks of halving size, until not even one more character fits.
-      let filler = 0;
-      for (let size = 1 << 20; size >= 1; size >>= 1) {
-        const block = 'x'.repeat(size);
-        for (;;) {
-          try {
-            localStorage.setItem(`f${filler++}`, block);
-          } catch (full) {
-            break;
-          }
-        }
-      }
-      IDBObjectStore.prototype.put = function () { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+      const full = () => { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+      Storage.prototype.setItem = full;
+      IDBObjectStore.prototype.put = full;
     });
     // Sounds on again in the options: Done keeps it at once, which the storage cannot take.
     for (const key of ['soft2', 'down', 'down', 'down', 'down', 'action', 'right', 'soft1']) await web.pressKey(page, key);
