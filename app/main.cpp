@@ -170,9 +170,9 @@ int runHeadless(const CommandLine& line)
     }
     backend->setStateWriter(gameStateJson);
     backend->setAssistWriter([] {
-        // Computed at once, on the game's thread: the limits are counted, so the answer is the same each run.
-        assist::PositionSolver solver;
-        return assist::gameVerdictJson(assist::judgeGame(rules::playedGameNow(), solver));
+        // Computed at once, on the game's thread, from the deal and the moves made: the limits are counted,
+        // so the answer is the same each run, and the line held the one the panel holds.
+        return assist::gameVerdictJson(assist::judgeGame(rules::playedGameNow()));
     });
     backend->setJournalOpener([](const std::string& file) {
         installGameJournal(std::make_unique<GameJournal>(fileGameStore(file)));
