@@ -130,6 +130,9 @@ BOOL KillTimer(HWND window, uintptr_t id);
 // Blocks until a message is waiting (a posted message, a key, a due timer) or the tick count reaches
 // the deadline, whichever comes first. This is what keeps waiting loops from spinning.
 void WaitForMessageOrTime(DWORD deadline);
+// A look the shell takes whenever the program is about to wait (between frames, in an animation, in
+// a message box): what changed since the last wait is already done. None by default.
+void SetBeforeWaitHook(void (*hook)());
 
 // Whether the game may rest on a still board (sleep with no timer ticking until input comes) and show
 // each frame as soon as it is drawn: the desktop window and the page, not the scripted runs.
