@@ -3,7 +3,7 @@
 // goes, drawn by the window over the phone's display without touching it.
 #pragma once
 
-#include "game/TableRules.h"
+#include "rules/TableRules.h"
 #include "platform/os/pointer.h"
 
 os::DisplayOverlay hintMarks(const rules::Table& table, const rules::PlayerMove& move);

@@ -21,6 +21,7 @@
 #include "assist/GameVerdict.h"
 #include "assist/SolveCommands.h"
 #include "game/DealListing.h"
+#include "game/PlayedGame.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/os/device.h"
 #include "platform/os/install.h"

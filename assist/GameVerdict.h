@@ -9,7 +9,7 @@
 
 #include "assist/PositionKey.h"
 #include "assist/PositionSolver.h"
-#include "game/PlayedGame.h"
+#include "rules/PlayedGame.h"
 
 namespace assist {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/TableRules.h"
+#include "rules/TableRules.h"
 
 namespace assist {
 

@@ -30,6 +30,7 @@
 #include "game/GameController.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/os/device.h"
+#include "rules/Deal.h"
 
 namespace {
 

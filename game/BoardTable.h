@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cards/Card.h"
-#include "game/Table.h"
+#include "rules/Table.h"
 #include "lib/GVector.h"
 
 class FreecellGame;

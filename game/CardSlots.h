@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "cards/Card.h"
-#include "game/TableRules.h"
+#include "rules/TableRules.h"
 #include "gfx/Point.h"
 #include "gfx/Surface.h"
 

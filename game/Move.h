@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "game/TableRules.h"
+#include "rules/TableRules.h"
 
 class Application;
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "game/TableRules.h"
+#include "rules/TableRules.h"
 
 class Card;
 class FreecellGame;

@@ -48,11 +48,4 @@ PlayedGame playedGameNow()
     return playedGameOf(controller(), board());
 }
 
-Table tableAfter(const PlayedGame& game, size_t count)
-{
-    Table table = game.table;
-    for (size_t i = game.moves.size(); i > count; --i) undoMove(table, game.moves[i - 1]);
-    return table;
-}
-
 }  // namespace rules

@@ -8,7 +8,7 @@
 #include "cards/Card.h"
 #include "game/BoardTable.h"
 #include "game/FreecellGame.h"
-#include "game/TableRules.h"
+#include "rules/TableRules.h"
 
 // Red against black; a joker has neither colour.
 inline bool differentColors(const Card& a, const Card& b) { return !sameColor(a, b); }

@@ -11,7 +11,8 @@
 #include "game/BoardTable.h"
 #include "game/DealListing.h"
 #include "game/Moves.h"
-#include "game/TableRules.h"
+#include "rules/Deal.h"
+#include "rules/TableRules.h"
 
 using namespace testing_support;
 using rules::MoveKind;

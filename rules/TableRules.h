@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/Table.h"
+#include "rules/Table.h"
 
 namespace rules {
 

@@ -1,9 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One pass of the riffle shuffle over any sequence of cards, drawing from any generator.
+// The shuffle of the game: the phone runtime's random sequence and the riffle passes drawn from it,
+// over any sequence of cards. A game number seeds it; one seed, one order.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+namespace rules {
+
+// A seeded shuffle is this many riffle passes.
+constexpr int32_t kRifflePasses = 21;
+
+// The phone runtime's linear congruential sequence: state := state * 214013 + 2531011 (mod 2^32),
+// each value 0 to 32767.
+struct RandomSequence {
+    uint32_t state = 1;
+    int32_t next()
+    {
+        state = state * 214013u + 2531011u;
+        return static_cast<int32_t>((state >> 16) & 0x7FFFu);
+    }
+};
 
 // Cut, riffle and rotate the n cards (each step drawing from the generator, as the phone did).
 template <typename CardType, typename NextRandom>
@@ -35,3 +52,12 @@ void riffleCards(CardType* cards, int32_t n, NextRandom&& nextRandom)
         cards[l] = scratch[from];
     }
 }
+
+// The seeded shuffle: kRifflePasses riffle passes over the n cards.
+template <typename CardType, typename NextRandom>
+void riffleShuffle(CardType* cards, int32_t n, NextRandom&& nextRandom)
+{
+    for (int32_t pass = 0; pass < kRifflePasses; ++pass) riffleCards(cards, n, nextRandom);
+}
+
+}  // namespace rules

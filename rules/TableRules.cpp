@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the game on the table value.
-#include "game/TableRules.h"
+#include "rules/TableRules.h"
 
 namespace rules {
 

@@ -54,8 +54,4 @@ struct Table {
 // How many cards a home cell holds.
 constexpr int32_t pileSize(CardCode top) { return top == NO_CARD ? 0 : rankOf(top) + 1; }
 
-// The table of a game number as the board deals it: the seeded riffle shuffle of one deck, dealt
-// round-robin into the columns. Uses a generator of its own, so any thread may call it.
-Table dealtTable(int32_t gameNumber);
-
 }  // namespace rules
