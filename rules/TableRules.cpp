@@ -12,28 +12,6 @@ bool isColumnIndex(int32_t index) { return index >= 0 && index < kColumns; }
 
 int32_t smaller(int32_t a, int32_t b) { return a < b ? a : b; }
 
-CardCode takeCard(Table& table, Place place)
-{
-    CardCode card = cardAt(table, place);
-    if (card == NO_CARD) return NO_CARD;
-    switch (place.kind) {
-        case PlaceKind::FreeCell: table.freeCells[place.index] = NO_CARD; break;
-        // The card below the top of a home pile is the same suit, one rank lower.
-        case PlaceKind::HomeCell: table.homeCells[place.index] = rankOf(card) == 0 ? NO_CARD : card - 1; break;
-        case PlaceKind::Column: table.columns[place.index].pop(); break;
-    }
-    return card;
-}
-
-void putCard(Table& table, Place place, CardCode card)
-{
-    switch (place.kind) {
-        case PlaceKind::FreeCell: table.freeCells[place.index] = card; break;
-        case PlaceKind::HomeCell: table.homeCells[place.index] = card; break;
-        case PlaceKind::Column: table.columns[place.index].push(card); break;
-    }
-}
-
 // Where a single-card move takes its card from and lays it.
 CardStep singleCardStep(const PlayerMove& move)
 {
@@ -190,6 +168,36 @@ CardCode cardAt(const Table& table, Place place)
         case PlaceKind::Column: return table.columns[place.index].exposed();
     }
     return NO_CARD;
+}
+
+CardCode takeCard(Table& table, Place place)
+{
+    CardCode card = cardAt(table, place);
+    if (card == NO_CARD) return NO_CARD;
+    switch (place.kind) {
+        case PlaceKind::FreeCell: table.freeCells[place.index] = NO_CARD; break;
+        // The card below the top of a home pile is the same suit, one rank lower.
+        case PlaceKind::HomeCell: table.homeCells[place.index] = rankOf(card) == 0 ? NO_CARD : card - 1; break;
+        case PlaceKind::Column: table.columns[place.index].pop(); break;
+    }
+    return card;
+}
+
+void putCard(Table& table, Place place, CardCode card)
+{
+    switch (place.kind) {
+        case PlaceKind::FreeCell: table.freeCells[place.index] = card; break;
+        case PlaceKind::HomeCell: table.homeCells[place.index] = card; break;
+        case PlaceKind::Column: table.columns[place.index].push(card); break;
+    }
+}
+
+int32_t firstEmptyFreeCell(const Table& table)
+{
+    for (int32_t cell = 0; cell < kFreeCells; ++cell) {
+        if (table.freeCells[cell] == NO_CARD) return cell;
+    }
+    return -1;
 }
 
 int32_t emptyFreeCellCount(const Table& table)

@@ -83,6 +83,12 @@ bool homeReaches(const Table& table, int32_t suit, int32_t rank);
 bool safeToSendHome(const Table& table, CardCode card);
 // The card showing at a place (a column's exposed card, a home cell's top card), or NO_CARD.
 CardCode cardAt(const Table& table, Place place);
+// Takes the showing card off the place; NO_CARD when it is empty.
+CardCode takeCard(Table& table, Place place);
+// Lays the card on the place: into the free cell, on the end of the column or the top of the pile.
+void putCard(Table& table, Place place, CardCode card);
+// The first empty free cell, or -1.
+int32_t firstEmptyFreeCell(const Table& table);
 
 // --- counts ---
 int32_t emptyFreeCellCount(const Table& table);
