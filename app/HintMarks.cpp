@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/BoardLayout.h"
 #include "gfx/Surface.h"
 #include "gfx/TableLayout.h"
 
@@ -19,42 +20,39 @@ struct Box {
     int32_t bottom() const { return y + height; }
 };
 
-Box cellBox(int32_t left, int32_t index) { return {left + SLOT_PITCH * index, CELL_ROW_Y, CARD_WIDTH, CARD_HEIGHT}; }
+Box cardBox(CardBox at) { return {at.x, at.y, CARD_WIDTH, CARD_HEIGHT}; }
 
 // The cards of a column from the one at depth `from` to the exposed one, or where its next card lies.
-Box columnBox(const rules::Table& table, int32_t column, int32_t from, bool next)
+Box columnBox(const BoardLayout& layout, const rules::Table& table, int32_t column, int32_t from, bool next)
 {
-    const int32_t n = table.columns[column].size;
-    const int32_t spacing = columnSpacing(n, column < LEFT_COLUMN_COUNT);
-    const int32_t x = COLUMN_X + SLOT_PITCH * column;
-    if (next || n == 0) return {x, COLUMN_Y + spacing * n, CARD_WIDTH, CARD_HEIGHT};
-    const int32_t top = COLUMN_Y + spacing * from;
-    return {x, top, CARD_WIDTH, COLUMN_Y + spacing * (n - 1) + CARD_HEIGHT - top};
+    if (next || table.columns[column].empty()) return cardBox(layout.nextCard(column));
+    const CardBox top = layout.columnCard(column, from);
+    return {top.x, top.y, CARD_WIDTH, layout.exposedCard(column).y + CARD_HEIGHT - top.y};
 }
 
-Box sourceBox(const rules::Table& table, const rules::PlayerMove& move)
+Box sourceBox(const BoardLayout& layout, const rules::Table& table, const rules::PlayerMove& move)
 {
     switch (move.kind) {
         case rules::MoveKind::FreeCellToColumn:
-        case rules::MoveKind::FreeCellToHomeCell: return cellBox(FREE_CELL_X, move.from);
+        case rules::MoveKind::FreeCellToHomeCell: return cardBox(layout.freeCell(move.from));
         case rules::MoveKind::ColumnToColumn:
-            return columnBox(table, move.from, table.columns[move.from].size - move.count, false);
+            return columnBox(layout, table, move.from, table.columns[move.from].size - move.count, false);
         case rules::MoveKind::ColumnToFreeCell:
         case rules::MoveKind::ColumnToHomeCell: break;
     }
-    return columnBox(table, move.from, table.columns[move.from].size - 1, false);
+    return columnBox(layout, table, move.from, table.columns[move.from].size - 1, false);
 }
 
-Box destinationBox(const rules::Table& table, const rules::PlayerMove& move)
+Box destinationBox(const BoardLayout& layout, const rules::Table& table, const rules::PlayerMove& move)
 {
     switch (move.kind) {
-        case rules::MoveKind::ColumnToFreeCell: return cellBox(FREE_CELL_X, move.to);
+        case rules::MoveKind::ColumnToFreeCell: return cardBox(layout.freeCell(move.to));
         case rules::MoveKind::FreeCellToHomeCell:
-        case rules::MoveKind::ColumnToHomeCell: return cellBox(HOME_CELL_X, move.to);
+        case rules::MoveKind::ColumnToHomeCell: return cardBox(layout.homeCell(move.to));
         case rules::MoveKind::ColumnToColumn:
         case rules::MoveKind::FreeCellToColumn: break;
     }
-    return columnBox(table, move.to, 0, true);
+    return columnBox(layout, table, move.to, 0, true);
 }
 
 void frame(os::DisplayOverlay& overlay, const Box& box, Pixel colour)
@@ -74,8 +72,9 @@ void frame(os::DisplayOverlay& overlay, const Box& box, Pixel colour)
 
 os::DisplayOverlay hintMarks(const rules::Table& table, const rules::PlayerMove& move)
 {
-    Box from = sourceBox(table, move);
-    Box to = destinationBox(table, move);
+    const BoardLayout layout(table);
+    Box from = sourceBox(layout, table, move);
+    Box to = destinationBox(layout, table, move);
     os::DisplayOverlay overlay;
     overlay.x = std::min(from.x, to.x) - kFrame;
     overlay.y = std::min(from.y, to.y) - kFrame;

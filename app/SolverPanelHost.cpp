@@ -5,30 +5,38 @@
 #include <cstdio>
 
 #include "app/HintMarks.h"
+#include "app/Shell.h"
 #include "assist/VerdictWorker.h"
-#include "game/Application.h"
-#include "game/FreecellGame.h"
-#include "game/GameController.h"
 #include "game/PlayedGame.h"
 #include "platform/os/backend.h"
 #include "platform/os/keytable.h"
 #include "platform/os/messages.h"
 #include "platform/os/panel.h"
 #include "platform/os/pointer.h"
+#include "screens/Application.h"
 
 namespace {
 
 std::unique_ptr<SolverPanelHost> installed;
 
-assist::PanelGame panelGameNow()
+// The game the panel follows: the one the window shows (none before start-up has built it).
+assist::PanelGame panelGameOf(const Application* app)
 {
     assist::PanelGame game;
-    if (theApplication == nullptr || theApplication->controller == nullptr || theApplication->game == nullptr) return game;
-    game.played = rules::playedGameNow();
-    const FreecellGame& b = board();
-    game.cursor = {b.cursorRow, b.cursorColumn, b.selectionRow, b.selectionColumn};
-    game.playing = controller().screenState == Playing;
+    if (app == nullptr) return game;
+    const rules::GameState& state = app->game.state;
+    game.played = rules::playedGameOf(app->game);
+    game.cursor = {state.cursor.row, state.cursor.column, state.selection.row, state.selection.column};
+    game.playing = app->game.screenState == Playing;
     return game;
+}
+
+assist::PanelGame panelGameNow() { return panelGameOf(runningGame()); }
+
+rules::Table tableNow()
+{
+    const Application* app = runningGame();
+    return app != nullptr ? app->game.state.table : rules::Table{};
 }
 
 // As the platform delivers a phone key (a digit as a press carrying its character), marked.
@@ -55,11 +63,11 @@ SolverPanelHost::SolverPanelHost(bool live, std::string path)
 
 SolverPanelHost::~SolverPanelHost() = default;
 
-void SolverPanelHost::frameBegins()
+void SolverPanelHost::frameBegins(const Application& app)
 {
     // A desktop window without room for the panel does without it.
     if (!os::PanelShown()) return;
-    if (std::optional<std::string> name = panel.frame(panelGameNow())) {
+    if (std::optional<std::string> name = panel.frame(panelGameOf(&app))) {
         if (const os::PhoneKey* key = os::findPhoneKey(*name)) postMarked(*key);
     }
     if (live) paint();
@@ -84,7 +92,7 @@ void SolverPanelHost::showHint(const std::optional<rules::PlayerMove>& hint)
 {
     if (hint == hintShown) return;
     hintShown = hint;
-    if (hint) os::SetDisplayOverlay(os::OVERLAY_HINT, hintMarks(rules::playedGameNow().table, *hint));
+    if (hint) os::SetDisplayOverlay(os::OVERLAY_HINT, hintMarks(tableNow(), *hint));
     else os::ClearDisplayOverlay(os::OVERLAY_HINT);
 }
 

@@ -13,6 +13,8 @@
 #include "assist/SolverPanel.h"
 #include "platform/os/types.h"
 
+class Application;
+
 // What the panel posts in a key message's lParam, so that the player's own keys can be told apart.
 constexpr os::LPARAM PANEL_POSTED_KEY = 0x40000000;
 
@@ -24,8 +26,8 @@ public:
     SolverPanelHost(bool live, std::string settingsPath);
     ~SolverPanelHost();
 
-    // At the start of each frame, before the keys are read.
-    void frameBegins();
+    // At the start of each frame of the game, before the keys are read.
+    void frameBegins(const Application& app);
     // The panel's picture and the hint's marks over the display, handed to the window.
     void paint();
     void click(int x, int y);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/MainLoop.h"
+#include "app/Shell.h"
 #include "app/StateReport.h"
-#include "game/Application.h"
-#include "game/FreecellGame.h"
+#include "game/BoardView.h"
 #include "gfx/Surface.h"
 #include "platform/os/device.h"
 #include "platform/os/messages.h"
@@ -18,6 +18,7 @@
 #include "platform/web/PagePicture.h"
 #include "platform/web/WebBackend.h"
 #include "platform/window/SkinArt.h"
+#include "screens/Application.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ extern "C" {
 const char* freecell_state()
 {
     static std::string text;
-    text = gameStateJson();
+    text = gameStateJson(runningGame());
     return text.c_str();
 }
 
@@ -48,9 +49,10 @@ const char* freecell_state()
 // frame draws the screen again.
 void freecell_draw_board(int count)
 {
-    if (theApplication == nullptr || theApplication->game == nullptr) return;
+    Application* app = runningGame();
+    if (app == nullptr) return;
     Surface surface = screenSurface();
-    for (int i = 0; i < count; ++i) board().drawBoard(surface);
+    for (int i = 0; i < count; ++i) drawBoard(app->game, surface);
 }
 
 // Paints count frames whose whole display changed into the page's picture with the drawn phone, as

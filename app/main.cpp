@@ -16,6 +16,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopSettings.h"
 #include "app/MainLoop.h"
+#include "app/Shell.h"
 #include "app/SolverPanelHost.h"
 #include "app/StateReport.h"
 #include "assist/GameVerdict.h"
@@ -28,6 +29,7 @@
 #include "platform/os/messages.h"
 #include "platform/window/SkinArt.h"
 #include "platform/window/WindowLayout.h"
+#include "screens/Application.h"
 #ifdef FREECELL_HAVE_SDL
 #include "platform/sdl/SdlBackend.h"
 #endif
@@ -134,11 +136,12 @@ int runHeadless(const CommandLine& line)
         root = makeTemporaryDevice();
         backend->removeAtExit(root);
     }
-    backend->setStateWriter(gameStateJson);
+    backend->setStateWriter([] { return gameStateJson(runningGame()); });
     backend->setAssistWriter([] {
         // Computed at once, on the game's thread: the limits are counted, so the answer is the same each run.
         assist::PositionSolver solver;
-        return assist::gameVerdictJson(assist::judgeGame(rules::playedGameNow(), solver));
+        const Application* app = runningGame();
+        return assist::gameVerdictJson(assist::judgeGame(app != nullptr ? rules::playedGameOf(app->game) : rules::PlayedGame{}, solver));
     });
     const bool panel = line.panel.value_or(false);
     backend->setWindow(line.scale > 0 ? line.scale : 1, line.skin, skinArt(line.skin), panel);
@@ -211,8 +214,6 @@ int main(int argc, char** argv)
         return 0;
     }
     if (line.printDeal >= 0) {
-        // Dealing needs the device services only for error reports.
-        os::installBackend(new headless::HeadlessBackend({}, 100000));
         std::fputs(dealListing(static_cast<int32_t>(line.printDeal)).c_str(), stdout);
         return 0;
     }

@@ -1,77 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board of the play screens, the deal (the cards fly one per frame from the deck to their columns)
-// and the glides at the board's speed.
+// The board in motion: the deal (the cards fly one per frame from the deck to their columns) and the
+// glides at the game's speed.
 #include "game/BoardView.h"
 
-#include "game/Application.h"
-#include "game/FreecellGame.h"
+#include "game/BoardLayout.h"
 #include "game/GameController.h"
 #include "gfx/Animation.h"
 #include "gfx/CardFace.h"
 #include "gfx/TableLayout.h"
 
-int32_t dealtCount = 0;
-
-void animateCard(Surface& surface, Card* card, Point from, Point to, int32_t steps)
-{
-    if (card == nullptr) return;
-    FreecellGame& game = board();
-    if (game.animationSteps() == 0) return;
-    glideCard(surface, *card, game.theme(), from, to, steps, game.markTime);
-}
-
-void waitForFrame() { waitForStep(board().markTime); }
-
 namespace {
 
-constexpr int32_t kDeckSize = 52;
 // The deal's flights are short: a fraction of a move's steps, at least one.
 constexpr int32_t kDealStepDivisor = 8;
 
-// The k-th dealt card: the deal put it in column k mod 8 at position k div 8. Null if it is not there.
-Card* dealtCard(FreecellGame& game, int32_t k)
+// The k-th dealt card: the deal put it in column k mod 8 at depth k div 8. NO_CARD if it is not there.
+rules::CardCode dealtCard(const rules::Table& table, int32_t k)
 {
-    const GVector<Card*>& column = game.columns[k % COLUMN_COUNT];
-    const int32_t position = k / COLUMN_COUNT;
-    return position < column.iSize ? column[position] : nullptr;
-}
-
-Point dealtPlace(int32_t k, int32_t drop)
-{
-    return Point(COLUMN_X + SLOT_PITCH * (k % COLUMN_COUNT), COLUMN_Y + drop + DEAL_ROW_STEP * (k / COLUMN_COUNT));
+    const rules::Column& column = table.columns[static_cast<size_t>(k % rules::kColumns)];
+    const int32_t depth = k / rules::kColumns;
+    return depth < column.size ? column.cards[static_cast<size_t>(depth)] : rules::NO_CARD;
 }
 
 }  // namespace
 
-void FreecellGame::drawBoard(Surface& surface)
+void animateCard(GameController& game, Surface& surface, Card* card, Point from, Point to, int32_t steps)
 {
-    drawTable(surface);
-    drawFreeCells(surface, -1);
-    drawHomeCells(surface, -1);
-    drawColumns(surface, -1);
+    if (card == nullptr || game.animationSteps() == 0) return;
+    glideCard(surface, *card, game.view.theme(), from, to, steps, game.view.markTime);
 }
 
-int32_t FreecellGame::drawDeal(Surface& surface, bool restart)
+void waitForFrame(GameController& game) { waitForStep(game.view.markTime); }
+
+int32_t drawDeal(GameController& game, Surface& surface, bool restart)
 {
-    if (restart) dealtCount = 0;
-    if (dealtCount >= kDeckSize) {
-        application->controller->screenState = Playing;
-        return dealtCount;
+    BoardView& view = game.view;
+    int32_t& dealt = view.dealtCount;
+    if (restart) dealt = 0;
+    if (dealt >= rules::kDeckSize) {
+        game.screenState = Playing;
+        return dealt;
     }
-    drawTable(surface);
-    theme()->drawBack(surface, DECK_X, DECK_Y, false);
-    drawFreeCells(surface, -1);
-    drawHomeCells(surface, -1);
-    for (int32_t i = 0; i < dealtCount; ++i) {
-        const Point place = dealtPlace(i, 0);
-        Card* card = dealtCard(*this, i);
-        if (card == nullptr) continue;
+    const rules::Table& table = game.state.table;
+    drawTable(game, surface);
+    view.theme()->drawBack(surface, DECK_X, DECK_Y, false);
+    drawCells(game, surface);
+    for (int32_t i = 0; i < dealt; ++i) {
+        const CardBox place = BoardLayout::dealtCard(i, 0);
+        const rules::CardCode card = dealtCard(table, i);
+        if (card == rules::NO_CARD) continue;
         // The card a row further down the same column, drawn later in this loop, covers most of it.
-        const bool covered = i + COLUMN_COUNT < dealtCount && dealtCard(*this, i + COLUMN_COUNT) != nullptr;
-        if (covered) drawCoveredCard(*card, surface, theme(), place.x, place.y, DEAL_ROW_STEP + 2, 0, 0);
-        else card->draw(surface, theme(), place.x, place.y, 0, 0);
+        const bool covered = i + rules::kColumns < dealt && dealtCard(table, i + rules::kColumns) != rules::NO_CARD;
+        if (covered) drawCoveredCard(view.face(card), surface, view.theme(), place.x, place.y, DEAL_ROW_STEP + 2, 0, 0);
+        else view.face(card).draw(surface, view.theme(), place.x, place.y, 0, 0);
     }
-    animateCard(surface, dealtCard(*this, dealtCount), Point(DECK_X, DECK_Y), dealtPlace(dealtCount, DEAL_LANDING_DROP),
-                animationSteps() / kDealStepDivisor + 1);
-    return ++dealtCount;
+    const rules::CardCode flying = dealtCard(table, dealt);
+    animateCard(game, surface, flying != rules::NO_CARD ? &view.face(flying) : nullptr, Point(DECK_X, DECK_Y),
+                BoardLayout::dealtCard(dealt, DEAL_LANDING_DROP).topLeft(), game.animationSteps() / kDealStepDivisor + 1);
+    return ++dealt;
 }

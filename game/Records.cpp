@@ -5,8 +5,6 @@
 #include <array>
 #include <vector>
 
-#include "game/Application.h"
-#include "game/FreecellGame.h"
 #include "game/GameController.h"
 #include "game/LostEntry.h"
 #include "game/RecordFile.h"
@@ -83,14 +81,11 @@ bool readRecordFile(std::vector<uint8_t>& bytes)
     return true;
 }
 
-// A record file that was not read whole waits, as it is, until a copy of it is kept beside it.
-bool damagedFileWaits = false;
-
-bool keepDamagedRecordFile()
+bool keepDamagedRecordFile(Records& records)
 {
-    if (!damagedFileWaits) return true;
-    damagedFileWaits = !os::keepDamagedCopy(recordFilePath().c_str(), "could not be read whole");
-    return !damagedFileWaits;
+    if (!records.damagedFileWaits) return true;
+    records.damagedFileWaits = !os::keepDamagedCopy(recordFilePath().c_str(), "could not be read whole");
+    return !records.damagedFileWaits;
 }
 
 bool writeWhole(os::HANDLE file, const std::vector<uint8_t>& bytes)
@@ -103,9 +98,11 @@ bool writeWhole(os::HANDLE file, const std::vector<uint8_t>& bytes)
 // Writes GamesWon.txt from the lists; the lost section goes out in the list's order of the moment,
 // after which the list is left sorted by age. False when any of it could not be written: the file
 // then keeps its previous complete content.
-bool writeRecords(GVector<int>& won, GVector<int>& lost)
+bool writeRecords(Records& records)
 {
-    if (!keepDamagedRecordFile()) return false;
+    if (!keepDamagedRecordFile(records)) return false;
+    GVector<int>& won = records.wonGames;
+    GVector<int>& lost = records.lostGames;
     os::HANDLE file = os::CreateFileW(recordFilePath().c_str(), os::GENERIC_WRITE, 0, nullptr, os::OPEN_ALWAYS,
                                       os::FILE_ATTRIBUTE_HIDDEN, nullptr);
     if (file == os::INVALID_HANDLE_VALUE) return false;
@@ -131,11 +128,11 @@ void GameController::setCardBackChoice(int32_t index) { cardBackChoice = clamp(i
 
 void GameController::loadRecords()
 {
-    // A controller made apart from the start-up (a fuzz target's) has no record to take over.
+    // A game made apart from the start-up (a test's) has no record to take over.
     if (settings == nullptr) return;
     Settings& record = *settings;
     setCardBackChoice(record.CardBack);
-    application->game->currentTheme = cardBackChoice;
+    view.currentTheme = cardBackChoice;
     animationSpeed = clamp(record.AnimationSpeed, 0, kFastestAnimation);
     // Compared with the games played as stored, before those are checked.
     if (record.GamesWon < 0 || record.GamesWon > record.GamesPlayed || record.GamesWon > kHighestGameCount) {
@@ -145,50 +142,45 @@ void GameController::loadRecords()
     if (record.GamesPlayed < 0 || record.GamesPlayed > kHighestGameCount) record.GamesPlayed = 0;
     gamesPlayed = record.GamesPlayed;
     soundsOn = record.SoundsOn == 1;
-    autoplay = record.AutoplayHomecells == 1;
+    state.autoplay = record.AutoplayHomecells == 1;
     if (record.LongestStreak < 0) record.LongestStreak = 0;
     if (record.CurrentStreak < 0) record.CurrentStreak = 0;
     longestStreak = record.LongestStreak;
     currentStreak = record.CurrentStreak;
-    gameNumber = record.GameNum;
+    state.gameNumber = record.GameNum;
 
     std::vector<uint8_t> bytes;
     if (readRecordFile(bytes)) {
         RecordFileContents contents = parseRecordFile(bytes.data(), bytes.size());
         // What the rewrite would drop stays beside it.
-        damagedFileWaits = !contents.wholeFile;
-        mergeRecordFile(*this, contents);
+        records.damagedFileWaits = !contents.wholeFile;
+        records.merge(contents);
     } else {
-        damagedFileWaits = false;  // nothing there to keep
+        records.damagedFileWaits = false;  // nothing there to keep
     }
     saveRecordsOrTell();
 }
 
-void mergeRecordFile(GameController& controller, const RecordFileContents& contents)
+void Records::merge(const RecordFileContents& contents)
 {
-    const int32_t current = controller.gameNumber;
-    for (int32_t won : contents.won) {
-        controller.gameNumber = won;
-        controller.recordWin();
-    }
-    controller.gameNumber = current;
-    for (int32_t lost : contents.lost) controller.recordLoss(lost);
+    for (int32_t won : contents.won) recordWin(won);
+    for (int32_t lost : contents.lost) recordLoss(lost);
 }
 
 bool GameController::saveRecords()
 {
     if (settings == nullptr) return false;
     Settings& record = *settings;
-    record.CardBack = application->game->currentTheme;
+    record.CardBack = view.currentTheme;
     record.AnimationSpeed = animationSpeed;
     record.GamesWon = gamesWon;
     record.GamesPlayed = gamesPlayed;
     record.SoundsOn = soundsOn ? 1 : 0;
-    record.AutoplayHomecells = autoplay ? 1 : 0;
+    record.AutoplayHomecells = state.autoplay ? 1 : 0;
     record.LongestStreak = longestStreak;
     record.CurrentStreak = currentStreak;
-    record.GameNum = gameNumber;
-    bool fileWritten = writeRecords(wonGames, lostGames);
+    record.GameNum = state.gameNumber;
+    bool fileWritten = writeRecords(records);
     // The registry is written even when the file was not.
     bool registryWritten = saveSettings(record);
     return fileWritten && registryWritten;
@@ -201,7 +193,7 @@ void GameController::saveRecordsOrTell()
     if (settings != nullptr) saveRecords();
 }
 
-void GameController::recordWin()
+void Records::recordWin(int32_t gameNumber)
 {
     int32_t at = 0;
     for (; at < wonGames.iSize; ++at) {
@@ -218,7 +210,7 @@ void GameController::recordWin()
     if (loss >= 0) removeAt(lostGames, loss);
 }
 
-void GameController::recordLoss(int32_t number)
+void Records::recordLoss(int32_t number)
 {
     // An entry holds only the low 23 bits of a number; the checks look at what it would hold.
     const int32_t stored = storableLostNumber(number);
@@ -229,7 +221,7 @@ void GameController::recordLoss(int32_t number)
     if (lostGames.iSize == size + 1) ++lossSequence;
 }
 
-void GameController::trimLostGames()
+void Records::trimLostGames()
 {
     if (lostGames.iSize == 0) return;
     quickSort(lostGames.storage, 0, lostGames.iSize - 1, byRecency);

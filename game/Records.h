@@ -1,11 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The merge of a record file's lists into the controller's, shared by the loader and its fuzz target.
+// The won and lost lists: the games won in ascending order, each once, and the games lost as packed
+// entries with their ages, none also won; and the merge of a record file's lists into them.
 #pragma once
 
+#include <cstdint>
+
 #include "game/RecordFile.h"
+#include "lib/GVector.h"
 
-class GameController;
+// The won list is emptied with the lost list once it holds this many; the lost list loses its oldest
+// entry at each deal while it holds more.
+constexpr int32_t LIST_LIMIT = 500;
 
-// Each won number in file order is recorded as won (the game number is put back afterwards), then
-// each lost number as lost; duplicates and losses of won games are rejected as usual.
-void mergeRecordFile(GameController& controller, const RecordFileContents& contents);
+class Records {
+public:
+    Records() : wonGames(4), lostGames(4) {}
+
+    void recordWin(int32_t gameNumber);
+    void recordLoss(int32_t gameNumber);
+    // Drops the oldest lost entry.
+    void trimLostGames();
+    // Each won number in file order is recorded as won, then each lost number as lost; duplicates and
+    // losses of won games are rejected as usual.
+    void merge(const RecordFileContents& contents);
+
+    GVector<int> wonGames;
+    GVector<int> lostGames;
+    // Losses recorded since the program started; the low 9 bits of each lost entry.
+    int32_t lossSequence = 0;
+    int32_t wonListLimit = LIST_LIMIT;
+    int32_t lostListLimit = LIST_LIMIT;
+    // A record file that was not read whole waits, as it is, until a copy of it is kept beside it.
+    bool damagedFileWaits = false;
+};

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table and its slots: the banner and game number, the free cells, home cells and columns with
-// the cursor and the selection, and the positions the moves glide between.
+// The table and its places as the layout puts them: the banner and game number, the free cells, home
+// cells and columns with the cursor and the selection.
 #include <cstdio>
 
-#include "game/Application.h"
-#include "game/FreecellGame.h"
+#include "game/BoardLayout.h"
+#include "game/BoardView.h"
 #include "game/GameController.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/CardFace.h"
@@ -12,136 +12,161 @@
 #include "gfx/TableLayout.h"
 #include "gfx/Text.h"
 
+using rules::CardCode;
+using rules::NO_CARD;
+
 namespace {
 
 bool isDarkTable(Pixel tableColor) { return tableColor == COLOR_NAVY || tableColor == COLOR_BLUE; }
 
 // The outline of a slot that holds no card.
-void drawEmptySlot(Surface& surface, const CardTheme& theme, int32_t x, int32_t y)
+void drawEmptySlot(Surface& surface, const CardTheme& theme, CardBox at)
 {
-    VWRoundRectangle(surface, x, y, x + CARD_WIDTH - 1, y + CARD_HEIGHT - 1, SLOT_RADIUS, BOX_OUTLINE, theme.slotColor,
-                     theme.tableColor);
+    VWRoundRectangle(surface, at.x, at.y, at.x + CARD_WIDTH - 1, at.y + CARD_HEIGHT - 1, SLOT_RADIUS, BOX_OUTLINE,
+                     theme.slotColor, theme.tableColor);
 }
 
 // Draws the card inverted: its highlighted flag is set for this one drawing only.
-void drawHighlighted(Surface& surface, Card& card, const CardTheme& theme, int32_t x, int32_t y, int32_t rightLimit,
+void drawHighlighted(Surface& surface, Card& card, const CardTheme& theme, CardBox at, int32_t rightLimit,
                      int32_t bottomLimit)
 {
     card.highlighted = 1;
-    card.draw(surface, &theme, x, y, rightLimit, bottomLimit);
+    card.draw(surface, &theme, at.x, at.y, rightLimit, bottomLimit);
     card.highlighted = 0;
 }
 
-// The cursor frame around the slot at (x, y): the sheet's frame as a stencil in the highlight colour.
-void drawCursorFrame(FreecellGame& game, Surface& surface, const CardTheme& theme, int32_t x, int32_t y)
+// The cursor frame around the slot: the sheet's frame as a stencil in the highlight colour.
+void drawCursorFrame(const BoardView& view, Surface& surface, const CardTheme& theme, CardBox at)
 {
-    game.fillSheetMask(surface, x - CURSOR_FRAME_OFFSET, y - CURSOR_FRAME_OFFSET, CURSOR_FRAME_WIDTH,
+    view.fillSheetMask(surface, at.x - CURSOR_FRAME_OFFSET, at.y - CURSOR_FRAME_OFFSET, CURSOR_FRAME_WIDTH,
                        CURSOR_FRAME_HEIGHT, CURSOR_FRAME_SHEET_X, CURSOR_FRAME_SHEET_Y, theme.highlightColor);
 }
 
-Card* lastCard(const GVector<Card*>& pile) { return pile.iSize > 0 ? pile[pile.iSize - 1] : nullptr; }
+// A row of four cells: each card or its empty slot.
+template <typename BoxOf>
+void drawCellRow(BoardView& view, Surface& surface, const CardTheme& look, const CardCode (&cards)[4], BoxOf boxOf)
+{
+    for (int32_t i = 0; i < 4; ++i) {
+        const CardBox at = boxOf(i);
+        if (cards[i] != NO_CARD) view.face(cards[i]).draw(surface, &look, at.x, at.y, 0, 0);
+        else drawEmptySlot(surface, look, at);
+    }
+}
 
-// A card position of a column, with the bottom limit its cards are cut at.
-struct ColumnPlace {
-    bool known = false;
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t bottomLimit = 0;
-};
+void drawFreeCells(GameController& game, Surface& surface, const BoardLayout& layout)
+{
+    BoardView& view = game.view;
+    const CardTheme& look = *view.theme();
+    const rules::GameState& state = game.state;
+    const CardCode cards[4] = {state.table.freeCells[0], state.table.freeCells[1], state.table.freeCells[2],
+                               state.table.freeCells[3]};
+    drawCellRow(view, surface, look, cards, [&](int32_t i) { return layout.freeCell(i); });
+    if (rules::onFreeCell(state.cursor) && state.cursor.column >= 0) {
+        drawCursorFrame(view, surface, look, layout.freeCell(state.cursor.column));
+    }
+    const int32_t selected = state.selection.column;
+    if (state.selection.row == rules::kTopRow && selected >= 0 && selected < rules::kFreeCells &&
+        state.table.freeCells[static_cast<size_t>(selected)] != NO_CARD) {
+        drawHighlighted(surface, view.face(state.table.freeCells[static_cast<size_t>(selected)]), look,
+                        layout.freeCell(selected), 0, 0);
+    }
+}
+
+void drawHomeCells(GameController& game, Surface& surface, const BoardLayout& layout)
+{
+    BoardView& view = game.view;
+    const CardTheme& look = *view.theme();
+    const rules::GameState& state = game.state;
+    const CardCode cards[4] = {state.table.homeCells[0], state.table.homeCells[1], state.table.homeCells[2],
+                               state.table.homeCells[3]};
+    drawCellRow(view, surface, look, cards, [&](int32_t i) { return layout.homeCell(i); });
+    if (rules::onHomeCell(state.cursor) && state.cursor.column < rules::kCursorColumns) {
+        drawCursorFrame(view, surface, look, layout.homeCell(state.cursor.column - rules::kFreeCells));
+    }
+}
+
+void drawColumn(BoardView& view, Surface& surface, const CardTheme& look, const rules::Column& column,
+                const BoardLayout& layout, int32_t i)
+{
+    const int32_t n = column.size;
+    const int32_t spacing = layout.spacing(i);
+    const int32_t bottomLimit = BoardLayout::columnBottom(i);
+    if (n == 0) {
+        drawEmptySlot(surface, look, layout.columnCard(i, 0));
+        return;
+    }
+    for (int32_t j = 0; j < n; ++j) {
+        const CardBox at = layout.columnCard(i, j);
+        Card& card = view.face(column.cards[static_cast<size_t>(j)]);
+        if (j + 1 < n && at.y + spacing + CARD_HEIGHT <= bottomLimit) {
+            // The next card lies whole over this one from its third row on.
+            drawCoveredCard(card, surface, &look, at.x, at.y, spacing + 2, COLUMN_RIGHT_LIMIT, bottomLimit);
+        } else {
+            card.draw(surface, &look, at.x, at.y, COLUMN_RIGHT_LIMIT, bottomLimit);
+        }
+    }
+}
+
+void drawColumns(GameController& game, Surface& surface, const BoardLayout& layout)
+{
+    BoardView& view = game.view;
+    const CardTheme& look = *view.theme();
+    const rules::GameState& state = game.state;
+    for (int32_t i = 0; i < rules::kColumns; ++i) drawColumn(view, surface, look, state.table.columns[static_cast<size_t>(i)], layout, i);
+
+    const int32_t cursor = state.cursor.column;
+    if (rules::onColumn(state.cursor) && cursor >= 0 && cursor < rules::kColumns) {
+        const CardBox at = layout.exposedCard(cursor);
+        const int32_t bottomLimit = BoardLayout::columnBottom(cursor);
+        const CardCode card = state.table.columns[static_cast<size_t>(cursor)].exposed();
+        if (card != NO_CARD) {
+            // The plain drawing over the highlighted one leaves only its halo, as a ring.
+            drawHighlighted(surface, view.face(card), look, at, COLUMN_RIGHT_LIMIT, bottomLimit);
+            view.face(card).draw(surface, &look, at.x, at.y, COLUMN_RIGHT_LIMIT, bottomLimit);
+        } else {
+            drawCursorFrame(view, surface, look, at);
+        }
+    }
+    const int32_t selected = state.selection.column;
+    if (state.selection.row == rules::kColumnRow && selected >= 0 && selected < rules::kColumns) {
+        const CardCode card = state.table.columns[static_cast<size_t>(selected)].exposed();
+        if (card != NO_CARD) {
+            drawHighlighted(surface, view.face(card), look, layout.exposedCard(selected), COLUMN_RIGHT_LIMIT,
+                            BoardLayout::columnBottom(selected));
+        }
+    }
+}
 
 }  // namespace
 
-void FreecellGame::drawTable(Surface& surface)
+void drawTable(GameController& game, Surface& surface)
 {
-    const CardTheme& look = *theme();
+    BoardView& view = game.view;
+    const CardTheme& look = *view.theme();
     VWRectangle(surface, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BOX_SOLID, look.tableColor, look.tableColor);
     const int32_t bannerSheetX = isDarkTable(look.tableColor) ? DARK_BANNER_SHEET_X : LIGHT_BANNER_SHEET_X;
-    drawSheetImage(surface, BANNER_X, BANNER_Y, BANNER_WIDTH, BANNER_HEIGHT, bannerSheetX, BANNER_SHEET_Y);
-    drawSheetImage(surface, ORNAMENT_X, ORNAMENT_Y, ORNAMENT_SIZE, ORNAMENT_SIZE, ORNAMENT_SHEET_X, ORNAMENT_SHEET_Y);
-    smallFontRef->inkColor = look.textColor;
-    std::snprintf(textBuffer, sizeof textBuffer, "Game %d", static_cast<int>(application->controller->gameNumber));
-    drawText(*smallFontRef, surface, GAME_NUMBER_RIGHT, GAME_NUMBER_Y, textBuffer, ALIGN_RIGHT);
+    view.drawSheetImage(surface, BANNER_X, BANNER_Y, BANNER_WIDTH, BANNER_HEIGHT, bannerSheetX, BANNER_SHEET_Y);
+    view.drawSheetImage(surface, ORNAMENT_X, ORNAMENT_Y, ORNAMENT_SIZE, ORNAMENT_SIZE, ORNAMENT_SHEET_X, ORNAMENT_SHEET_Y);
+    view.smallFontRef->inkColor = look.textColor;
+    char text[200];
+    std::snprintf(text, sizeof text, "Game %d", static_cast<int>(game.state.gameNumber));
+    drawText(*view.smallFontRef, surface, GAME_NUMBER_RIGHT, GAME_NUMBER_Y, text, ALIGN_RIGHT);
 }
 
-Point FreecellGame::drawFreeCells(Surface& surface, int32_t index)
+void drawCells(GameController& game, Surface& surface)
 {
-    const CardTheme& look = *theme();
-    for (int32_t i = 0; i < FREE_CELL_COUNT; ++i) {
-        const int32_t x = FREE_CELL_X + SLOT_PITCH * i;
-        if (freeCells[i] != nullptr) freeCells[i]->draw(surface, &look, x, CELL_ROW_Y, 0, 0);
-        else drawEmptySlot(surface, look, x, CELL_ROW_Y);
-    }
-    if (cursorRow == 0 && cursorColumn >= 0 && cursorColumn < FREE_CELL_COUNT) {
-        drawCursorFrame(*this, surface, look, FREE_CELL_X + SLOT_PITCH * cursorColumn, CELL_ROW_Y);
-    }
-    if (selectionRow == 0 && selectionColumn >= 0 && selectionColumn < FREE_CELL_COUNT &&
-        freeCells[selectionColumn] != nullptr) {
-        drawHighlighted(surface, *freeCells[selectionColumn], look, FREE_CELL_X + SLOT_PITCH * selectionColumn,
-                        CELL_ROW_Y, 0, 0);
-    }
-    if (index < 0 || index >= FREE_CELL_COUNT) return Point(0, 0);
-    return Point(FREE_CELL_X + SLOT_PITCH * index, CELL_ROW_Y);
+    const BoardLayout layout(game.state.table);
+    drawFreeCells(game, surface, layout);
+    drawHomeCells(game, surface, layout);
 }
 
-Point FreecellGame::drawHomeCells(Surface& surface, int32_t index)
-{
-    const CardTheme& look = *theme();
-    for (int32_t i = 0; i < HOME_CELL_COUNT; ++i) {
-        const int32_t x = HOME_CELL_X + SLOT_PITCH * i;
-        if (Card* top = lastCard(homeCells[i])) top->draw(surface, &look, x, CELL_ROW_Y, 0, 0);
-        else drawEmptySlot(surface, look, x, CELL_ROW_Y);
-    }
-    if (cursorRow == 0 && cursorColumn >= FREE_CELL_COUNT && cursorColumn < FREE_CELL_COUNT + HOME_CELL_COUNT) {
-        drawCursorFrame(*this, surface, look, HOME_CELL_X + SLOT_PITCH * (cursorColumn - FREE_CELL_COUNT), CELL_ROW_Y);
-    }
-    if (index < 0 || index >= HOME_CELL_COUNT) return Point(0, 0);
-    return Point(HOME_CELL_X + SLOT_PITCH * index, CELL_ROW_Y);
-}
+void drawColumns(GameController& game, Surface& surface) { drawColumns(game, surface, BoardLayout(game.state.table)); }
 
-Point FreecellGame::drawColumns(Surface& surface, int32_t index)
+void drawBoard(GameController& game, Surface& surface)
 {
-    const CardTheme& look = *theme();
-    Point answer(0, 0);
-    ColumnPlace cursor;
-    ColumnPlace selection;
-    for (int32_t i = 0; i < COLUMN_COUNT; ++i) {
-        const GVector<Card*>& column = columns[i];
-        const int32_t x = COLUMN_X + SLOT_PITCH * i;
-        const int32_t n = column.iSize;
-        const int32_t spacing = columnSpacing(n, i < LEFT_COLUMN_COUNT);
-        const int32_t bottomLimit = columnBottom(i);
-        if (n > 0) {
-            for (int32_t j = 0; j < n; ++j) {
-                const int32_t y = COLUMN_Y + j * spacing;
-                if (j + 1 < n && y + spacing + CARD_HEIGHT <= bottomLimit) {
-                    // The next card lies whole over this one from its third row on.
-                    drawCoveredCard(*column[j], surface, &look, x, y, spacing + 2, COLUMN_RIGHT_LIMIT, bottomLimit);
-                } else {
-                    column[j]->draw(surface, &look, x, y, COLUMN_RIGHT_LIMIT, bottomLimit);
-                }
-            }
-        } else {
-            drawEmptySlot(surface, look, x, COLUMN_Y);
-        }
-        if (i == index) answer = Point(x, COLUMN_Y + spacing * n);
-        const int32_t lastY = n > 0 ? COLUMN_Y + spacing * (n - 1) : COLUMN_Y;
-        if (cursorRow == 1 && i == cursorColumn) cursor = ColumnPlace{true, x, lastY, bottomLimit};
-        if (selectionRow == 1 && i == selectionColumn) selection = ColumnPlace{true, x, lastY, bottomLimit};
-    }
-
-    if (cursor.known) {
-        if (Card* card = lastCard(columns[cursorColumn])) {
-            // The plain drawing over the highlighted one leaves only its halo, as a ring.
-            drawHighlighted(surface, *card, look, cursor.x, cursor.y, COLUMN_RIGHT_LIMIT, cursor.bottomLimit);
-            card->draw(surface, &look, cursor.x, cursor.y, COLUMN_RIGHT_LIMIT, cursor.bottomLimit);
-        } else {
-            drawCursorFrame(*this, surface, look, cursor.x, cursor.y);
-        }
-    }
-    if (selection.known) {
-        if (Card* card = lastCard(columns[selectionColumn])) {
-            drawHighlighted(surface, *card, look, selection.x, selection.y, COLUMN_RIGHT_LIMIT, selection.bottomLimit);
-        }
-    }
-    return answer;
+    const BoardLayout layout(game.state.table);
+    drawTable(game, surface);
+    drawFreeCells(game, surface, layout);
+    drawHomeCells(game, surface, layout);
+    drawColumns(game, surface, layout);
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
+#include <memory>
 
 #include "cards/Random.h"
-#include "game/Application.h"
-#include "game/FreecellGame.h"
+#include "game/BoardView.h"
 #include "gfx/Bitmap.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/SheetBlit.h"
@@ -46,25 +46,29 @@ void setTableColors(BitmapFont& font)
 
 }  // namespace
 
-void FreecellGame::makeViewResources()
+BoardView::BoardView() : imageSheet(256, 128)
 {
     for (int32_t k = 0; k < THEME_COUNT; ++k) {
-        themes[k] = new CardTheme(kBackWidth * k, 0, kBackWidth, kBackHeight, kStripWidth, kBackHeight);
+        themes[static_cast<size_t>(k)] =
+            std::make_unique<CardTheme>(kBackWidth * k, 0, kBackWidth, kBackHeight, kStripWidth, kBackHeight);
     }
-    currentTheme = 0;
     largeFontRef = &largeFont();
     boldFontRef = &boldFont();
     smallFontRef = &smallFont();
     setTableColors(*largeFontRef);
     setTableColors(*boldFontRef);
     setTableColors(*smallFontRef);
+    faces.reserve(rules::kDeckSize);
+    for (int32_t code = 1; code <= rules::kDeckSize; ++code) {
+        faces.emplace_back(rules::rankOf(static_cast<rules::CardCode>(code)), rules::suitOf(static_cast<rules::CardCode>(code)),
+                           boldFontRef);
+    }
 }
 
-void FreecellGame::loadImages()
+void BoardView::loadImages()
 {
-    shoe = new PokerShoe(1, boldFontRef);
-    cardBackStrip = new Pixel[kStripWidth * kBackHeight]();
-    if (!loadBitmap(L"VantrelWorks_CardBacks_Small.bmp", kStripWidth, kBackHeight, cardBackStrip, kStripWidth,
+    cardBackStrip = std::make_unique<Pixel[]>(static_cast<size_t>(kStripWidth * kBackHeight));
+    if (!loadBitmap(L"VantrelWorks_CardBacks_Small.bmp", kStripWidth, kBackHeight, cardBackStrip.get(), kStripWidth,
                     kBackHeight)) {
         os::adviseReinstall();
         reportError("Files missing - Reinstall application");
@@ -78,9 +82,9 @@ void FreecellGame::loadImages()
         reportError("Files missing - Reinstall application");
     }
     for (int32_t k = 0; k < THEME_COUNT; ++k) {
-        CardTheme& theme = *themes[k];
+        CardTheme& theme = *themes[static_cast<size_t>(k)];
         const ThemeRow& row = kThemes[k];
-        theme.backPixels = cardBackStrip;
+        theme.backPixels = cardBackStrip.get();
         std::swprintf(theme.themeName, sizeof theme.themeName / sizeof theme.themeName[0], L"%s", row.name);
         theme.tableColor = row.table;
         theme.borderColor = row.border;
@@ -92,14 +96,14 @@ void FreecellGame::loadImages()
     crt::srand(os::GetTickCount());
 }
 
-void FreecellGame::drawSheetImage(Surface& surface, int32_t x, int32_t y, int32_t width, int32_t height,
-                                  int32_t sheetX, int32_t sheetY)
+void BoardView::drawSheetImage(Surface& surface, int32_t x, int32_t y, int32_t width, int32_t height, int32_t sheetX,
+                               int32_t sheetY) const
 {
     ::drawSheetImage(imageSheet, surface, x, y, width, height, sheetX, sheetY);
 }
 
-void FreecellGame::fillSheetMask(Surface& surface, int32_t x, int32_t y, int32_t width, int32_t height,
-                                 int32_t sheetX, int32_t sheetY, Pixel color)
+void BoardView::fillSheetMask(Surface& surface, int32_t x, int32_t y, int32_t width, int32_t height, int32_t sheetX,
+                              int32_t sheetY, Pixel color) const
 {
     ::fillSheetMask(imageSheet, surface, x, y, width, height, sheetX, sheetY, color);
 }

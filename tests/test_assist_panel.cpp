@@ -18,9 +18,9 @@ namespace {
 assist::PanelGame panelGameNow()
 {
     assist::PanelGame game;
-    game.played = rules::playedGameNow();
-    const FreecellGame& b = board();
-    game.cursor = {b.cursorRow, b.cursorColumn, b.selectionRow, b.selectionColumn};
+    game.played = rules::playedGameOf(controller());
+    const rules::GameState& b = state();
+    game.cursor = {b.cursor.row, b.cursor.column, b.selection.row, b.selection.column};
     game.playing = controller().screenState == Playing;
     return game;
 }
@@ -35,7 +35,7 @@ int runWithPanel(assist::SolverPanel& panel, int frames)
             postKey(*key);
             ++posted;
         }
-        runFrame();
+        runFrame(app());
     }
     return posted;
 }
@@ -50,11 +50,11 @@ int refusals()
 void playNotation(std::initializer_list<const char*> moves)
 {
     for (const char* text : moves) {
-        std::optional<rules::PlayerMove> move = assist::parseMoveNotation(rules::playedGameNow().table, text);
+        std::optional<rules::PlayerMove> move = assist::parseMoveNotation(rules::playedGameOf(controller()).table, text);
         ASSERT_TRUE(move) << text;
         ASSERT_EQ(move->kind, rules::MoveKind::ColumnToFreeCell);
-        board().cursorRow = 1;
-        board().cursorColumn = move->from;
+        state().cursor.row = 1;
+        state().cursor.column = move->from;
         pressKeys({"1"});
     }
 }
@@ -64,10 +64,10 @@ TEST(SolverPanel, SolveWinsTheDealThroughTheGamesKeys)
     bootGameOnce();
     dealGame(17);
     // Column 3 selected and the cursor on a home cell.
-    board().selectionRow = 1;
-    board().selectionColumn = 2;
-    board().cursorRow = 0;
-    board().cursorColumn = 5;
+    state().selection.row = 1;
+    state().selection.column = 2;
+    state().cursor.row = 0;
+    state().cursor.column = 5;
     int refusedBefore = refusals();
     assist::VerdictOnRequest verdicts;
     assist::SolverPanel panel(verdicts);
@@ -127,7 +127,7 @@ TEST(SolverPanel, RewindGoesBackToTheLastWinnablePosition)
     bootGameOnce();
     dealGame(17);
     playNotation({"5a", "5b", "1c"});
-    ASSERT_EQ(controller().historyPosition, 2);
+    ASSERT_EQ(controller().state.history.position, 2);
     assist::VerdictOnRequest verdicts;
     assist::SolverPanel panel(verdicts);
     runWithPanel(panel, 1);
@@ -139,7 +139,7 @@ TEST(SolverPanel, RewindGoesBackToTheLastWinnablePosition)
 
     panel.pressRewind();
     EXPECT_EQ(runWithPanel(panel, 20), 1);
-    EXPECT_EQ(controller().historyPosition, 1);
+    EXPECT_EQ(controller().state.history.position, 1);
     EXPECT_EQ(panel.view().verdict, "Winnable");
 }
 
@@ -153,7 +153,7 @@ TEST(SolverPanel, WinnableDealsOnlyDealsALostDealAgain)
     EXPECT_EQ(panel.view().verdict, "Not winnable");
     panel.setWinnableOnly(true);
     runWithPanel(panel, 200);
-    EXPECT_NE(controller().gameNumber, 735415);
+    EXPECT_NE(controller().state.gameNumber, 735415);
     EXPECT_EQ(controller().screenState, Playing);
     EXPECT_EQ(panel.view().verdict, "Winnable");
 }

@@ -25,9 +25,9 @@ struct Selection {
 
 void expectSelection(int32_t row, int32_t column)
 {
-    EXPECT_EQ(board().selectionRow, row);
+    EXPECT_EQ(state().selection.row, row);
     if (row >= 0) {
-        EXPECT_EQ(board().selectionColumn, column);
+        EXPECT_EQ(state().selection.column, column);
     }
 }
 
@@ -89,8 +89,8 @@ TEST(PointerBoard, TapsMakeTheMovesTheKeysMakeWithTheirSounds)
         buildPosition();
         for (const char* key : c.keys) pressKeys({key});
         const std::string byKeys = boardText();
-        const Selection keysSelection{board().selectionRow, board().selectionColumn};
-        const int32_t keysRow = board().cursorRow, keysColumn = board().cursorColumn;
+        const Selection keysSelection{state().selection.row, state().selection.column};
+        const int32_t keysRow = state().cursor.row, keysColumn = state().cursor.column;
 
         buildPosition();
         const size_t mark = soundMark();
@@ -181,7 +181,7 @@ TEST(PointerBoard, AKeyThatMovesTheCarriedCardOrLeavesThePlayDropsIt)
     pointerUp(Spot{60, 60});
     runFrames(2);
     EXPECT_EQ(controller().screenState, Menu) << "the release is no tap on the menu";
-    EXPECT_EQ(board().menuCursor, 0);
+    EXPECT_EQ(app().screens.menu.cursor, 0);
 }
 
 TEST(PointerBoard, ADoubleClickSendsACardHomeAsKeyThree)
@@ -219,10 +219,10 @@ TEST(PointerBoard, TheBannerOpensTheMenuAndTheDealAndTheWonBoardTakeATapAsAnyKey
     doubleTap(columnPoint(0));
     ASSERT_EQ(controller().screenState, GameWon);
     const int32_t played = controller().gamesPlayed;
-    const int32_t number = controller().gameNumber;
+    const int32_t number = controller().state.gameNumber;
     tap(columnPoint(5));
     EXPECT_EQ(controller().screenState, Dealing);
-    EXPECT_NE(controller().gameNumber, number);
+    EXPECT_NE(controller().state.gameNumber, number);
     EXPECT_EQ(controller().gamesPlayed, played) << "the won game is not counted again";
 }
 
