@@ -56,7 +56,7 @@ void runFrame(Application& app)
     os::DWORD frameStart = os::GetTickCount();
     ++frames;
     os::NoteFrameBegin();
-    if (SolverPanelHost* panel = solverPanel()) panel->frameBegins(app);
+    if (SolverPanelHost* panel = solverPanel()) panel->frameBegins();
     pollKeys(app);
     handlePointerInput(app);
     app.input.keys.clearKeyPresses();

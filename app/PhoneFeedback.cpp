@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
+#include "game/BoardDrawing.h"
 #include "game/BoardLayout.h"
-#include "game/BoardView.h"
 #include "lib/MessagePump.h"
 #include "screens/Application.h"
 #include "screens/MessageBox.h"

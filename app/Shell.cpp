@@ -30,8 +30,8 @@ Application* shownGame = nullptr;
 // The shell's side of the screens' requests.
 class WindowShell : public PhoneShell {
 public:
-    void suspendGame() override { ::suspendGame(); }
-    void goToBackground() override { ::goToBackground(); }
+    void leaveOnBack() override { suspendGame(); }
+    void leaveForHomeScreen() override { goToBackground(); }
 };
 
 void goToSleep()

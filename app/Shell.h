@@ -24,7 +24,7 @@ void goToBackground();
 
 // The window's keys and pointer, filled by its procedure.
 PhoneInput& phoneInput();
-// What the game's screens ask of this shell: suspendGame and goToBackground.
+// What the game's screens ask of this shell: to suspend the game, or send it to the background.
 PhoneShell& phoneShell();
 // The game the window shows: given by the start-up once it is built (null before, and after a test
 // takes it back); the window procedure saves and loads its records as the focus goes and comes.

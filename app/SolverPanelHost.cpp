@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "app/HintMarks.h"
-#include "app/Shell.h"
 #include "assist/VerdictWorker.h"
 #include "game/PlayedGame.h"
 #include "platform/os/backend.h"
@@ -31,13 +30,7 @@ assist::PanelGame panelGameOf(const Application* app)
     return game;
 }
 
-assist::PanelGame panelGameNow() { return panelGameOf(runningGame()); }
-
-rules::Table tableNow()
-{
-    const Application* app = runningGame();
-    return app != nullptr ? app->game.state.table : rules::Table{};
-}
+rules::Table tableOf(const Application* app) { return app != nullptr ? app->game.state.table : rules::Table{}; }
 
 // As the platform delivers a phone key (a digit as a press carrying its character), marked.
 void postMarked(const os::PhoneKey& key)
@@ -63,11 +56,11 @@ SolverPanelHost::SolverPanelHost(bool live, std::string path)
 
 SolverPanelHost::~SolverPanelHost() = default;
 
-void SolverPanelHost::frameBegins(const Application& app)
+void SolverPanelHost::frameBegins()
 {
     // A desktop window without room for the panel does without it.
     if (!os::PanelShown()) return;
-    if (std::optional<std::string> name = panel.frame(panelGameOf(&app))) {
+    if (std::optional<std::string> name = panel.frame(panelGameOf(game))) {
         if (const os::PhoneKey* key = os::findPhoneKey(*name)) postMarked(*key);
     }
     if (live) paint();
@@ -75,7 +68,7 @@ void SolverPanelHost::frameBegins(const Application& app)
 
 void SolverPanelHost::paint()
 {
-    panel.observe(panelGameNow());
+    panel.observe(panelGameOf(game));
     assist::PanelView view = panel.view();
     // An idle board draws nothing again.
     if (painted && *painted == view) return;
@@ -92,13 +85,13 @@ void SolverPanelHost::showHint(const std::optional<rules::PlayerMove>& hint)
 {
     if (hint == hintShown) return;
     hintShown = hint;
-    if (hint) os::SetDisplayOverlay(os::OVERLAY_HINT, hintMarks(tableNow(), *hint));
+    if (hint) os::SetDisplayOverlay(os::OVERLAY_HINT, hintMarks(tableOf(game), *hint));
     else os::ClearDisplayOverlay(os::OVERLAY_HINT);
 }
 
 void SolverPanelHost::press(PanelButton button)
 {
-    panel.observe(panelGameNow());
+    panel.observe(panelGameOf(game));
     switch (button) {
         case PanelButton::Hint: panel.pressHint(); break;
         case PanelButton::Solve: panel.pressSolve(); break;

@@ -26,8 +26,10 @@ public:
     SolverPanelHost(bool live, std::string settingsPath);
     ~SolverPanelHost();
 
+    // The game the panel follows from now on: the window's, once start-up has built it.
+    void follow(const Application& app) { game = &app; }
     // At the start of each frame of the game, before the keys are read.
-    void frameBegins(const Application& app);
+    void frameBegins();
     // The panel's picture and the hint's marks over the display, handed to the window.
     void paint();
     void click(int x, int y);
@@ -39,6 +41,7 @@ private:
     void press(PanelButton button);
     void showHint(const std::optional<rules::PlayerMove>& hint);
 
+    const Application* game = nullptr;
     std::unique_ptr<assist::VerdictSource> verdicts;
     assist::SolverPanel panel;
     bool live;

@@ -7,6 +7,7 @@
 
 #include "app/PhoneFeedback.h"
 #include "app/Shell.h"
+#include "app/SolverPanelHost.h"
 #include "gfx/Surface.h"
 #include "platform/os/install.h"
 #include "platform/os/msgbox.h"
@@ -69,6 +70,7 @@ Application& startUpGame()
     app->game.view.loadImages();
     app->game.screenState = Splash;
     showGame(app);
+    if (SolverPanelHost* panel = solverPanel()) panel->follow(*app);
     makePreloadedSounds();
     Surface surface = screenSurface();
     drawScreen(*app, surface);

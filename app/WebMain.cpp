@@ -9,7 +9,7 @@
 #include "app/MainLoop.h"
 #include "app/Shell.h"
 #include "app/StateReport.h"
-#include "game/BoardView.h"
+#include "game/BoardDrawing.h"
 #include "gfx/Surface.h"
 #include "platform/os/device.h"
 #include "platform/os/messages.h"

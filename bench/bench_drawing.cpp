@@ -10,7 +10,7 @@
 #include "app/MainLoop.h"
 #include "app/Shell.h"
 #include "app/StartUp.h"
-#include "game/BoardView.h"
+#include "game/BoardDrawing.h"
 #include "game/GameController.h"
 #include "gfx/Primitives.h"
 #include "platform/headless/HeadlessBackend.h"

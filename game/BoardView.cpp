@@ -1,61 +1,109 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board in motion: the deal (the cards fly one per frame from the deck to their columns) and the
-// glides at the game's speed.
-#include "game/BoardView.h"
+// The view resources of the board: the nine themes, the fonts' table colours, and loading the images.
+#include <algorithm>
+#include <cstdio>
+#include <cwchar>
+#include <memory>
 
-#include "game/BoardLayout.h"
-#include "game/GameController.h"
-#include "gfx/Animation.h"
-#include "gfx/CardFace.h"
-#include "gfx/TableLayout.h"
+#include "cards/Random.h"
+#include "game/BoardView.h"
+#include "gfx/Bitmap.h"
+#include "gfx/BitmapFont.h"
+#include "gfx/SheetBlit.h"
+#include "lib/reportError.h"
+#include "platform/os/clock.h"
+#include "platform/os/install.h"
 
 namespace {
 
-// The deal's flights are short: a fraction of a move's steps, at least one.
-constexpr int32_t kDealStepDivisor = 8;
+struct ThemeRow {
+    const char* name;
+    Pixel table, border, highlight, text, slot;
+};
 
-// The k-th dealt card: the deal put it in column k mod 8 at depth k div 8. NO_CARD if it is not there.
-rules::CardCode dealtCard(const rules::Table& table, int32_t k)
+constexpr ThemeRow kThemes[THEME_COUNT] = {
+    {"Standard 1", 0x0010, 0x001F, 0xFFE0, 0xFFFF, 0xFFFF},
+    {"Standard 2", 0x001F, 0x0010, 0xFFE0, 0xFFFF, 0xFFFF},
+    {"Standard 3", 0xFFFF, 0x001F, 0xF800, 0x0000, 0x0000},
+    {"Mardi Gras", 0x001F, 0x0000, 0xFFE0, 0xFFE0, 0xFC00},
+    {"South West", 0x0010, 0xFC00, 0xF800, 0xFFE0, 0xFFE0},
+    {"Astrology", 0x0010, 0x0000, 0xF800, 0xFFFF, 0xFFFF},
+    {"Wine & Art", 0x0010, 0x001F, 0xFFE0, 0xFFFF, 0xFFFF},
+    {"Zen", 0xDFFF, 0x0010, 0xF800, 0x0000, 0x0010},
+    {"Island Night", 0x0010, 0x0000, 0xFFE0, 0xFFFF, 0xFFFF},
+};
+
+constexpr int32_t kBackWidth = 18;
+constexpr int32_t kBackHeight = 28;
+constexpr int32_t kStripWidth = kBackWidth * THEME_COUNT;
+
+void setTableColors(BitmapFont& font)
 {
-    const rules::Column& column = table.columns[static_cast<size_t>(k % rules::kColumns)];
-    const int32_t depth = k / rules::kColumns;
-    return depth < column.size ? column.cards[static_cast<size_t>(depth)] : rules::NO_CARD;
+    font.inkColor = 0x0000;
+    font.backColor = 0xC618;
+    font.transparent = true;
 }
 
 }  // namespace
 
-void animateCard(GameController& game, Surface& surface, Card* card, Point from, Point to, int32_t steps)
+BoardView::BoardView() : imageSheet(256, 128)
 {
-    if (card == nullptr || game.animationSteps() == 0) return;
-    glideCard(surface, *card, game.view.theme(), from, to, steps, game.view.markTime);
+    for (int32_t k = 0; k < THEME_COUNT; ++k) {
+        themes[static_cast<size_t>(k)] =
+            std::make_unique<CardTheme>(kBackWidth * k, 0, kBackWidth, kBackHeight, kStripWidth, kBackHeight);
+    }
+    largeFontRef = &largeFont();
+    boldFontRef = &boldFont();
+    smallFontRef = &smallFont();
+    setTableColors(*largeFontRef);
+    setTableColors(*boldFontRef);
+    setTableColors(*smallFontRef);
+    faces.reserve(rules::kDeckSize);
+    for (int32_t code = 1; code <= rules::kDeckSize; ++code) {
+        faces.emplace_back(rules::rankOf(static_cast<rules::CardCode>(code)), rules::suitOf(static_cast<rules::CardCode>(code)),
+                           boldFontRef);
+    }
 }
 
-void waitForFrame(GameController& game) { waitForStep(game.view.markTime); }
-
-int32_t drawDeal(GameController& game, Surface& surface, bool restart)
+void BoardView::loadImages()
 {
-    BoardView& view = game.view;
-    int32_t& dealt = view.dealtCount;
-    if (restart) dealt = 0;
-    if (dealt >= rules::kDeckSize) {
-        game.screenState = Playing;
-        return dealt;
+    cardBackStrip = std::make_unique<Pixel[]>(static_cast<size_t>(kStripWidth * kBackHeight));
+    if (!loadBitmap(L"VantrelWorks_CardBacks_Small.bmp", kStripWidth, kBackHeight, cardBackStrip.get(), kStripWidth,
+                    kBackHeight)) {
+        os::adviseReinstall();
+        reportError("Files missing - Reinstall application");
     }
-    const rules::Table& table = game.state.table;
-    drawTable(game, surface);
-    view.theme()->drawBack(surface, DECK_X, DECK_Y, false);
-    drawCells(game, surface);
-    for (int32_t i = 0; i < dealt; ++i) {
-        const CardBox place = BoardLayout::dealtCard(i, 0);
-        const rules::CardCode card = dealtCard(table, i);
-        if (card == rules::NO_CARD) continue;
-        // The card a row further down the same column, drawn later in this loop, covers most of it.
-        const bool covered = i + rules::kColumns < dealt && dealtCard(table, i + rules::kColumns) != rules::NO_CARD;
-        if (covered) drawCoveredCard(view.face(card), surface, view.theme(), place.x, place.y, DEAL_ROW_STEP + 2, 0, 0);
-        else view.face(card).draw(surface, view.theme(), place.x, place.y, 0, 0);
+    // A sheet whose file is missing stays all key colour, so its blocks draw nothing rather than
+    // whatever the allocation held.
+    std::fill_n(imageSheet.pixels, static_cast<size_t>(imageSheet.width) * static_cast<size_t>(imageSheet.height),
+                SHEET_KEY);
+    if (!loadBitmap(L"Freecell_Images.bmp", 256, 128, imageSheet.pixels, 256, 128)) {
+        os::adviseReinstall();
+        reportError("Files missing - Reinstall application");
     }
-    const rules::CardCode flying = dealtCard(table, dealt);
-    animateCard(game, surface, flying != rules::NO_CARD ? &view.face(flying) : nullptr, Point(DECK_X, DECK_Y),
-                BoardLayout::dealtCard(dealt, DEAL_LANDING_DROP).topLeft(), game.animationSteps() / kDealStepDivisor + 1);
-    return ++dealt;
+    for (int32_t k = 0; k < THEME_COUNT; ++k) {
+        CardTheme& theme = *themes[static_cast<size_t>(k)];
+        const ThemeRow& row = kThemes[k];
+        theme.backPixels = cardBackStrip.get();
+        std::swprintf(theme.themeName, sizeof theme.themeName / sizeof theme.themeName[0], L"%s", row.name);
+        theme.tableColor = row.table;
+        theme.borderColor = row.border;
+        theme.highlightColor = row.highlight;
+        theme.textColor = row.text;
+        theme.slotColor = row.slot;
+    }
+    markTime = os::GetTickCount();
+    crt::srand(os::GetTickCount());
+}
+
+void BoardView::drawSheetImage(Surface& surface, int32_t x, int32_t y, int32_t width, int32_t height, int32_t sheetX,
+                               int32_t sheetY) const
+{
+    ::drawSheetImage(imageSheet, surface, x, y, width, height, sheetX, sheetY);
+}
+
+void BoardView::fillSheetMask(Surface& surface, int32_t x, int32_t y, int32_t width, int32_t height, int32_t sheetX,
+                              int32_t sheetY, Pixel color) const
+{
+    ::fillSheetMask(imageSheet, surface, x, y, width, height, sheetX, sheetY, color);
 }

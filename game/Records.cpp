@@ -1,27 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game records: options and statistics taken over from the settings and handed back, the won and
-// lost lists, and their file GamesWon.txt.
+// The won and lost lists and their file GamesWon.txt.
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "game/GameController.h"
+#include "game/Records.h"
+
 #include "game/LostEntry.h"
 #include "game/RecordFile.h"
-#include "game/Records.h"
 #include "lib/quickSort.h"
 #include "platform/os/device.h"
 #include "platform/os/files.h"
-#include "store/Settings.h"
 
 namespace {
-
-constexpr int32_t kHighestCardBack = THEME_COUNT - 1;
-constexpr int32_t kFastestAnimation = 10;
-// Counts above this are taken for damage.
-constexpr int32_t kHighestGameCount = 998;
-
-int32_t clamp(int32_t value, int32_t low, int32_t high) { return value < low ? low : value > high ? high : value; }
 
 bool contains(const GVector<int>& numbers, int32_t number)
 {
@@ -124,74 +115,26 @@ bool writeRecords(Records& records)
 
 }  // namespace
 
-void GameController::setCardBackChoice(int32_t index) { cardBackChoice = clamp(index, 0, kHighestCardBack); }
-
-void GameController::loadRecords()
-{
-    // A game made apart from the start-up (a test's) has no record to take over.
-    if (settings == nullptr) return;
-    Settings& record = *settings;
-    setCardBackChoice(record.CardBack);
-    view.currentTheme = cardBackChoice;
-    animationSpeed = clamp(record.AnimationSpeed, 0, kFastestAnimation);
-    // Compared with the games played as stored, before those are checked.
-    if (record.GamesWon < 0 || record.GamesWon > record.GamesPlayed || record.GamesWon > kHighestGameCount) {
-        record.GamesWon = 0;
-    }
-    gamesWon = record.GamesWon;
-    if (record.GamesPlayed < 0 || record.GamesPlayed > kHighestGameCount) record.GamesPlayed = 0;
-    gamesPlayed = record.GamesPlayed;
-    soundsOn = record.SoundsOn == 1;
-    state.autoplay = record.AutoplayHomecells == 1;
-    if (record.LongestStreak < 0) record.LongestStreak = 0;
-    if (record.CurrentStreak < 0) record.CurrentStreak = 0;
-    longestStreak = record.LongestStreak;
-    currentStreak = record.CurrentStreak;
-    state.gameNumber = record.GameNum;
-
-    std::vector<uint8_t> bytes;
-    if (readRecordFile(bytes)) {
-        RecordFileContents contents = parseRecordFile(bytes.data(), bytes.size());
-        // What the rewrite would drop stays beside it.
-        records.damagedFileWaits = !contents.wholeFile;
-        records.merge(contents);
-    } else {
-        records.damagedFileWaits = false;  // nothing there to keep
-    }
-    saveRecordsOrTell();
-}
-
 void Records::merge(const RecordFileContents& contents)
 {
     for (int32_t won : contents.won) recordWin(won);
     for (int32_t lost : contents.lost) recordLoss(lost);
 }
 
-bool GameController::saveRecords()
+void Records::mergeFile()
 {
-    if (settings == nullptr) return false;
-    Settings& record = *settings;
-    record.CardBack = view.currentTheme;
-    record.AnimationSpeed = animationSpeed;
-    record.GamesWon = gamesWon;
-    record.GamesPlayed = gamesPlayed;
-    record.SoundsOn = soundsOn ? 1 : 0;
-    record.AutoplayHomecells = state.autoplay ? 1 : 0;
-    record.LongestStreak = longestStreak;
-    record.CurrentStreak = currentStreak;
-    record.GameNum = state.gameNumber;
-    bool fileWritten = writeRecords(records);
-    // The registry is written even when the file was not.
-    bool registryWritten = saveSettings(record);
-    return fileWritten && registryWritten;
+    std::vector<uint8_t> bytes;
+    if (readRecordFile(bytes)) {
+        RecordFileContents contents = parseRecordFile(bytes.data(), bytes.size());
+        // What the rewrite would drop stays beside it.
+        damagedFileWaits = !contents.wholeFile;
+        merge(contents);
+    } else {
+        damagedFileWaits = false;  // nothing there to keep
+    }
 }
 
-void GameController::saveRecordsOrTell()
-{
-    // The device tells of every file it could not replace, with the cause, on standard error (and
-    // on the desktop once a session); the game goes on and saves again later.
-    if (settings != nullptr) saveRecords();
-}
+bool Records::writeFile() { return writeRecords(*this); }
 
 void Records::recordWin(int32_t gameNumber)
 {

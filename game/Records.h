@@ -23,6 +23,12 @@ public:
     // Each won number in file order is recorded as won, then each lost number as lost; duplicates and
     // losses of won games are rejected as usual.
     void merge(const RecordFileContents& contents);
+    // Merges GamesWon.txt when it opens; a file not read whole waits to be kept beside its rewrite.
+    void mergeFile();
+    // Writes GamesWon.txt from the lists; the lost section goes out in the list's order of the moment,
+    // after which the list is left sorted by age. False when any of it could not be written: the file
+    // then keeps its previous complete content.
+    bool writeFile();
 
     GVector<int> wonGames;
     GVector<int> lostGames;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "game/BoardDrawing.h"
 #include "game/BoardLayout.h"
 #include "game/BoardView.h"
 #include "game/KeyCode.h"

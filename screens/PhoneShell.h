@@ -7,7 +7,7 @@ class PhoneShell {
 public:
     virtual ~PhoneShell() = default;
     // Back during play: the records saved, the window deactivated.
-    virtual void suspendGame() = 0;
-    // End, Talk, Home and power: the same, and the phone's home screen shown when the focus has gone.
-    virtual void goToBackground() = 0;
+    virtual void leaveOnBack() = 0;
+    // End, Talk and Home: the same, and the phone's home screen shown when the focus has gone.
+    virtual void leaveForHomeScreen() = 0;
 };

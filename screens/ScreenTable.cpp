@@ -56,10 +56,10 @@ void dispatchKey(Application& app, int32_t key)
     const Screen* screen = screenFor(game.screenState);
     if (key == KEY_BACK) {
         if (screen != nullptr && screen->back != nullptr) screen->back(app);
-        else app.shell.suspendGame();
+        else app.shell.leaveOnBack();
     } else if (key == KEY_END || key == KEY_TALK || key == KEY_HOME) {
         playClick(game);
-        app.shell.goToBackground();
+        app.shell.leaveForHomeScreen();
     } else if (key == KEY_SOFT1 && inPlay(game.screenState)) {
         playClick(game);
         startFreshGame(game);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "game/BoardDrawing.h"
 #include "game/BoardView.h"
 #include "gfx/Animation.h"
 #include "GameFixture.h"

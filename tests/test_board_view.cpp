@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/BoardDrawing.h"
 #include "gfx/Animation.h"
 #include "game/BoardLayout.h"
 #include "game/BoardView.h"

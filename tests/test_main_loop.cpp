@@ -10,6 +10,7 @@
 #include "PersistenceSupport.h"
 #include "ScreenTestSupport.h"
 #include "app/Shell.h"
+#include "game/BoardDrawing.h"
 #include "game/KeyCode.h"
 #include "game/PlayControls.h"
 #include "platform/os/display.h"

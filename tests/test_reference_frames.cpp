@@ -8,6 +8,7 @@
 #include "GameFixture.h"
 #include "HeadlessRun.h"
 #include "ReferenceImage.h"
+#include "game/BoardDrawing.h"
 #include "screens/MessageBox.h"
 
 namespace {
