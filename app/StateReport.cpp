@@ -13,7 +13,11 @@
 #include "platform/os/shell.h"
 #include "platform/os/wide.h"
 #include "screens/Application.h"
+#include "screens/Menu.h"
 #include "screens/MessageBox.h"
+#include "screens/Options.h"
+#include "screens/RulesPages.h"
+#include "screens/SelectGame.h"
 #include "sound/SoundEffects.h"
 
 namespace {
@@ -114,7 +118,9 @@ std::string gameStateJson(const Application* app)
         const GameController& gc = app->game;
         const rules::GameState& state = gc.state;
         const rules::Table& table = state.table;
-        const ScreenStates& screens = app->screens;
+        const MenuScreen& menu = app->screen<MenuScreen>();
+        const OptionsScreen& options = app->screen<OptionsScreen>();
+        const SelectGameScreen& selectGame = app->screen<SelectGameScreen>();
         const Records& records = gc.records;
         out << "  \"screenState\": " << gc.screenState << ", \"previousScreenState\": " << gc.previousScreenState
             << ", \"gameNumber\": " << state.gameNumber << ", \"savedGameNumber\": " << gc.savedGameNumber << ",\n"
@@ -139,11 +145,11 @@ std::string gameStateJson(const Application* app)
             << "  \"lostGames\": "
             << list(records.lostGames.iSize, [&](int32_t i) { return std::to_string(records.lostGames.storage[i] >> 9); })
             << ",\n"
-            << "  \"menuCursor\": " << screens.menu.cursor << ", \"optionsCursor\": " << screens.options.cursor
-            << ", \"rulesPage\": " << screens.rules.page << ", \"helpPage\": " << screens.help.page << ",\n"
-            << "  \"wonListTop\": " << screens.selectGame.wonListTop << ", \"lostListTop\": " << screens.selectGame.lostListTop
-            << ", \"wonListFocused\": " << flag(screens.selectGame.wonListFocused != 0)
-            << ", \"clearListsPending\": " << flag(screens.selectGame.clearListsPending != 0) << ",\n";
+            << "  \"menuCursor\": " << menu.cursor << ", \"optionsCursor\": " << options.cursor
+            << ", \"rulesPage\": " << app->screen<RulesPages>().page << ", \"helpPage\": " << app->screen<HelpPages>().page << ",\n"
+            << "  \"wonListTop\": " << selectGame.wonListTop << ", \"lostListTop\": " << selectGame.lostListTop
+            << ", \"wonListFocused\": " << flag(selectGame.wonListFocused != 0)
+            << ", \"clearListsPending\": " << flag(selectGame.clearListsPending != 0) << ",\n";
     }
     out << "  \"suspended\": " << flag(isSuspended()) << ", \"taskbarVisible\": " << flag(os::TaskbarVisible())
         << ",\n";

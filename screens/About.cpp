@@ -2,7 +2,6 @@
 // The About screen: the logo, the maker's credit lines and the version; Done saves the records.
 #include <cstdio>
 
-#include "screens/About.h"
 
 #include "game/KeyCode.h"
 #include "game/PlayControls.h"
@@ -80,4 +79,4 @@ bool aboutKey(Application& app, int32_t key)
 
 }  // namespace
 
-const Screen kAboutScreen = {About, drawAbout, aboutKey, backToMenu, &kSoftKeysPointer};
+const Screen kAboutScreen = {About, drawAbout, aboutKey, backToMenu, &kSoftKeysPointer, nullptr};

@@ -1,31 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The running game: the game in play with its records and options, every screen's own state, the
-// pointer's stroke, and the phone it runs on (its keys and pointer waiting, and its shell). The shell
-// makes one for its window; a test may make as many as it likes, each apart from the others.
+// The running game: the game in play with its records and options, the pointer's stroke, the phone it
+// runs on (its keys and pointer waiting, and its shell), and each screen's own state, which the screen
+// declares in its own file. The shell makes one for its window; a test may make as many as it likes,
+// each apart from the others.
 #pragma once
 
+#include <memory>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+
 #include "game/GameController.h"
-#include "screens/Board.h"
-#include "screens/Menu.h"
-#include "screens/Options.h"
 #include "screens/PhoneInput.h"
 #include "screens/PhoneShell.h"
 #include "screens/PointerStroke.h"
-#include "screens/RulesPages.h"
-#include "screens/SelectGame.h"
 
 class MoveFeedback;
 struct Settings;
-
-// Each screen's own state, kept while the game goes from screen to screen.
-struct ScreenStates {
-    BoardScreen board;
-    MenuScreen menu;
-    OptionsScreen options;
-    SelectGameScreen selectGame;
-    TextPages rules = TextPages::rules();
-    TextPages help = TextPages::help();
-};
 
 class Application {
 public:
@@ -38,9 +29,29 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    // A screen's own state (the menu's cursor, the lists' tops), kept while the game goes from screen
+    // to screen: made with its start values the first time it is asked for.
+    template <typename State>
+    State& screen() const
+    {
+        std::unique_ptr<OwnState>& held = screens[std::type_index(typeid(State))];
+        if (!held) held = std::make_unique<Held<State>>();
+        return static_cast<Held<State>&>(*held).state;
+    }
+
     GameController game;
-    ScreenStates screens;
     PointerStroke stroke;
     PhoneInput& input;
     PhoneShell& shell;
+
+private:
+    struct OwnState {
+        virtual ~OwnState() = default;
+    };
+    template <typename State>
+    struct Held : OwnState {
+        State state;
+    };
+    // By the type each screen declares for its state.
+    mutable std::unordered_map<std::type_index, std::unique_ptr<OwnState>> screens;
 };

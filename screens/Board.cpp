@@ -85,7 +85,7 @@ void startCarrying(Application& app, const rules::Cursor& place, Point at)
     const rules::CardCode card = rules::selectedCard(state);
     if (card == rules::NO_CARD) return;
     const CardBox box = BoardLayout(state.table).showingCard(rules::Cursor{state.selection.row, state.selection.column});
-    CarriedCard& c = app.screens.board.carried;
+    CarriedCard& c = app.screen<BoardScreen>().carried;
     c.active = true;
     c.shown = false;
     c.from = place;
@@ -118,7 +118,7 @@ void pressBoard(Application& app, Point at)
 
 void dragBoard(Application& app, Point at)
 {
-    CarriedCard& c = app.screens.board.carried;
+    CarriedCard& c = app.screen<BoardScreen>().carried;
     if (!c.active) return;
     // A key moved or let go of the card meanwhile: there is nothing left to carry.
     if (app.game.screenState != Playing || !selectionAt(app.game.state, c.from)) {
@@ -137,7 +137,7 @@ void dragBoard(Application& app, Point at)
 // Let go over another place, the carried card is tapped there; a refused move leaves it where it was.
 void releaseBoard(Application& app, Point at)
 {
-    CarriedCard& c = app.screens.board.carried;
+    CarriedCard& c = app.screen<BoardScreen>().carried;
     if (!c.active) return;
     const rules::Cursor from = c.from;
     dropCarriedCard(app);
@@ -174,18 +174,16 @@ const PointerHandlers kBoardPointer = {pressBoard, dragBoard,      releaseBoard,
 
 }  // namespace
 
-bool inPlay(ScreenState state) { return state == Dealing || state == Playing || state == GameWon; }
-
 void dropCarriedCard(Application& app)
 {
-    CarriedCard& c = app.screens.board.carried;
+    CarriedCard& c = app.screen<BoardScreen>().carried;
     if (c.shown) os::ClearDisplayOverlay(os::OVERLAY_CARRIED_CARD);
     c.active = false;
     c.shown = false;
 }
 
 // The empty table takes no keys, so no taps either.
-const Screen kEmptyTableScreen = {EmptyTable, drawEmptyTable, nullptr, nullptr, nullptr};
-const Screen kDealingScreen = {Dealing, drawDealing, finishDeal, nullptr, &kBoardPointer};
-const Screen kPlayingScreen = {Playing, drawPlay, playKey, nullptr, &kBoardPointer};
-const Screen kGameWonScreen = {GameWon, drawPlay, wonKey, nullptr, &kBoardPointer};
+const Screen kEmptyTableScreen = {EmptyTable, drawEmptyTable, nullptr, nullptr, nullptr, nullptr};
+const Screen kDealingScreen = {Dealing, drawDealing, finishDeal, nullptr, &kBoardPointer, nullptr};
+const Screen kPlayingScreen = {Playing, drawPlay, playKey, nullptr, &kBoardPointer, nullptr};
+const Screen kGameWonScreen = {GameWon, drawPlay, wonKey, nullptr, &kBoardPointer, nullptr};

@@ -12,7 +12,6 @@
 #include "rules/GameState.h"
 
 class Application;
-struct Screen;
 
 // The card a press selected, carried while the button is held.
 struct CarriedCard {
@@ -24,18 +23,11 @@ struct CarriedCard {
     os::DisplayOverlay picture;
 };
 
-// The board's own state: what the pointer carries.
+// The board's own state: what the pointer carries. Its entries in the screen table are the empty
+// table's, the deal's, play's and the won board's.
 struct BoardScreen {
     CarriedCard carried;
 };
 
-// The states in which the board is in play: dealt, being played, or won.
-bool inPlay(ScreenState state);
-
 // Lets go of the carried card: the window no longer shows it over the display.
 void dropCarriedCard(Application& app);
-
-extern const Screen kEmptyTableScreen;
-extern const Screen kDealingScreen;
-extern const Screen kPlayingScreen;
-extern const Screen kGameWonScreen;

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The confirmation before a chosen game number replaces the game in play.
-#include "screens/ConfirmNewGame.h"
 
 #include "game/KeyCode.h"
 #include "game/PlayControls.h"
@@ -69,4 +68,4 @@ void backFromConfirmNewGame(Application& app)
 }  // namespace
 
 const Screen kConfirmNewGameScreen = {ConfirmNewGame, drawConfirmNewGame, confirmNewGameKey, backFromConfirmNewGame,
-                                      &kSoftKeysPointer};
+                                      &kSoftKeysPointer, nullptr};

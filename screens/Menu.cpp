@@ -37,7 +37,7 @@ constexpr int32_t kHintY = 186;
 void backToPlay(Application& app)
 {
     app.game.screenState = app.game.previousScreenState;
-    app.screens.menu.cursor = 0;
+    app.screen<MenuScreen>().cursor = 0;
 }
 
 void drawMenu(Application& app, Surface& surface)
@@ -45,7 +45,7 @@ void drawMenu(Application& app, Surface& surface)
     drawScreenFrame(surface, "Freecell Menu", "Done", "");
     int32_t rowTop = LIST_TOP;
     for (int32_t i = 0; i < kMenuItemCount; ++i) {
-        drawMenuItem(surface, kMenuItems[i].text, rowTop, i == app.screens.menu.cursor);
+        drawMenuItem(surface, kMenuItems[i].text, rowTop, i == app.screen<MenuScreen>().cursor);
     }
     BitmapFont& font = smallFont();
     font.inkColor = COLOR_BLACK;
@@ -54,7 +54,7 @@ void drawMenu(Application& app, Surface& surface)
 
 bool menuKey(Application& app, int32_t key)
 {
-    int32_t& cursor = app.screens.menu.cursor;
+    int32_t& cursor = app.screen<MenuScreen>().cursor;
     switch (key) {
         case KEY_SOFT1:
         case KEY_SOFT2:
@@ -88,7 +88,7 @@ void pressMenu(Application& app, Point at)
     if (pressSoftKeyAt(app, at)) return;
     const int32_t row = listRowAt(at, kMenuItemCount);
     if (row < 0) return;
-    app.screens.menu.cursor = row;
+    app.screen<MenuScreen>().cursor = row;
     dispatchKey(app, KEY_ACTION);
 }
 
@@ -97,13 +97,8 @@ bool menuClickable(const Application& /*app*/, Point at) { return softKeyAt(at) 
 const PointerHandlers kMenuPointer = {pressMenu, noPointerAction, noPointerAction, pressMenu,
                                       noWheel,   menuClickable,   nullptr};
 
+void openMenu(Application& app) { app.screen<MenuScreen>().cursor = 0; }
+
 }  // namespace
 
-void openMenu(Application& app)
-{
-    app.game.previousScreenState = app.game.screenState;
-    app.game.screenState = Menu;
-    app.screens.menu.cursor = 0;
-}
-
-const Screen kMenuScreen = {Menu, drawMenu, menuKey, backFromMenu, &kMenuPointer};
+const Screen kMenuScreen = {Menu, drawMenu, menuKey, backFromMenu, &kMenuPointer, openMenu};

@@ -5,14 +5,7 @@
 
 #include <cstdint>
 
-class Application;
-struct Screen;
-
+// The menu's own state; it opens from play at its first row.
 struct MenuScreen {
     int32_t cursor = 0;  // the row Action enters
 };
-
-// Soft key 2 during play: the menu opens at its first row, and leads back to where it was opened.
-void openMenu(Application& app);
-
-extern const Screen kMenuScreen;

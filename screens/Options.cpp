@@ -107,7 +107,7 @@ void drawThemePreview(BoardView& view, Surface& surface, int32_t top)
 void changeOption(Application& app, int32_t step)
 {
     GameController& gc = app.game;
-    switch (app.screens.options.cursor) {
+    switch (app.screen<OptionsScreen>().cursor) {
         case ENTRY_SOUNDS:
             gc.soundsOn = !gc.soundsOn;
             break;
@@ -153,7 +153,7 @@ EntryRows entryRows(int32_t entry)
 void drawOptions(Application& app, Surface& surface)
 {
     GameController& gc = app.game;
-    const int32_t cursor = app.screens.options.cursor;
+    const int32_t cursor = app.screen<OptionsScreen>().cursor;
     drawScreenFrame(surface, "Options", "Done", "Cancel");
 
     int32_t rowTop = LIST_TOP;
@@ -176,7 +176,7 @@ void drawOptions(Application& app, Surface& surface)
 bool optionsKey(Application& app, int32_t key)
 {
     GameController& gc = app.game;
-    int32_t& cursor = app.screens.options.cursor;
+    int32_t& cursor = app.screen<OptionsScreen>().cursor;
     switch (key) {
         case KEY_SOFT1:
             gc.screenState = gc.previousScreenState;
@@ -230,7 +230,7 @@ void pressOptions(Application& app, Point at)
     if (pressSoftKeyAt(app, at)) return;
     const OptionRow row = optionRowAt(at);
     if (row.entry < 0) return;
-    int32_t& cursor = app.screens.options.cursor;
+    int32_t& cursor = app.screen<OptionsScreen>().cursor;
     if (!row.value) {
         if (cursor == row.entry) return;
         cursor = row.entry;
@@ -254,7 +254,7 @@ void openOptions(Application& app)
     gc.setCardBackChoice(gc.view.currentTheme);
     gc.takeOptionsBackup();
     gc.screenState = Options;
-    app.screens.options.cursor = 0;
+    app.screen<OptionsScreen>().cursor = 0;
 }
 
-const Screen kOptionsScreen = {Options, drawOptions, optionsKey, backToMenu, &kOptionsPointer};
+const Screen kOptionsScreen = {Options, drawOptions, optionsKey, backToMenu, &kOptionsPointer, nullptr};

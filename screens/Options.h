@@ -6,12 +6,9 @@
 #include <cstdint>
 
 class Application;
-struct Screen;
 
 struct OptionsScreen {
     int32_t cursor = 0;  // the entry Left and Right change
 };
 
 void openOptions(Application& app);
-
-extern const Screen kOptionsScreen;

@@ -293,20 +293,20 @@ bool turnPage(Application& app, int32_t key, int32_t& page)
     return true;
 }
 
-void drawRules(Application& app, Surface& surface) { drawTextPages(surface, "Rules", app.screens.rules); }
+void drawRules(Application& app, Surface& surface) { drawTextPages(surface, "Rules", app.screen<RulesPages>()); }
 
 // The help text begins with two pages of empty lines, on which the pictures stand alone.
 void drawHelp(Application& app, Surface& surface)
 {
-    TextPages& help = app.screens.help;
+    TextPages& help = app.screen<HelpPages>();
     drawTextPages(surface, "Help", help);
     if (help.page == 0) drawKeypadPicture(surface);
     if (help.page == 1) drawPhonePicture(app.game.view, surface);
 }
 
-bool rulesKey(Application& app, int32_t key) { return turnPage(app, key, app.screens.rules.page); }
+bool rulesKey(Application& app, int32_t key) { return turnPage(app, key, app.screen<RulesPages>().page); }
 
-bool helpKey(Application& app, int32_t key) { return turnPage(app, key, app.screens.help.page); }
+bool helpKey(Application& app, int32_t key) { return turnPage(app, key, app.screen<HelpPages>().page); }
 
 // --- the pointer: the scroll bar at the right edge turns the pages ---
 
@@ -319,7 +319,8 @@ bool onPageScrollBar(Point at)
 
 const TextPages& shownPages(const Application& app)
 {
-    return app.game.screenState == Rules ? app.screens.rules : app.screens.help;
+    if (app.game.screenState == Rules) return app.screen<RulesPages>();
+    return app.screen<HelpPages>();
 }
 
 void pressPages(Application& app, Point at)
@@ -349,21 +350,21 @@ const GVector<char*>& PagedText::wrapped()
     return *lines;
 }
 
-TextPages TextPages::rules() { return TextPages{0, 5, PagedText(kRulesText, kRulesCapacity)}; }
+RulesPages::RulesPages() : TextPages(kRulesText, kRulesCapacity, 5) {}
 
-TextPages TextPages::help() { return TextPages{0, 1, PagedText(kHelpText, kHelpCapacity)}; }
+HelpPages::HelpPages() : TextPages(kHelpText, kHelpCapacity, 1) {}
 
 void openRules(Application& app)
 {
     app.game.screenState = Rules;
-    app.screens.rules.page = 0;
+    app.screen<RulesPages>().page = 0;
 }
 
 void openHelp(Application& app)
 {
     app.game.screenState = Help;
-    app.screens.help.page = 0;
+    app.screen<HelpPages>().page = 0;
 }
 
-const Screen kRulesScreen = {Rules, drawRules, rulesKey, backToMenu, &kPagesPointer};
-const Screen kHelpScreen = {Help, drawHelp, helpKey, backToMenu, &kPagesPointer};
+const Screen kRulesScreen = {Rules, drawRules, rulesKey, backToMenu, &kPagesPointer, nullptr};
+const Screen kHelpScreen = {Help, drawHelp, helpKey, backToMenu, &kPagesPointer, nullptr};

@@ -9,7 +9,6 @@
 #include "lib/GVector.h"
 
 class Application;
-struct Screen;
 
 // The wrapped lines of one text, made on its first drawing and kept for the game's life.
 class PagedText {
@@ -29,16 +28,20 @@ private:
 
 // One of the two texts with the page shown and the number of its pages (as the last drawing found).
 struct TextPages {
-    static TextPages rules();
-    static TextPages help();
+    TextPages(const char* text, int32_t capacity, int32_t pageCount) : pageCount(pageCount), text(text, capacity) {}
 
     int32_t page = 0;
     int32_t pageCount;
     PagedText text;
 };
 
+// The two screens' own states.
+struct RulesPages : TextPages {
+    RulesPages();
+};
+struct HelpPages : TextPages {
+    HelpPages();
+};
+
 void openRules(Application& app);
 void openHelp(Application& app);
-
-extern const Screen kRulesScreen;
-extern const Screen kHelpScreen;

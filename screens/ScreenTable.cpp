@@ -5,17 +5,8 @@
 
 #include "game/KeyCode.h"
 #include "game/PlayControls.h"
-#include "screens/About.h"
 #include "screens/Application.h"
-#include "screens/Board.h"
 #include "screens/Chrome.h"
-#include "screens/ConfirmNewGame.h"
-#include "screens/Menu.h"
-#include "screens/Options.h"
-#include "screens/RulesPages.h"
-#include "screens/SelectGame.h"
-#include "screens/Splash.h"
-#include "screens/Statistics.h"
 
 namespace {
 
@@ -64,8 +55,11 @@ void dispatchKey(Application& app, int32_t key)
         playClick(game);
         startFreshGame(game);
     } else if (key == KEY_SOFT2 && inPlay(game.screenState)) {
+        // The menu opens at its first row and leads back to where it was opened.
         playClick(game);
-        openMenu(app);
+        game.previousScreenState = game.screenState;
+        game.screenState = Menu;
+        screenFor(Menu)->open(app);
     } else if (screen != nullptr && screen->key != nullptr) {
         screen->key(app, key);
     }
@@ -104,3 +98,66 @@ bool softKeysClickable(const Application& /*app*/, Point at) { return softKeyAt(
 
 const PointerHandlers kSoftKeysPointer = {pressSoftKeys, noPointerAction,   noPointerAction, pressSoftKeys,
                                           noWheel,       softKeysClickable, nullptr};
+
+// --- the pointer's strokes ---
+
+namespace {
+
+void releasePress(Application& app)
+{
+    PointerStroke& stroke = app.stroke;
+    stroke.pressed = false;
+    if (void (*ended)(Application&) = pointerHandlersFor(stroke.pressedOn).strokeEnded) ended(app);
+}
+
+}  // namespace
+
+void endStrokeIfInterrupted(Application& app)
+{
+    const PointerStroke& stroke = app.stroke;
+    if (stroke.pressed && (stroke.pressedOn != app.game.screenState ||
+                           stroke.interruptions != app.input.pointer.pointerInterruptions())) {
+        releasePress(app);
+    }
+}
+
+void handlePointerEvent(Application& app, const PointerEvent& event)
+{
+    PointerStroke& stroke = app.stroke;
+    endStrokeIfInterrupted(app);
+    const ScreenState screen = app.game.screenState;
+    const PointerHandlers& handlers = pointerHandlersFor(screen);
+    const bool sameScreen = stroke.pressed && stroke.pressedOn == screen;
+    const Point at(event.x, event.y);
+    switch (event.kind) {
+        case PointerKind::Press:
+            stroke.pressed = true;
+            stroke.pressedOn = screen;
+            stroke.interruptions = app.input.pointer.pointerInterruptions();
+            handlers.press(app, at);
+            break;
+        case PointerKind::DoubleClick:
+            // The second click belongs to what the first clicked: a screen that the first opened
+            // does not take it.
+            if (stroke.pressedOn != screen) {
+                stroke.pressed = false;
+                break;
+            }
+            stroke.pressed = true;
+            stroke.interruptions = app.input.pointer.pointerInterruptions();
+            handlers.doubleClick(app, at);
+            break;
+        case PointerKind::Drag:
+            if (sameScreen) handlers.drag(app, at);
+            break;
+        case PointerKind::Release:
+            if (sameScreen) handlers.release(app, at);
+            releasePress(app);
+            break;
+        case PointerKind::Wheel:
+            handlers.wheel(app, at, event.steps);
+            break;
+    }
+    // A screen left (or a message box shown) while the button was held drops what it carried.
+    endStrokeIfInterrupted(app);
+}

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one table of the game's screens: for each screen state what it draws, what its keys do, what
-// Back does on it and what the pointer does there; the key rules that come before any screen's, and
-// the drawing of the current screen.
+// Back does on it and what the pointer does there; the key rules that come before any screen's, the
+// pointer's strokes handed to the screen they began on, and the drawing of the current screen. Each
+// screen is a file of its own that gives its entry here.
 #pragma once
 
 #include <cstdint>
 
 #include "game/ScreenState.h"
 #include "gfx/Point.h"
+#include "screens/PointerQueue.h"
 
 class Application;
 class Surface;
@@ -35,7 +37,24 @@ struct Screen {
     void (*back)(Application& app);
     // Null: the screen takes no taps.
     const PointerHandlers* pointer;
+    // Sets the screen's own state as it opens from play; null: it keeps what it had.
+    void (*open)(Application& app);
 };
+
+// The entries of the screens, each defined in the screen's own file.
+extern const Screen kSplashScreen;
+extern const Screen kEmptyTableScreen;
+extern const Screen kDealingScreen;
+extern const Screen kPlayingScreen;
+extern const Screen kGameWonScreen;
+extern const Screen kMenuScreen;
+extern const Screen kStatisticsScreen;
+extern const Screen kSelectGameScreen;
+extern const Screen kOptionsScreen;
+extern const Screen kAboutScreen;
+extern const Screen kRulesScreen;
+extern const Screen kHelpScreen;
+extern const Screen kConfirmNewGameScreen;
 
 // The screen of the state, or null for a state no screen has.
 const Screen* screenFor(ScreenState state);
@@ -46,6 +65,11 @@ void drawScreen(Application& app, Surface& surface);
 // Routes one key by the current screen state after the global rules: Back, the keys that send the game
 // to the background, and the two soft keys during play.
 void dispatchKey(Application& app, int32_t key);
+
+// One pointer event to the current screen's handlers.
+void handlePointerEvent(Application& app, const PointerEvent& event);
+// A message box that took the pointer, or a key that left the screen, ends the stroke.
+void endStrokeIfInterrupted(Application& app);
 
 // Back on a screen reached from the menu: the click, and the menu again; the screen keeps what was
 // changed on it.

@@ -69,12 +69,12 @@ const GVector<int>& entriesOf(const Application& app, const ListColumn& column)
 
 int32_t& topOf(Application& app, const ListColumn& column)
 {
-    return column.won ? app.screens.selectGame.wonListTop : app.screens.selectGame.lostListTop;
+    return column.won ? app.screen<SelectGameScreen>().wonListTop : app.screen<SelectGameScreen>().lostListTop;
 }
 
 int32_t topOf(const Application& app, const ListColumn& column)
 {
-    return column.won ? app.screens.selectGame.wonListTop : app.screens.selectGame.lostListTop;
+    return column.won ? app.screen<SelectGameScreen>().wonListTop : app.screen<SelectGameScreen>().lostListTop;
 }
 
 void drawEntryField(const GameController& game, Surface& surface)
@@ -96,7 +96,7 @@ void drawCountLabel(const Application& app, Surface& surface, const ListColumn& 
     const GVector<int>& list = entriesOf(app, column);
     const char* label = column.none;
     char text[200];
-    if (!app.screens.selectGame.clearListsPending) {
+    if (!app.screen<SelectGameScreen>().clearListsPending) {
         if (list.iSize == 1) {
             label = column.one;
         } else {
@@ -163,7 +163,7 @@ void drawEntries(const Application& app, Surface& surface, const ListColumn& col
 void drawLists(const Application& app, Surface& surface)
 {
     const GameController& gc = app.game;
-    const SelectGameScreen& screen = app.screens.selectGame;
+    const SelectGameScreen& screen = app.screen<SelectGameScreen>();
     for (const ListColumn* column : {&kWonColumn, &kLostColumn}) {
         VWRectangle(surface, column->boxLeft, kListTop, column->boxRight, kListBottom, BOX_FRAMED, COLOR_DARK_GREY,
                     COLOR_CARD_FACE);
@@ -186,7 +186,7 @@ void drawLists(const Application& app, Surface& surface)
 // Up and Down move the focused list by a page; past either end the top stays and the key is refused.
 void scrollFocusedList(Application& app, int32_t step)
 {
-    const ListColumn& column = app.screens.selectGame.wonListFocused != 0 ? kWonColumn : kLostColumn;
+    const ListColumn& column = app.screen<SelectGameScreen>().wonListFocused != 0 ? kWonColumn : kLostColumn;
     int32_t& top = topOf(app, column);
     const int32_t size = entriesOf(app, column).iSize;
     top += step;
@@ -219,7 +219,7 @@ void typeDigit(GameController& gc, int32_t digit)
 void finishSelection(Application& app)
 {
     GameController& gc = app.game;
-    if (app.screens.selectGame.clearListsPending) {
+    if (app.screen<SelectGameScreen>().clearListsPending) {
         gc.records.wonGames.iSize = 0;
         gc.records.lostGames.iSize = 0;
     }
@@ -249,7 +249,7 @@ void drawSelectGame(Application& app, Surface& surface)
 bool selectGameKey(Application& app, int32_t key)
 {
     GameController& gc = app.game;
-    SelectGameScreen& screen = app.screens.selectGame;
+    SelectGameScreen& screen = app.screen<SelectGameScreen>();
     if (key >= KEY_0 && key <= KEY_9) {
         typeDigit(gc, key - KEY_0);
         return true;
@@ -307,7 +307,7 @@ const ListColumn* listAt(Point at)
 // Left and Right give a list the focus only when it scrolls.
 void focusList(Application& app, const ListColumn& column)
 {
-    if (scrollable(entriesOf(app, column))) app.screens.selectGame.wonListFocused = column.won ? 1 : 0;
+    if (scrollable(entriesOf(app, column))) app.screen<SelectGameScreen>().wonListFocused = column.won ? 1 : 0;
 }
 
 bool onScrollBar(const Application& app, const ListColumn& column, Point at)
@@ -318,7 +318,7 @@ bool onScrollBar(const Application& app, const ListColumn& column, Point at)
 // The game number of the entry shown at the point, or -1 when none is shown there.
 int32_t entryAt(const Application& app, const ListColumn& column, Point at)
 {
-    if (app.screens.selectGame.clearListsPending || at.y < kEntriesTop) return -1;
+    if (app.screen<SelectGameScreen>().clearListsPending || at.y < kEntriesTop) return -1;
     const int32_t row = (at.y - kEntriesTop) / kEntryPitchY;
     const int32_t index = topOf(app, column) + row;
     const GVector<int>& entries = entriesOf(app, column);
@@ -375,7 +375,7 @@ const PointerHandlers kSelectGamePointer = {pressSelectGame, noPointerAction,   
 void openSelectGame(Application& app)
 {
     GameController& gc = app.game;
-    SelectGameScreen& screen = app.screens.selectGame;
+    SelectGameScreen& screen = app.screen<SelectGameScreen>();
     gc.savedGameNumber = gc.state.gameNumber;
     screen.wonListTop = 0;
     screen.lostListTop = 0;
@@ -386,4 +386,4 @@ void openSelectGame(Application& app)
     gc.screenState = SelectGame;
 }
 
-const Screen kSelectGameScreen = {SelectGame, drawSelectGame, selectGameKey, backFromSelectGame, &kSelectGamePointer};
+const Screen kSelectGameScreen = {SelectGame, drawSelectGame, selectGameKey, backFromSelectGame, &kSelectGamePointer, nullptr};

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 class Application;
-struct Screen;
 
 struct SelectGameScreen {
     int32_t wonListTop = 0;   // the first entry shown of each list
@@ -17,5 +16,3 @@ struct SelectGameScreen {
 };
 
 void openSelectGame(Application& app);
-
-extern const Screen kSelectGameScreen;

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The splash screen, shown until 2000 ms after the images were loaded; then the first game is dealt.
-#include "screens/Splash.h"
 
 #include "game/PlayControls.h"
 #include "gfx/Text.h"
@@ -96,4 +95,4 @@ void drawSplash(Application& app, Surface& surface)
 }  // namespace
 
 // It takes no keys, so no taps either.
-const Screen kSplashScreen = {Splash, drawSplash, nullptr, nullptr, nullptr};
+const Screen kSplashScreen = {Splash, drawSplash, nullptr, nullptr, nullptr, nullptr};

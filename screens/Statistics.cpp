@@ -105,4 +105,4 @@ void openStatistics(Application& app)
     gc.screenState = Statistics;
 }
 
-const Screen kStatisticsScreen = {Statistics, drawStatistics, statisticsKey, backToMenu, &kStatisticsPointer};
+const Screen kStatisticsScreen = {Statistics, drawStatistics, statisticsKey, backToMenu, &kStatisticsPointer, nullptr};

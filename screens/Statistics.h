@@ -4,8 +4,5 @@
 #pragma once
 
 class Application;
-struct Screen;
 
 void openStatistics(Application& app);
-
-extern const Screen kStatisticsScreen;

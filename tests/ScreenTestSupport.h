@@ -14,7 +14,11 @@
 #include "game/GameController.h"
 #include "game/LostEntry.h"
 #include "gfx/Surface.h"
+#include "screens/Menu.h"
+#include "screens/Options.h"
+#include "screens/RulesPages.h"
 #include "screens/ScreenTable.h"
+#include "screens/SelectGame.h"
 #include "platform/os/clock.h"
 #include "platform/os/device.h"
 #include "sound/SoundEffects.h"
@@ -49,10 +53,10 @@ protected:
         gc.gamesWon = gc.gamesPlayed = gc.longestStreak = gc.currentStreak = 0;
         gc.records.wonGames.iSize = 0;
         gc.records.lostGames.iSize = 0;
-        ScreenStates& screens = app().screens;
-        screens.menu.cursor = 0;
-        screens.selectGame.wonListTop = screens.selectGame.lostListTop = 0;
-        screens.selectGame.clearListsPending = 0;
+        app().screen<MenuScreen>().cursor = 0;
+        SelectGameScreen& selectGame = app().screen<SelectGameScreen>();
+        selectGame.wonListTop = selectGame.lostListTop = 0;
+        selectGame.clearListsPending = 0;
     }
 
     // Presses the key (two frames run) and answers the kinds of the sounds it started. A click gives way
@@ -80,7 +84,6 @@ protected:
     }
 
     static GameController& gc() { return controller(); }
-    static ScreenStates& screens() { return app().screens; }
 };
 
 inline const std::vector<int32_t> kClick = {SOUND_CLICK};

@@ -15,6 +15,7 @@
 #include "game/PlayControls.h"
 #include "platform/os/display.h"
 #include "platform/os/shell.h"
+#include "screens/Menu.h"
 
 using namespace testing_support;
 
@@ -42,7 +43,7 @@ TEST_F(MainLoop, KeysOfOneFrameGoInThePollOrderNotThePressedOne)
     pressKeys({"soft2", "6"});
     expectCursor(1, 1);
     EXPECT_EQ(gc().screenState, Menu);
-    EXPECT_EQ(app().screens.menu.cursor, 0);
+    EXPECT_EQ(app().screen<MenuScreen>().cursor, 0);
 }
 
 TEST_F(MainLoop, BackInTheMenuReturnsToThePlayStateAndTheMenuOpensAgainAtItsFirstItem)
@@ -53,13 +54,13 @@ TEST_F(MainLoop, BackInTheMenuReturnsToThePlayStateAndTheMenuOpensAgainAtItsFirs
         dispatchKey(app(), KEY_SOFT2);
         dispatchKey(app(), KEY_DOWN);
         dispatchKey(app(), KEY_DOWN);
-        ASSERT_EQ(app().screens.menu.cursor, 2) << play;
+        ASSERT_EQ(app().screen<MenuScreen>().cursor, 2) << play;
         dispatchKey(app(), KEY_BACK);
         EXPECT_EQ(gc().screenState, play);
         dispatchKey(app(), KEY_SOFT2);
         EXPECT_EQ(gc().screenState, Menu) << play;
         EXPECT_EQ(gc().previousScreenState, play);
-        EXPECT_EQ(app().screens.menu.cursor, 0) << play;
+        EXPECT_EQ(app().screen<MenuScreen>().cursor, 0) << play;
     }
 }
 

@@ -80,9 +80,9 @@ TEST_F(MenuTest, UpAndDownWrapAroundTheEightItems)
     openMenuAt(0);
     ASSERT_EQ(gc().screenState, Menu);
     EXPECT_EQ(press("up"), kClick);
-    EXPECT_EQ(screens().menu.cursor, 7);  // "About"
+    EXPECT_EQ(app().screen<MenuScreen>().cursor, 7);  // "About"
     EXPECT_EQ(press("down"), kClick);
-    EXPECT_EQ(screens().menu.cursor, 0);  // "New Game"
+    EXPECT_EQ(app().screen<MenuScreen>().cursor, 0);  // "New Game"
 }
 
 TEST_F(MenuTest, BothSoftKeysReturnToPlayAndReopeningStartsAtNewGame)
@@ -91,7 +91,7 @@ TEST_F(MenuTest, BothSoftKeysReturnToPlayAndReopeningStartsAtNewGame)
         openMenuAt(2);
         EXPECT_EQ(press(key), kClick) << key;
         EXPECT_EQ(gc().screenState, Playing) << key;
-        EXPECT_EQ(screens().menu.cursor, 0) << key;
+        EXPECT_EQ(app().screen<MenuScreen>().cursor, 0) << key;
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(MenuTest, UnusedKeysDoNothingAndPlayNothing)
     for (const char* key : {"0", "1", "2", "5", "8", "9", "star", "left", "right"}) {
         EXPECT_EQ(press(key), kSilence) << key;
         EXPECT_EQ(gc().screenState, Menu) << key;
-        EXPECT_EQ(screens().menu.cursor, 2) << key;
+        EXPECT_EQ(app().screen<MenuScreen>().cursor, 2) << key;
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(MenuTest, ItemsOpenTheirScreensAndTheMenuKeepsTheChosenItem)
         EXPECT_EQ(gc().previousScreenState, Playing) << c.item;
         pressKeys({c.backToMenu});
         EXPECT_EQ(gc().screenState, Menu) << c.item;
-        EXPECT_EQ(screens().menu.cursor, c.item);
+        EXPECT_EQ(app().screen<MenuScreen>().cursor, c.item);
     }
 }
 
@@ -133,10 +133,10 @@ TEST_F(MenuTest, StatisticsThenCancelLeavesStatisticsSelectedUntilTheMenuIsLeft)
     openMenuAt(3);
     pressAll({"action", "soft2"});
     EXPECT_EQ(gc().screenState, Menu);
-    EXPECT_EQ(screens().menu.cursor, 3);
+    EXPECT_EQ(app().screen<MenuScreen>().cursor, 3);
     pressAll({"soft1", "soft2"});
     EXPECT_EQ(gc().screenState, Menu);
-    EXPECT_EQ(screens().menu.cursor, 0);
+    EXPECT_EQ(app().screen<MenuScreen>().cursor, 0);
 }
 
 TEST_F(MenuTest, NewGameAndRestartDuringPlayCountTheGameAsLost)
@@ -193,7 +193,7 @@ TEST_F(MenuTest, NewGameOnAWonBoardCountsNothing)
 TEST_F(MenuTest, RowsStandSixteenPixelsApartAndTheHintBelowThem)
 {
     for (int32_t selected = 0; selected < 8; ++selected) {
-        screens().menu.cursor = selected;
+        app().screen<MenuScreen>().cursor = selected;
         Frame frame;
         drawScreenOf(Menu, frame.surface);
         for (int32_t row = 0; row < 8; ++row) {
@@ -218,7 +218,7 @@ TEST_F(MenuTest, RowsStandSixteenPixelsApartAndTheHintBelowThem)
 
 TEST_F(MenuTest, MenuLooksAsDrawnBefore)
 {
-    screens().menu.cursor = 3;
+    app().screen<MenuScreen>().cursor = 3;
     Frame frame;
     drawScreenOf(Menu, frame.surface);
     EXPECT_TRUE(matchesReference("menu", frame.surface.pixels));
@@ -321,13 +321,13 @@ TEST_F(ConfirmTest, CancelReturnsToSelectGameAsItWasLeftWithTheOldNumber)
     fillWon(15);
     openMenuAt(2);
     pressAll({"action", "down", "back", "back", "back", "back", "7"});
-    ASSERT_EQ(screens().selectGame.wonListTop, 10);
+    ASSERT_EQ(app().screen<SelectGameScreen>().wonListTop, 10);
     pressKeys({"soft1"});
     ASSERT_EQ(gc().screenState, ConfirmNewGame);
     EXPECT_EQ(press("soft2"), kSilence);
     EXPECT_EQ(gc().screenState, SelectGame);
     EXPECT_EQ(gc().state.gameNumber, kTestGame);
-    EXPECT_EQ(screens().selectGame.wonListTop, 10);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 10);
     EXPECT_EQ(gc().gamesPlayed, 0);
 }
 

@@ -63,7 +63,7 @@ protected:
     static void selectEntry(int32_t entry)
     {
         for (int32_t i = 0; i < entry; ++i) pressKeys({"down"});
-        ASSERT_EQ(screens().options.cursor, entry);
+        ASSERT_EQ(app().screen<OptionsScreen>().cursor, entry);
     }
     static Frame drawn()
     {
@@ -77,25 +77,25 @@ TEST_F(OptionsTest, OpeningTakesTheBackupsAndStartsOnSounds)
 {
     setOptions({false, 7, 3, false});
     gc().cardBackChoice = 0;
-    screens().options.cursor = 2;
+    app().screen<OptionsScreen>().cursor = 2;
     openOptionsFromMenu();
     EXPECT_FALSE(gc().optionsBackup.values.soundsOn);
     EXPECT_EQ(gc().optionsBackup.values.animationSpeed, 7);
     EXPECT_FALSE(gc().optionsBackup.autoplay);
     EXPECT_EQ(gc().cardBackChoice, 3) << "taken from the theme in use";
     EXPECT_EQ(gc().optionsBackup.values.cardBackChoice, 3);
-    EXPECT_EQ(screens().options.cursor, 0);
+    EXPECT_EQ(app().screen<OptionsScreen>().cursor, 0);
 }
 
 TEST_F(OptionsTest, UpAndDownRunInARingOfFourEntries)
 {
     openOptionsFromMenu();
     EXPECT_EQ(press("up"), kClick);
-    EXPECT_EQ(screens().options.cursor, 3) << "Up from Sounds selects Homecell cards";
+    EXPECT_EQ(app().screen<OptionsScreen>().cursor, 3) << "Up from Sounds selects Homecell cards";
     EXPECT_EQ(press("down"), kClick);
-    EXPECT_EQ(screens().options.cursor, 0) << "Down from Homecell cards selects Sounds";
+    EXPECT_EQ(app().screen<OptionsScreen>().cursor, 0) << "Down from Homecell cards selects Sounds";
     EXPECT_EQ(press("down"), kClick);
-    EXPECT_EQ(screens().options.cursor, 1);
+    EXPECT_EQ(app().screen<OptionsScreen>().cursor, 1);
 }
 
 TEST_F(OptionsTest, LeftAndRightStepThroughTheRingsOfSpeedAndTheme)
@@ -184,9 +184,9 @@ TEST_F(OptionsTest, CancelRestoresAllFourWhileDoneAndBackKeepThem)
         EXPECT_EQ(options(), c.after) << c.key;
         EXPECT_EQ(gc().cardBackChoice, entry.theme) << c.key << ": only the theme in use changes";
         if (c.screen == Menu) {
-            EXPECT_EQ(screens().menu.cursor, kMenuOptions) << c.key;
+            EXPECT_EQ(app().screen<MenuScreen>().cursor, kMenuOptions) << c.key;
         }
-        EXPECT_EQ(screens().options.cursor, c.screen == Menu ? 3 : 0) << c.key;
+        EXPECT_EQ(app().screen<OptionsScreen>().cursor, c.screen == Menu ? 3 : 0) << c.key;
     }
 }
 
@@ -207,7 +207,7 @@ TEST_F(OptionsTest, UnusedKeysDoNothing)
         EXPECT_EQ(press(key), kSilence) << key;
         EXPECT_EQ(gc().screenState, Options) << key;
         EXPECT_EQ(options(), (OptionSet{true, 4, 5, true})) << key;
-        EXPECT_EQ(screens().options.cursor, 2) << key;
+        EXPECT_EQ(app().screen<OptionsScreen>().cursor, 2) << key;
     }
 }
 
@@ -250,7 +250,7 @@ TEST_F(OptionsTest, FramesLookAsDrawnBefore)
     };
     for (const Case& c : cases) {
         setOptions(c.values);
-        screens().options.cursor = c.cursor;
+        app().screen<OptionsScreen>().cursor = c.cursor;
         Frame frame = drawn();
         EXPECT_TRUE(matchesReference(c.name, frame.surface.pixels));
     }

@@ -11,6 +11,7 @@
 #include "BoardBuilder.h"
 #include "PointerSupport.h"
 #include "platform/os/pointer.h"
+#include "screens/Menu.h"
 
 using namespace testing_support;
 
@@ -181,7 +182,7 @@ TEST(PointerBoard, AKeyThatMovesTheCarriedCardOrLeavesThePlayDropsIt)
     pointerUp(Spot{60, 60});
     runFrames(2);
     EXPECT_EQ(controller().screenState, Menu) << "the release is no tap on the menu";
-    EXPECT_EQ(app().screens.menu.cursor, 0);
+    EXPECT_EQ(app().screen<MenuScreen>().cursor, 0);
 }
 
 TEST(PointerBoard, ADoubleClickSendsACardHomeAsKeyThree)

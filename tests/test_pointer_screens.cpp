@@ -55,7 +55,7 @@ TEST_F(PointerScreens, EachMenuRowEntersItsItemAndTheSoftKeysReturnToPlay)
         ASSERT_EQ(gc().screenState, Menu);
         EXPECT_EQ(tapSounds(menuRow(c.item)), kClick);
         EXPECT_EQ(gc().screenState, c.opens);
-        EXPECT_EQ(screens().menu.cursor, c.item);
+        EXPECT_EQ(app().screen<MenuScreen>().cursor, c.item);
     }
     for (Spot softKey : {softKey1Point(), softKey2Point()}) {
         gc().screenState = Playing;
@@ -94,11 +94,11 @@ TEST_F(PointerScreens, OptionRowsAreChosenAndTheirValuesChangedByTheirHalves)
     ASSERT_EQ(gc().screenState, Options);
 
     EXPECT_EQ(tapSounds(optionLabel(2)), kClick) << "choosing a row clicks as Down would";
-    EXPECT_EQ(screens().options.cursor, 2);
+    EXPECT_EQ(app().screen<OptionsScreen>().cursor, 2);
     EXPECT_EQ(tapSounds(optionLabel(2)), kSilence) << "the chosen row again changes nothing";
 
     tap(optionValue(1, true));
-    EXPECT_EQ(screens().options.cursor, 1);
+    EXPECT_EQ(app().screen<OptionsScreen>().cursor, 1);
     EXPECT_EQ(gc().animationSpeed, 5);
     tap(optionValue(1, false));
     tap(optionValue(1, false));
@@ -110,7 +110,7 @@ TEST_F(PointerScreens, OptionRowsAreChosenAndTheirValuesChangedByTheirHalves)
     EXPECT_EQ(gc().view.currentTheme, 5);
 
     tap(optionValue(3, true));
-    EXPECT_EQ(screens().options.cursor, 3);
+    EXPECT_EQ(app().screen<OptionsScreen>().cursor, 3);
     EXPECT_FALSE(gc().state.autoplay);
     EXPECT_EQ(tapSounds(optionValue(0, false)), kSilence) << "sounds switched off, silently";
     EXPECT_FALSE(gc().soundsOn);
@@ -178,26 +178,26 @@ TEST_F(PointerScreens, LongListsTurnTheirPagesByScrollBarAndWheel)
     fillLost({900, 901, 902, 903, 904, 905, 906, 907, 908, 909, 910, 911});
     openByTaps(2);
     ASSERT_EQ(gc().screenState, SelectGame);
-    ASSERT_EQ(screens().selectGame.wonListFocused, 1);
+    ASSERT_EQ(app().screen<SelectGameScreen>().wonListFocused, 1);
     tap(Spot{81, 170});  // under the won list's thumb
-    EXPECT_EQ(screens().selectGame.wonListTop, 10);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 10);
     tap(Spot{81, 73});  // over it
-    EXPECT_EQ(screens().selectGame.wonListTop, 0);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 0);
 
     turnWheel(Spot{130, 120}, -1);  // the wheel over the lost list gives it the focus and turns it
-    EXPECT_EQ(screens().selectGame.wonListFocused, 0);
-    EXPECT_EQ(screens().selectGame.lostListTop, 10);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListFocused, 0);
+    EXPECT_EQ(app().screen<SelectGameScreen>().lostListTop, 10);
     turnWheel(Spot{88, 30}, -1);  // elsewhere it turns the focused list, refused past the end
-    EXPECT_EQ(screens().selectGame.lostListTop, 10);
+    EXPECT_EQ(app().screen<SelectGameScreen>().lostListTop, 10);
     turnWheel(Spot{40, 120}, -2);
-    EXPECT_EQ(screens().selectGame.wonListTop, 20);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 20);
     turnWheel(Spot{40, 120}, 2);
-    EXPECT_EQ(screens().selectGame.wonListTop, 0);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 0);
 
     tap(Spot{40, 74 + 4});  // entries of a turned page are chosen as shown
     EXPECT_EQ(gc().state.gameNumber, 100);
     tap(Spot{88, 188});  // the reset line marks the reset; the lists then show no entries to choose
-    EXPECT_EQ(screens().selectGame.clearListsPending, 1);
+    EXPECT_EQ(app().screen<SelectGameScreen>().clearListsPending, 1);
     EXPECT_EQ(tapSounds(Spot{40, 74 + 10 + 4}), kSilence);
 }
 
@@ -207,23 +207,23 @@ TEST_F(PointerScreens, RulesAndHelpTurnTheirPagesByWheelScrollBarAndNextPage)
     ASSERT_EQ(gc().screenState, Rules);
     runFrames(1);
     turnWheel(Spot{88, 100}, -1);
-    EXPECT_EQ(screens().rules.page, 1);
+    EXPECT_EQ(app().screen<RulesPages>().page, 1);
     tap(softKey2Point());  // Next Page
-    EXPECT_EQ(screens().rules.page, 2);
+    EXPECT_EQ(app().screen<RulesPages>().page, 2);
     tap(Spot{172, 30});  // the scroll bar over the thumb
-    EXPECT_EQ(screens().rules.page, 1);
+    EXPECT_EQ(app().screen<RulesPages>().page, 1);
     tap(Spot{172, 195});  // under it
-    EXPECT_EQ(screens().rules.page, 2);
+    EXPECT_EQ(app().screen<RulesPages>().page, 2);
     turnWheel(Spot{88, 100}, 3);
     runFrames(1);
-    EXPECT_EQ(screens().rules.page, 0) << "held at the first page";
+    EXPECT_EQ(app().screen<RulesPages>().page, 0) << "held at the first page";
     tap(softKey1Point());
     EXPECT_EQ(gc().screenState, Playing);
 
     openByTaps(6);
     ASSERT_EQ(gc().screenState, Help);
     turnWheel(Spot{88, 100}, -1);
-    EXPECT_EQ(screens().help.page, 1);
+    EXPECT_EQ(app().screen<HelpPages>().page, 1);
     tap(softKey1Point());
     EXPECT_EQ(gc().screenState, Playing);
 }
@@ -245,7 +245,7 @@ TEST_F(PointerScreens, TheSecondClickOfADoubleClickStaysOnTheScreenTheFirstLeft)
     tap(bannerPoint());
     doubleTap(menuRow(4));  // opens Options; the second click must not change an option there
     EXPECT_EQ(gc().screenState, Options);
-    EXPECT_EQ(screens().options.cursor, 0);
+    EXPECT_EQ(app().screen<OptionsScreen>().cursor, 0);
     gc().screenState = Playing;
 }
 

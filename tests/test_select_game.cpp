@@ -120,7 +120,7 @@ TEST_F(SelectGameTest, CountLabelsSayWinsAndLosses)
     for (const Case& c : cases) {
         fillWon(c.won);
         fillLost(c.lost);
-        screens().selectGame.clearListsPending = c.pending ? 1 : 0;
+        app().screen<SelectGameScreen>().clearListsPending = c.pending ? 1 : 0;
         Frame frame = drawn();
         Frame expected;
         paintWhite(expected);
@@ -138,7 +138,7 @@ TEST_F(SelectGameTest, OpeningSortsTheLossesByNumberAndFocusesALongWonList)
         fillWon(won);
         openFromPlay();
         EXPECT_EQ(lostNumbers(), std::vector<int32_t>({7, 12, 50, 300}));
-        EXPECT_EQ(screens().selectGame.wonListFocused, won > 10 ? 1 : 0) << won;
+        EXPECT_EQ(app().screen<SelectGameScreen>().wonListFocused, won > 10 ? 1 : 0) << won;
         EXPECT_EQ(gc().savedGameNumber, kTestGame);
         pressKeys({"soft2"});
         pressKeys({"soft1"});
@@ -161,7 +161,7 @@ TEST_F(SelectGameTest, ElevenWonGamesMakeTwoPages)
     EXPECT_EQ(first.at(76, 127), COLOR_CARD_FACE);
 
     EXPECT_EQ(press("down"), kClick);
-    EXPECT_EQ(screens().selectGame.wonListTop, 10);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 10);
     Frame second = drawn();
     EXPECT_EQ(second.at(81, 121), COLOR_GREY);
     EXPECT_EQ(second.at(76, 122), COLOR_YELLOW);
@@ -177,11 +177,11 @@ TEST_F(SelectGameTest, ElevenWonGamesMakeTwoPages)
     EXPECT_TRUE(sameRegion(second, expected, 9, 72, 75, 176));
 
     EXPECT_EQ(press("down"), kRefusal);
-    EXPECT_EQ(screens().selectGame.wonListTop, 10);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 10);
     EXPECT_EQ(press("up"), kClick);
-    EXPECT_EQ(screens().selectGame.wonListTop, 0);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 0);
     EXPECT_EQ(press("up"), kRefusal);
-    EXPECT_EQ(screens().selectGame.wonListTop, 0);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 0);
 }
 
 TEST_F(SelectGameTest, LeftAndRightMoveTheFocusOnlyToALongList)
@@ -190,15 +190,15 @@ TEST_F(SelectGameTest, LeftAndRightMoveTheFocusOnlyToALongList)
     fillLost({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     openFromPlay();
     EXPECT_EQ(press("right"), kClick);
-    EXPECT_EQ(screens().selectGame.wonListFocused, 0);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListFocused, 0);
     EXPECT_EQ(press("down"), kClick);
-    EXPECT_EQ(screens().selectGame.lostListTop, 10);
-    EXPECT_EQ(screens().selectGame.wonListTop, 0);
+    EXPECT_EQ(app().screen<SelectGameScreen>().lostListTop, 10);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 0);
     Frame frame = drawn();
     EXPECT_EQ(frame.at(160, 127), COLOR_YELLOW) << "the rim is around the lost list's thumb";
     EXPECT_EQ(frame.at(76, 72), COLOR_CARD_FACE) << "and not around the won list's";
     EXPECT_EQ(press("left"), kClick);
-    EXPECT_EQ(screens().selectGame.wonListFocused, 1);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListFocused, 1);
 }
 
 TEST_F(SelectGameTest, ShortListsHaveNoScrollBarAndRefusePaging)
@@ -208,12 +208,12 @@ TEST_F(SelectGameTest, ShortListsHaveNoScrollBarAndRefusePaging)
     openFromPlay();
     for (const char* key : {"left", "right"}) {
         EXPECT_EQ(press(key), kClick) << key;
-        EXPECT_EQ(screens().selectGame.wonListFocused, 0) << key;
+        EXPECT_EQ(app().screen<SelectGameScreen>().wonListFocused, 0) << key;
     }
     for (const char* key : {"up", "down"}) {
         EXPECT_EQ(press(key), kRefusal) << key;
-        EXPECT_EQ(screens().selectGame.wonListTop, 0) << key;
-        EXPECT_EQ(screens().selectGame.lostListTop, 0) << key;
+        EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 0) << key;
+        EXPECT_EQ(app().screen<SelectGameScreen>().lostListTop, 0) << key;
     }
     Frame frame = drawn();
     EXPECT_EQ(frame.at(81, 150), COLOR_CARD_FACE);
@@ -227,12 +227,12 @@ TEST_F(SelectGameTest, ActionMarksTheResetCancelForgetsItDoneEmptiesTheLists)
     fillLost({5, 6});
     openFromPlay();
     EXPECT_EQ(press("action"), kClick);
-    EXPECT_EQ(screens().selectGame.clearListsPending, 1);
+    EXPECT_EQ(app().screen<SelectGameScreen>().clearListsPending, 1);
     EXPECT_EQ(gc().records.wonGames.iSize, 11) << "only marked";
     pressKeys({"3"});
     EXPECT_EQ(press("soft2"), kClick);
     EXPECT_EQ(gc().screenState, Menu);
-    EXPECT_EQ(screens().selectGame.clearListsPending, 0);
+    EXPECT_EQ(app().screen<SelectGameScreen>().clearListsPending, 0);
     EXPECT_EQ(gc().state.gameNumber, kTestGame);
     EXPECT_EQ(wonNumbers().size(), 11u);
     EXPECT_EQ(lostNumbers(), std::vector<int32_t>({5, 6}));
@@ -295,7 +295,7 @@ TEST_F(SelectGameTest, ShortListsLookAsDrawnBefore)
     gc().state.gameNumber = 4711;
     fillWon(1, 52);
     fillLost({123456, 8, 9004});
-    screens().selectGame.wonListFocused = 0;
+    app().screen<SelectGameScreen>().wonListFocused = 0;
     waitForCursor(true);
     EXPECT_TRUE(matchesReference("select_game_short", drawn().surface.pixels));
 }
@@ -305,8 +305,8 @@ TEST_F(SelectGameTest, LongListsLookAsDrawnBefore)
     gc().state.gameNumber = 999999;
     fillWon(15, 3, 6571);
     fillLost({900001, 2, 33, 444, 5555, 66666, 777777, 80, 91, 102, 113, 124});
-    screens().selectGame.wonListTop = 10;
-    screens().selectGame.wonListFocused = 1;
+    app().screen<SelectGameScreen>().wonListTop = 10;
+    app().screen<SelectGameScreen>().wonListFocused = 1;
     waitForCursor(false);
     EXPECT_TRUE(matchesReference("select_game_long", drawn().surface.pixels));
 }
@@ -316,8 +316,8 @@ TEST_F(SelectGameTest, PendingResetLooksAsDrawnBefore)
     gc().state.gameNumber = 0;
     fillWon(15);
     fillLost({5, 6});
-    screens().selectGame.wonListFocused = 1;
-    screens().selectGame.clearListsPending = 1;
+    app().screen<SelectGameScreen>().wonListFocused = 1;
+    app().screen<SelectGameScreen>().clearListsPending = 1;
     waitForCursor(true);
     EXPECT_TRUE(matchesReference("select_game_pending", drawn().surface.pixels));
 }

@@ -13,6 +13,7 @@
 #include "game/MoveFeedback.h"
 #include "rules/Deal.h"
 #include "screens/Application.h"
+#include "screens/Menu.h"
 #include "screens/ScreenTable.h"
 #include "TestBackend.h"
 
@@ -85,9 +86,9 @@ TEST(TwoGames, PlaySideBySideEachApartFromTheOther)
     // The second opens its menu and walks it; the first stays in play with its menu at rest.
     second.keys({KEY_SOFT2, KEY_DOWN, KEY_DOWN});
     EXPECT_EQ(second.app.game.screenState, Menu);
-    EXPECT_EQ(second.app.screens.menu.cursor, 2);
+    EXPECT_EQ(second.app.screen<MenuScreen>().cursor, 2);
     EXPECT_EQ(first.app.game.screenState, Playing);
-    EXPECT_EQ(first.app.screens.menu.cursor, 0);
+    EXPECT_EQ(first.app.screen<MenuScreen>().cursor, 0);
 
     // Undone, the first game shows its deal again, drawn as it was before the second was drawn.
     first.keys({KEY_7});
