@@ -129,8 +129,8 @@ std::string gameStateJson(const Application* app)
             << ", \"cardBackChoice\": " << gc.cardBackChoice << ",\n"
             << "  \"gamesWon\": " << gc.gamesWon << ", \"gamesPlayed\": " << gc.gamesPlayed
             << ", \"longestStreak\": " << gc.longestStreak << ", \"currentStreak\": " << gc.currentStreak << ",\n"
-            << "  \"columns\": " << list(rules::kColumns, [&](int32_t i) { return pile(table.columns[static_cast<size_t>(i)]); })
-            << ",\n"
+            << "  \"columns\": "
+            << list(rules::kColumns, [&](int32_t i) { return pile(table.columns[static_cast<size_t>(i)]); }) << ",\n"
             << "  \"freeCells\": "
             << list(rules::kFreeCells, [&](int32_t i) { return cardJson(table.freeCells[static_cast<size_t>(i)]); }) << ",\n"
             << "  \"homeCells\": "
@@ -146,7 +146,8 @@ std::string gameStateJson(const Application* app)
             << list(records.lostGames.iSize, [&](int32_t i) { return std::to_string(records.lostGames.storage[i] >> 9); })
             << ",\n"
             << "  \"menuCursor\": " << menu.cursor << ", \"optionsCursor\": " << options.cursor
-            << ", \"rulesPage\": " << app->screen<RulesPages>().page << ", \"helpPage\": " << app->screen<HelpPages>().page << ",\n"
+            << ", \"rulesPage\": " << app->screen<RulesPages>().page
+            << ", \"helpPage\": " << app->screen<HelpPages>().page << ",\n"
             << "  \"wonListTop\": " << selectGame.wonListTop << ", \"lostListTop\": " << selectGame.lostListTop
             << ", \"wonListFocused\": " << flag(selectGame.wonListFocused != 0)
             << ", \"clearListsPending\": " << flag(selectGame.clearListsPending != 0) << ",\n";

@@ -141,7 +141,8 @@ int runHeadless(const CommandLine& line)
         // Computed at once, on the game's thread: the limits are counted, so the answer is the same each run.
         assist::PositionSolver solver;
         const Application* app = runningGame();
-        return assist::gameVerdictJson(assist::judgeGame(app != nullptr ? rules::playedGameOf(app->game) : rules::PlayedGame{}, solver));
+        const rules::PlayedGame played = app != nullptr ? rules::playedGameOf(app->game) : rules::PlayedGame{};
+        return assist::gameVerdictJson(assist::judgeGame(played, solver));
     });
     const bool panel = line.panel.value_or(false);
     backend->setWindow(line.scale > 0 ? line.scale : 1, line.skin, skinArt(line.skin), panel);

@@ -4,6 +4,7 @@
 // their columns) and the glides at the game's speed.
 #include "game/BoardDrawing.h"
 
+#include <array>
 #include <cstdio>
 
 #include "game/BoardLayout.h"
@@ -45,12 +46,13 @@ void drawCursorFrame(const BoardView& view, Surface& surface, const CardTheme& t
                        CURSOR_FRAME_HEIGHT, CURSOR_FRAME_SHEET_X, CURSOR_FRAME_SHEET_Y, theme.highlightColor);
 }
 
-// A row of four cells: each card or its empty slot.
-template <typename BoxOf>
-void drawCellRow(BoardView& view, Surface& surface, const CardTheme& look, const CardCode (&cards)[4], BoxOf boxOf)
+// A row of cells: each card or its empty slot.
+template <size_t N, typename BoxOf>
+void drawCellRow(BoardView& view, Surface& surface, const CardTheme& look, const std::array<CardCode, N>& cards,
+                 BoxOf boxOf)
 {
-    for (int32_t i = 0; i < 4; ++i) {
-        const CardBox at = boxOf(i);
+    for (size_t i = 0; i < N; ++i) {
+        const CardBox at = boxOf(static_cast<int32_t>(i));
         if (cards[i] != NO_CARD) view.face(cards[i]).draw(surface, &look, at.x, at.y, 0, 0);
         else drawEmptySlot(surface, look, at);
     }
@@ -61,9 +63,7 @@ void drawFreeCells(GameController& game, Surface& surface, const BoardLayout& la
     BoardView& view = game.view;
     const CardTheme& look = *view.theme();
     const rules::GameState& state = game.state;
-    const CardCode cards[4] = {state.table.freeCells[0], state.table.freeCells[1], state.table.freeCells[2],
-                               state.table.freeCells[3]};
-    drawCellRow(view, surface, look, cards, [&](int32_t i) { return layout.freeCell(i); });
+    drawCellRow(view, surface, look, state.table.freeCells, [&](int32_t i) { return layout.freeCell(i); });
     if (rules::onFreeCell(state.cursor) && state.cursor.column >= 0) {
         drawCursorFrame(view, surface, look, layout.freeCell(state.cursor.column));
     }
@@ -80,9 +80,7 @@ void drawHomeCells(GameController& game, Surface& surface, const BoardLayout& la
     BoardView& view = game.view;
     const CardTheme& look = *view.theme();
     const rules::GameState& state = game.state;
-    const CardCode cards[4] = {state.table.homeCells[0], state.table.homeCells[1], state.table.homeCells[2],
-                               state.table.homeCells[3]};
-    drawCellRow(view, surface, look, cards, [&](int32_t i) { return layout.homeCell(i); });
+    drawCellRow(view, surface, look, state.table.homeCells, [&](int32_t i) { return layout.homeCell(i); });
     if (rules::onHomeCell(state.cursor) && state.cursor.column < rules::kCursorColumns) {
         drawCursorFrame(view, surface, look, layout.homeCell(state.cursor.column - rules::kFreeCells));
     }
@@ -115,7 +113,9 @@ void drawColumns(GameController& game, Surface& surface, const BoardLayout& layo
     BoardView& view = game.view;
     const CardTheme& look = *view.theme();
     const rules::GameState& state = game.state;
-    for (int32_t i = 0; i < rules::kColumns; ++i) drawColumn(view, surface, look, state.table.columns[static_cast<size_t>(i)], layout, i);
+    for (int32_t i = 0; i < rules::kColumns; ++i) {
+        drawColumn(view, surface, look, state.table.columns[static_cast<size_t>(i)], layout, i);
+    }
 
     const int32_t cursor = state.cursor.column;
     if (rules::onColumn(state.cursor) && cursor >= 0 && cursor < rules::kColumns) {

@@ -60,8 +60,8 @@ BoardView::BoardView() : imageSheet(256, 128)
     setTableColors(*smallFontRef);
     faces.reserve(rules::kDeckSize);
     for (int32_t code = 1; code <= rules::kDeckSize; ++code) {
-        faces.emplace_back(rules::rankOf(static_cast<rules::CardCode>(code)), rules::suitOf(static_cast<rules::CardCode>(code)),
-                           boldFontRef);
+        const rules::CardCode card = static_cast<rules::CardCode>(code);
+        faces.emplace_back(rules::rankOf(card), rules::suitOf(card), boldFontRef);
     }
 }
 

@@ -386,4 +386,5 @@ void openSelectGame(Application& app)
     gc.screenState = SelectGame;
 }
 
-const Screen kSelectGameScreen = {SelectGame, drawSelectGame, selectGameKey, backFromSelectGame, &kSelectGamePointer, nullptr};
+const Screen kSelectGameScreen = {SelectGame,          drawSelectGame, selectGameKey, backFromSelectGame,
+                                  &kSelectGamePointer, nullptr};
