@@ -32,11 +32,14 @@ public:
     // A screen's own state (the menu's cursor, the lists' tops), kept while the game goes from screen
     // to screen: made with its start values the first time it is asked for.
     template <typename State>
-    State& screen() const
+    State& screen()
     {
-        std::unique_ptr<OwnState>& held = screens[std::type_index(typeid(State))];
-        if (!held) held = std::make_unique<Held<State>>();
-        return static_cast<Held<State>&>(*held).state;
+        return heldState<State>();
+    }
+    template <typename State>
+    const State& screen() const
+    {
+        return heldState<State>();
     }
 
     GameController game;
@@ -52,6 +55,14 @@ private:
     struct Held : OwnState {
         State state;
     };
+    // Made on the first look, even a look that only reads it: it holds its start values then.
+    template <typename State>
+    State& heldState() const
+    {
+        std::unique_ptr<OwnState>& held = screens[std::type_index(typeid(State))];
+        if (!held) held = std::make_unique<Held<State>>();
+        return static_cast<Held<State>&>(*held).state;
+    }
     // By the type each screen declares for its state.
     mutable std::unordered_map<std::type_index, std::unique_ptr<OwnState>> screens;
 };
