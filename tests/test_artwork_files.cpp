@@ -11,10 +11,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/window/SkinArt.h"
 #include "platform/window/SkinLayout.h"
+#include "tools/artwork/Icon.h"
 #include "tools/artwork/SheetLayout.h"
 
 namespace {
@@ -22,16 +24,28 @@ namespace {
 using artwork::SheetBlock;
 
 const std::string kDataDir = FREECELL_SOURCE_DIR "/data";
+const std::string kIconDir = FREECELL_SOURCE_DIR "/platform/desktop/icons";
 
 constexpr const char* kArtworkFiles[] = {
     "Freecell_Images.bmp",
     "VantrelWorks_CardBacks_Small.bmp",
     "freecell-icon.png",
-    "freecell-icon-48.png",
     window::SKIN_BODY_FILE,
     window::SKIN_LIT_FILE,
     window::SKIN_LEGENDS_FILE,
 };
+
+// The desktop theme's icons: every size the tool draws but the window's own 64-pixel one in data/.
+std::vector<int> themeIconSizes()
+{
+    std::vector<int> sizes;
+    for (int size : artwork::ICON_SIZES) {
+        if (size != 64) sizes.push_back(size);
+    }
+    return sizes;
+}
+
+std::string themeIcon(int size) { return "icon-" + std::to_string(size) + ".png"; }
 
 std::vector<uint8_t> readBytes(const std::string& path)
 {
@@ -89,17 +103,28 @@ TEST(ArtworkFiles, CommittedFilesMatchTheGenerator)
 #ifndef FREECELL_MAKE_ARTWORK
     GTEST_SKIP() << "the make_artwork tool is not part of this build";
 #else
-    testing_support::TemporaryFolder folder("freecell_artwork");
-    ASSERT_FALSE(folder.path().empty());
-    const std::string command = std::string("'") + FREECELL_MAKE_ARTWORK + "' '" + folder.path() + "'";
+    testing_support::TemporaryFolder data("freecell_artwork"), icons("freecell_icons");
+    ASSERT_FALSE(data.path().empty());
+    ASSERT_FALSE(icons.path().empty());
+    const std::string command =
+        std::string("'") + FREECELL_MAKE_ARTWORK + "' '" + data.path() + "' --icons '" + icons.path() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    for (const char* name : kArtworkFiles) {
-        std::vector<uint8_t> made = readBytes(folder.path() + "/" + name);
-        std::vector<uint8_t> committed = readBytes(kDataDir + "/" + name);
-        ASSERT_FALSE(made.empty()) << name << " was not written";
-        EXPECT_TRUE(made == committed) << "data/" << name
-                                       << ": data files are stale: run make_artwork with the data folder and commit them";
+    std::vector<std::pair<std::string, std::string>> files;  // folder made, committed path
+    for (const char* name : kArtworkFiles) files.emplace_back(data.path() + "/" + name, kDataDir + "/" + name);
+    for (int size : themeIconSizes()) {
+        files.emplace_back(icons.path() + "/" + themeIcon(size), kIconDir + "/" + themeIcon(size));
     }
+    files.emplace_back(icons.path() + "/icon-symbolic.svg", kIconDir + "/icon-symbolic.svg");
+    for (const auto& [made, committed] : files) {
+        std::vector<uint8_t> bytes = readBytes(made);
+        ASSERT_FALSE(bytes.empty()) << made << " was not written";
+        EXPECT_TRUE(bytes == readBytes(committed))
+            << committed << " is stale: run make_artwork data --icons platform/desktop/icons and commit them";
+    }
+    // Nothing else lies among the theme's icons, so that none is installed that the tool does not make.
+    size_t committedIcons = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kIconDir)) committedIcons += entry.is_regular_file();
+    EXPECT_EQ(committedIcons, themeIconSizes().size() + 1);
 #endif
 }
 
@@ -196,12 +221,15 @@ TEST(ArtworkFiles, NineDifferentCardBacks)
 
 TEST(ArtworkFiles, IconsAreSquareRgbaPngsWithAClearGround)
 {
-    for (int size : {64, 48}) {
-        const std::string name = size == 64 ? "freecell-icon.png" : "freecell-icon-48.png";
-        SCOPED_TRACE(name);
+    std::vector<std::pair<int, std::string>> icons = {{64, kDataDir + "/freecell-icon.png"}};
+    for (int size : themeIconSizes()) icons.emplace_back(size, kIconDir + "/" + themeIcon(size));
+    for (const auto& icon : icons) {
+        const int size = icon.first;
+        const std::string& path = icon.second;
+        SCOPED_TRACE(path);
         png_image image{};
         image.version = PNG_IMAGE_VERSION;
-        ASSERT_TRUE(png_image_begin_read_from_file(&image, (kDataDir + "/" + name).c_str())) << image.message;
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str())) << image.message;
         EXPECT_EQ(image.width, static_cast<png_uint_32>(size));
         EXPECT_EQ(image.height, static_cast<png_uint_32>(size));
         EXPECT_TRUE(image.format & PNG_FORMAT_FLAG_ALPHA);

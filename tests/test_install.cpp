@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The installed program: cmake --install into a scratch prefix puts the program, its data, the menu
-// entry, the icons, the manual page, the metadata and the completion in their places, and the
-// installed copy runs on the data installed beside it.
+// entry, the icons, the manual page, the metadata, the completion and the documents in their places,
+// and the installed copy runs on the data installed beside it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "XSession.h"
@@ -49,7 +50,7 @@ protected:
                                             "--prefix", prefix_},
                                            environmentWith({}, {"DESTDIR"}), milliseconds(120000));
         ASSERT_EQ(install.status, 0) << install.output;
-        data_ = prefix_ + "/share/tolvane-freecell/data";
+        data_ = prefix_ + "/share/" FREECELL_PACKAGE "/data";
     }
 
     void TearDown() override
@@ -70,30 +71,34 @@ protected:
 
 TEST_F(InstalledCopy, PutsTheProgramDataMenuEntryAndIconsInPlace)
 {
-    EXPECT_EQ(::access((prefix_ + "/bin/freecell").c_str(), X_OK), 0);
+    EXPECT_EQ(::access((prefix_ + "/" FREECELL_INSTALL_BINDIR "/freecell").c_str(), X_OK), 0);
     for (const char* name : {"Freecell_Images.bmp", "VantrelWorks_CardBacks_Small.bmp", "VantrelWorks_ButtonClick.wav",
                              "VantrelWorks_Cardflick.wav", "VantrelWorks_GameWon.wav", "Default.wav",
                              "freecell-icon.png"}) {
         EXPECT_TRUE(fs::is_regular_file(data_ + "/" + name)) << name;
     }
-    for (const char* size : {"64x64", "48x48"}) {
-        EXPECT_TRUE(fs::is_regular_file(prefix_ + "/share/icons/hicolor/" + size + "/apps/tolvane-freecell.png")) << size;
+    // The theme's icon at every size; the 64-pixel one is the window's icon in the data folder, linked.
+    const std::string icons = prefix_ + "/share/icons/hicolor/";
+    for (const char* size : {"16x16", "22x22", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"}) {
+        EXPECT_TRUE(fs::is_regular_file(icons + size + "/apps/" FREECELL_APP_ID ".png")) << size;
     }
-    std::string entry = readText(prefix_ + "/share/applications/tolvane-freecell.desktop");
+    EXPECT_TRUE(fs::is_regular_file(icons + "symbolic/apps/" FREECELL_APP_ID "-symbolic.svg"));
+    EXPECT_EQ(fs::read_symlink(icons + "64x64/apps/" FREECELL_APP_ID ".png"),
+              "../../../../" FREECELL_PACKAGE "/data/freecell-icon.png");
+    std::string entry = readText(prefix_ + "/share/applications/" FREECELL_APP_ID ".desktop");
     for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=FreeCell\n", "\nExec=freecell\n",
-                             "\nIcon=tolvane-freecell\n", "\nCategories=Game;CardGame;\n"}) {
+                             "\nIcon=" FREECELL_APP_ID "\n", "\nCategories=Game;CardGame;\n"}) {
         EXPECT_NE(entry.find(line), std::string::npos) << line << "\nis not in\n" << entry;
     }
     // The menu entry is the desktop's, not the phone's: it stays out of the data put onto the device.
-    EXPECT_FALSE(fs::exists(data_ + "/tolvane-freecell.desktop"));
+    EXPECT_FALSE(fs::exists(data_ + "/" FREECELL_APP_ID ".desktop"));
     // The manual page, the software centre's metadata, the shell completion and the documents.
-    for (const char* file : {"share/man/man6/freecell.6.gz", "share/metainfo/example.tolvane.FreeCell.metainfo.xml",
-                             "share/bash-completion/completions/freecell", "share/doc/tolvane-freecell/copyright",
-                             "share/doc/tolvane-freecell/changelog.gz"}) {
-        EXPECT_TRUE(fs::is_regular_file(prefix_ + "/" + file)) << file;
-    }
-    // Only the Debian package keeps the program in games/.
-    EXPECT_FALSE(fs::exists(prefix_ + "/games"));
+    std::vector<std::string> files = {"share/man/man6/freecell.6.gz", "share/metainfo/" FREECELL_APP_ID ".metainfo.xml",
+                                      "share/bash-completion/completions/freecell", "share/doc/" FREECELL_PACKAGE "/README.md"};
+#ifdef FREECELL_INSTALL_DOCS
+    files.insert(files.end(), {"share/doc/" FREECELL_PACKAGE "/copyright", "share/doc/" FREECELL_PACKAGE "/changelog.gz"});
+#endif
+    for (const std::string& file : files) EXPECT_TRUE(fs::is_regular_file(prefix_ + "/" + file)) << file;
 }
 
 TEST_F(InstalledCopy, RunsHeadlessOnTheDataInstalledBesideIt)
@@ -102,7 +107,7 @@ TEST_F(InstalledCopy, RunsHeadlessOnTheDataInstalledBesideIt)
     const std::string device = folder_ + "/device";
     std::ofstream(folder_ + "/script.txt") << "wait 1000\nstate " << folder_ << "/splash.json\nwait 11000\nstate "
                                            << folder_ << "/dealt.json\n";
-    CommandResult run = runCommand({prefix_ + "/bin/freecell", "--headless", "--script", folder_ + "/script.txt",
+    CommandResult run = runCommand({prefix_ + "/" FREECELL_INSTALL_BINDIR "/freecell", "--headless", "--script", folder_ + "/script.txt",
                                     "--root", device},
                                    environmentWith({}, {}), milliseconds(120000));
     ASSERT_EQ(run.status, 0);
@@ -124,12 +129,14 @@ TEST_F(InstalledCopy, OpensItsWindowWithTheInstalledIcon)
     XSession session(folder_);
     std::string why;
     if (!session.startServer(&why)) GTEST_SKIP() << "no X server for the window: " << why;
-    replaceInstalled("freecell-icon.png", "freecell-icon-48.png");
+    // The window's icon swapped for the theme's 48-pixel one, to tell that the installed file is shown.
+    fs::copy_file(prefix_ + "/share/icons/hicolor/48x48/apps/" FREECELL_APP_ID ".png", data_ + "/freecell-icon.png",
+                  fs::copy_options::overwrite_existing);
     fs::create_directories(folder_ + "/home");
     fs::create_directories(folder_ + "/run");
     fs::permissions(folder_ + "/run", fs::perms::owner_all, fs::perm_options::replace);
     ChildProcess game;
-    ASSERT_TRUE(game.start({prefix_ + "/bin/freecell", "--root", folder_ + "/device", "--scale", "1"},
+    ASSERT_TRUE(game.start({prefix_ + "/" FREECELL_INSTALL_BINDIR "/freecell", "--root", folder_ + "/device", "--scale", "1"},
                            session.environment(windowedGameSettings(folder_ + "/home", folder_ + "/run")),
                            folder_ + "/game.log"));
     std::vector<std::string> windows;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game as Debian ships games: the manual page agrees with --help, the menu entry and the AppStream
 // metadata validate, the metadata's screenshot is the README's picture, the shell completion offers
-// every option, and cpack makes a package that is lintian-clean of errors, installs and starts.
+// every option, and debian/ names the package as CMakeLists.txt does. (tools/package-check.sh builds
+// the package itself and checks it.)
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -25,8 +25,10 @@ using namespace testing_support;
 namespace {
 
 const std::string kDesktopFiles = std::string(FREECELL_SOURCE_DIR) + "/platform/desktop";
-const std::string kManualPage = kDesktopFiles + "/freecell.6";
-const std::string kMetadata = kDesktopFiles + "/example.tolvane.FreeCell.metainfo.xml";
+const std::string kDebian = std::string(FREECELL_SOURCE_DIR) + "/debian";
+const std::string kManualPage = std::string(FREECELL_DESKTOP_BUILT) + "/freecell.6";
+const std::string kMenuEntry = std::string(FREECELL_DESKTOP_BUILT) + "/" + FREECELL_APP_ID + ".desktop";
+const std::string kMetadata = std::string(FREECELL_DESKTOP_BUILT) + "/" + FREECELL_APP_ID + ".metainfo.xml";
 
 std::string readText(const std::string& path)
 {
@@ -114,7 +116,10 @@ TEST(ManualPage, ListsTheOptionsOfHelpInItsOrderAndTheProgramsVersion)
     ASSERT_GT(help.size(), 5u);
     EXPECT_EQ(manualOptions(), help);
     EXPECT_NE(readText(kManualPage).find("\n.TH FREECELL 6 \"") , std::string::npos);
-    EXPECT_NE(readText(kManualPage).find("\"tolvane-freecell " + version() + "\""), std::string::npos) << version();
+    EXPECT_NE(readText(kManualPage).find(std::string("\"") + FREECELL_PACKAGE + " " + version() + "\""),
+              std::string::npos)
+        << version();
+    EXPECT_EQ(readText(kManualPage).find('@'), std::string::npos) << "a name was left unfilled";
 }
 
 TEST(ManualPage, FormatsWithoutWarnings)
@@ -126,20 +131,23 @@ TEST(ManualPage, FormatsWithoutWarnings)
     EXPECT_EQ(result.output, "");
 }
 
-TEST(DesktopMetadata, TheMenuEntryAndTheAppStreamMetadataValidate)
+TEST(DesktopMetadata, TheMenuEntryAndTheAppStreamMetadataValidateWithoutAnyNote)
 {
     REQUIRE_PROGRAM("desktop-file-validate");
     REQUIRE_PROGRAM("appstreamcli");
-    CommandResult entry = program({"desktop-file-validate", kDesktopFiles + "/tolvane-freecell.desktop"});
+    CommandResult entry = program({"desktop-file-validate", kMenuEntry});
     EXPECT_EQ(entry.status, 0) << entry.output;
     EXPECT_EQ(entry.output, "");
-    CommandResult metadata = program({"appstreamcli", "validate", "--no-net", "--no-color", kMetadata});
+    CommandResult metadata = program({"appstreamcli", "validate", "--no-net", "--pedantic", "--no-color", kMetadata});
     EXPECT_EQ(metadata.status, 0) << metadata.output;
-    EXPECT_EQ(metadata.output.find("W:"), std::string::npos) << metadata.output;
-    // The newest release is this version.
+    // Not even a pedantic note: "E:", "W:", "I:" and "P:" lines are all the validator's findings.
+    EXPECT_FALSE(std::regex_search(metadata.output, std::regex("(^|\n)[EWIP]: "))) << metadata.output;
+    // The newest release is this version, and the metadata names the menu entry it describes.
     std::string text = readText(kMetadata);
     EXPECT_NE(text.find("<release version=\"" + version() + "\""), std::string::npos) << version();
-    EXPECT_NE(text.find("<launchable type=\"desktop-id\">tolvane-freecell.desktop</launchable>"), std::string::npos);
+    EXPECT_NE(text.find(std::string("<launchable type=\"desktop-id\">") + FREECELL_APP_ID + ".desktop</launchable>"),
+              std::string::npos);
+    EXPECT_NE(readText(kMenuEntry).find(std::string("\nIcon=") + FREECELL_APP_ID + "\n"), std::string::npos);
 }
 
 // The metadata shows the README's picture of the window, which a test keeps current.
@@ -149,7 +157,7 @@ TEST(DesktopMetadata, TheScreenshotIsTheReadmesPictureAtItsSize)
     int width = 0, height = 0;
     ASSERT_TRUE(os::readPngRgb(std::string(FREECELL_SOURCE_DIR) + "/docs/freecell-window.png", &rgb, &width, &height));
     std::string image = "<image type=\"source\" width=\"" + std::to_string(width) + "\" height=\"" +
-                        std::to_string(height) + "\">https://tolvane.example/freecell/freecell-window.png</image>";
+                        std::to_string(height) + "\">" + FREECELL_SCREENSHOT + "</image>";
     EXPECT_NE(readText(kMetadata).find(image), std::string::npos) << image;
 }
 
@@ -194,68 +202,49 @@ TEST(ShellCompletion, OffersEveryOptionOfHelpAndFoldersOrFilesForTheirValues)
     EXPECT_EQ(completions({"--skin", ""}, scratch.path()), (std::vector<std::string>{"phone", "none"}));
 }
 
-// The build's cpack, beside the cmake that made the build.
-std::string cpackOfThisBuild()
+// The value of a field of a control-style file ("Maintainer: ..."), the first where it is repeated.
+std::string field(const std::string& text, const std::string& name)
 {
-    std::istringstream cache(readText((fs::path(FREECELL_BINARY).parent_path() / "CMakeCache.txt").string()));
-    const std::string key = "CMAKE_CPACK_COMMAND:INTERNAL=";
-    for (std::string line; std::getline(cache, line);) {
-        if (line.rfind(key, 0) == 0) return line.substr(key.size());
-    }
-    return "cpack";
+    std::smatch match;
+    if (!std::regex_search(text, match, std::regex("(^|\n)" + name + ": *([^\n]*)"))) return "";
+    return match[2];
 }
 
-TEST(DebianPackage, BuildsIsLintianCleanOfErrorsInstallsAndStarts)
+// debian/ cannot be made from CMakeLists.txt (dpkg reads it before anything is built), so it holds
+// the same names, and this says where they disagree.
+TEST(DebianSource, NamesThePackageMaintainerHomePageVersionAndBuildDependsAsCMakeListsAndSetupDo)
 {
-    REQUIRE_PROGRAM("dpkg-deb");
-    REQUIRE_PROGRAM("dpkg-shlibdeps");
-    REQUIRE_PROGRAM("lintian");
-    TemporaryFolder scratch;
-    const std::string build = fs::path(FREECELL_BINARY).parent_path().string();
-    CommandResult made = program({cpackOfThisBuild(), "-G", "DEB", "-B", scratch.path()}, build);
-    ASSERT_EQ(made.status, 0) << made.output;
-    std::string package;
-    for (const auto& entry : fs::directory_iterator(scratch.path())) {
-        if (entry.path().extension() == ".deb") package = entry.path().string();
+    const std::string control = readText(kDebian + "/control");
+    EXPECT_EQ(field(control, "Source"), FREECELL_PACKAGE);
+    EXPECT_EQ(field(control, "Package"), FREECELL_PACKAGE);
+    EXPECT_EQ(field(control, "Maintainer"), FREECELL_MAINTAINER);
+    EXPECT_EQ(field(control, "Homepage"), FREECELL_HOMEPAGE);
+    EXPECT_EQ(field(control, "Description"), FREECELL_SUMMARY);
+    const std::string copyright = readText(kDebian + "/copyright");
+    EXPECT_EQ(field(copyright, "Upstream-Name"), FREECELL_PACKAGE);
+    EXPECT_EQ(field(copyright, "Upstream-Contact"), FREECELL_MAINTAINER);
+    EXPECT_EQ(field(copyright, "Source"), FREECELL_HOMEPAGE);
+    // What the package is built with is what tools/setup.sh installs.
+    const std::string setup = readText(std::string(FREECELL_SOURCE_DIR) + "/tools/setup.sh");
+    std::string buildDepends = field(control, "Build-Depends");
+    for (size_t at = control.find("Build-Depends:") + 14; control[control.find('\n', at) + 1] == ' ';) {
+        at = control.find('\n', at) + 1;
+        buildDepends += control.substr(at, control.find('\n', at) - at);
     }
-    ASSERT_FALSE(package.empty()) << made.output;
-    EXPECT_EQ(fs::path(package).filename(), "tolvane-freecell_" + version() + "_amd64.deb");
-
-    std::string control = program({"dpkg-deb", "--field", package, "Section", "Depends"}).output;
-    EXPECT_NE(control.find("Section: games"), std::string::npos) << control;
-    EXPECT_NE(control.find("libsdl2-2.0-0"), std::string::npos) << control;
-
-    CommandResult lint = program({"lintian", "--no-cfg", "--fail-on", "error", package});
-    EXPECT_EQ(lint.status, 0) << lint.output;
-    EXPECT_EQ(lint.output.find("\nE: "), std::string::npos) << lint.output;
-    EXPECT_NE(lint.output.rfind("E: ", 0), 0u) << lint.output;
-
-    // Its dependencies are there on this Debian (apt says so without installing anything), and
-    // unpacked, the game starts on the data beside it.
-    if (!findProgram("apt-get").empty()) {
-        CommandResult simulated = program({"apt-get", "install", "--simulate", "--yes", package});
-        EXPECT_EQ(simulated.status, 0) << simulated.output;
-        EXPECT_NE(simulated.output.find("Inst tolvane-freecell"), std::string::npos) << simulated.output;
+    std::smatch name;
+    for (std::string rest = buildDepends; std::regex_search(rest, name, std::regex("([a-z0-9][a-z0-9+.-]+)[^,]*"));
+         rest = name.suffix()) {
+        if (name[1] != "debhelper-compat") {
+            EXPECT_TRUE(std::regex_search(setup, std::regex("[ (]" + std::string(name[1]) + "[ )\n]"))) << name[1];
+        }
     }
-    const std::string root = scratch.path() + "/root";
-    ASSERT_EQ(program({"dpkg-deb", "-x", package, root}).status, 0);
-    for (const char* file : {"usr/games/freecell", "usr/share/man/man6/freecell.6.gz",
-                             "usr/share/metainfo/example.tolvane.FreeCell.metainfo.xml",
-                             "usr/share/bash-completion/completions/freecell", "usr/share/doc/tolvane-freecell/copyright",
-                             "usr/share/doc/tolvane-freecell/changelog.gz", "usr/share/applications/tolvane-freecell.desktop",
-                             "usr/share/tolvane-freecell/data/Freecell_Images.bmp"}) {
-        EXPECT_TRUE(fs::is_regular_file(root + "/" + file)) << file;
-    }
-    EXPECT_FALSE(fs::exists(root + "/usr/bin")) << "Debian keeps games in /usr/games";
-    std::ofstream(scratch.path() + "/script.txt") << "wait 2100\nstate started.json\n";
-    CommandResult started = program({root + "/usr/games/freecell", "--headless", "--script", "script.txt", "--root",
-                                     scratch.path() + "/device"},
-                                    scratch.path());
-    ASSERT_EQ(started.status, 0) << started.output;
-    nlohmann::json state = nlohmann::json::parse(readText(scratch.path() + "/started.json"), nullptr, false);
-    ASSERT_TRUE(state.is_object());
-    EXPECT_EQ(state["systemBoxes"], nlohmann::json::array()) << "the packaged data was not found";
-    EXPECT_TRUE(state["screenState"] == 3 || state["screenState"] == 4) << state["screenState"];
+    // The newest changelog entry is this version, signed by the maintainer.
+    const std::string changelog = readText(kDebian + "/changelog");
+    EXPECT_EQ(changelog.substr(0, changelog.find('\n')),
+              std::string(FREECELL_PACKAGE) + " (" + version() + ") unstable; urgency=medium");
+    std::smatch signature;
+    ASSERT_TRUE(std::regex_search(changelog, signature, std::regex("\n -- ([^\n]*>)  ")));
+    EXPECT_EQ(signature[1], FREECELL_MAINTAINER);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the game's pictures (image sheet, card backs, window icon, the drawn phone around the display)
-// and writes them into a folder.
+// and writes them into the data folder; with --icons, also the desktop theme's icons into a folder of
+// their own (platform/desktop/icons).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -39,40 +40,68 @@ bool writePreviews(const std::string& dir, const Image& sheet, const Image& stri
     ok = writePreview(dir + "/phone.png", enlarge(mockPhone(sheet), 3, false)) && ok;
     for (int k = 0; k < BACK_COUNT; ++k)
         ok = writePreview(dir + "/table" + std::to_string(k) + ".png", enlarge(mockTable(sheet, strip, k), 3, false)) && ok;
-    Image icon64 = makeIcon(64), icon48 = makeIcon(48);
-    Image onDark(64 + 48 + 12, 68, rgb(0x203040)), onLight(64 + 48 + 12, 68, rgb(0xE8E8E8));
-    for (Image* ground : {&onDark, &onLight}) {
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) ground->set(2 + x, 2 + y, mix(ground->at(2 + x, 2 + y), icon64.at(x, y) | 0xFF000000u, alphaOf(icon64.at(x, y))));
-        for (int y = 0; y < 48; ++y)
-            for (int x = 0; x < 48; ++x) ground->set(70 + x, 2 + y, mix(ground->at(70 + x, 2 + y), icon48.at(x, y) | 0xFF000000u, alphaOf(icon48.at(x, y))));
+    // The icon at every size, on a dark ground above a light one.
+    int width = 4;
+    for (int size : ICON_SIZES) width += size + 4;
+    Image grounds(width, 2 * (256 + 4), rgb(0x203040));
+    for (int y = 256 + 4; y < grounds.height; ++y)
+        for (int x = 0; x < width; ++x) grounds.set(x, y, rgb(0xE8E8E8));
+    for (int top : {2, 256 + 6}) {
+        int left = 4;
+        for (int size : ICON_SIZES) {
+            Image icon = makeIcon(size);
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    Color c = icon.at(x, y);
+                    grounds.set(left + x, top + y, mix(grounds.at(left + x, top + y), c | 0xFF000000u, alphaOf(c)));
+                }
+            left += size + 4;
+        }
     }
-    Image both = row({&onDark, &onLight}, 4);
-    ok = writePreview(dir + "/icon.png", enlarge(both, 3, false)) && ok;
+    ok = writePreview(dir + "/icon.png", grounds) && ok;
+    return ok;
+}
+
+// The theme's icons: icon-SIZE.png at every size but the window's own 64, which the data folder
+// holds, and icon-symbolic.svg.
+bool writeThemeIcons(const std::string& dir) {
+    const std::string symbolic = makeSymbolicIcon();
+    bool ok = writeFile(dir + "/icon-symbolic.svg", Bytes(symbolic.begin(), symbolic.end()));
+    for (int size : ICON_SIZES) {
+        if (size != 64) ok = writeFile(dir + "/icon-" + std::to_string(size) + ".png", encodePngCompressed(makeIcon(size), true)) && ok;
+    }
     return ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || (argc == 4 && std::strcmp(argv[2], "--preview") != 0) || argc == 3 || argc > 4) {
-        std::fprintf(stderr, "usage: make_artwork <output folder> [--preview <folder>]\n");
+    std::string out, icons, previews;
+    bool usage = argc < 2;
+    for (int i = 2; i < argc && !usage; i += 2) {
+        if (i + 1 >= argc) usage = true;
+        else if (std::strcmp(argv[i], "--icons") == 0) icons = argv[i + 1];
+        else if (std::strcmp(argv[i], "--preview") == 0) previews = argv[i + 1];
+        else usage = true;
+    }
+    if (usage) {
+        std::fprintf(stderr, "usage: make_artwork <data folder> [--icons <folder>] [--preview <folder>]\n");
         return 2;
     }
-    const std::string out = argv[1];
+    out = argv[1];
     Image sheet = makeSheet();
     Image strip = makeCardBackStrip();
     if (!opaqueColorsAvoidTheKey(sheet) || countSplashSeams(sheet) > 0) return 1;
     bool ok = writeFile(out + "/Freecell_Images.bmp", encodeBmp(sheet));
     ok = writeFile(out + "/VantrelWorks_CardBacks_Small.bmp", encodeBmp(strip)) && ok;
     ok = writeFile(out + "/freecell-icon.png", encodePng(makeIcon(64), true)) && ok;
-    ok = writeFile(out + "/freecell-icon-48.png", encodePng(makeIcon(48), true)) && ok;
     ok = writeFile(out + "/" + window::SKIN_BODY_FILE, encodePngCompressed(makePhoneSkin(false), false)) && ok;
     ok = writeFile(out + "/" + window::SKIN_LIT_FILE, encodePngCompressed(makePhoneSkin(true), false)) && ok;
     ok = writeFile(out + "/" + window::SKIN_LEGENDS_FILE, encodePngCompressed(makeSkinLegends(), true)) && ok;
-    if (argc == 4) ok = writePreviews(argv[3], sheet, strip) && ok;
+    if (!icons.empty()) ok = writeThemeIcons(icons) && ok;
+    if (!previews.empty()) ok = writePreviews(previews, sheet, strip) && ok;
     if (!ok) {
-        std::fprintf(stderr, "make_artwork: could not write the files into %s\n", out.c_str());
+        std::fprintf(stderr, "make_artwork: could not write the files\n");
         return 1;
     }
     return 0;

@@ -1,20 +1,38 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages the game needs to build, run, test and package, when any is missing;
-# waits for another package manager (an unattended upgrade, a software centre) to finish first.
+# Installs the Debian packages the game needs, when any is missing: `tools/setup.sh play` what building
+# and playing it needs (tools/play.sh), `tools/setup.sh` also what its tests and package need
+# (tools/test.sh). Waits for another package manager (an unattended upgrade, a software centre) to
+# finish first. Run as root, or by a user with sudo.
 set -euo pipefail
 
+# Building and playing: the compiler, CMake, the window, the pictures and Freecell Solver.
 packages=(
-  g++ clang libclang-rt-dev cmake ninja-build pkg-config
-  libpng-dev libsdl2-dev libx11-dev python3
+  g++ cmake ninja-build pkg-config
+  libpng-dev libsdl2-dev libx11-dev
+  libfreecell-solver-dev
+)
+# The tests, the sanitizer build, the browser build and the Debian package and its checks.
+test_packages=(
+  clang libclang-rt-dev python3
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
-  libfreecell-solver-dev freecell-solver-bin
+  freecell-solver-bin
   xvfb xdotool x11-utils x11-apps openbox
   emscripten chromium
-  dpkg-dev file lintian appstream desktop-file-utils groff-base util-linux
+  dpkg-dev debhelper devscripts fakeroot file lintian appstream desktop-file-utils groff-base util-linux
 )
-# The browser tests' npm. A node from elsewhere brings its own npm, which Debian's would conflict with.
-command -v npm >/dev/null || packages+=(npm)
+case "${1:-test}" in
+  play) ;;
+  test)
+    packages+=("${test_packages[@]}")
+    # The browser tests' npm. A node from elsewhere brings its own npm, which Debian's would conflict with.
+    command -v npm >/dev/null || packages+=(npm)
+    ;;
+  *)
+    echo "usage: tools/setup.sh [play|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

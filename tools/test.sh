@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, then builds and runs the whole test suite twice: a normal g++ build (with
 # the WebAssembly builds beside it, for the node cross-check and the browser tests) and a clang build
-# with AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzz smoke runs between. Prints a
-# line per stage, the output of whatever fails in full, and ctest's summaries. Fails if any stage
-# fails; the logs stay in the build folders.
+# with AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzz smoke runs between; then builds
+# the Debian package from its source package and checks it (tools/package-check.sh). Prints a line
+# per stage, the output of whatever fails in full, and ctest's summaries. Fails if any stage fails;
+# the logs stay in the build folders.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -42,7 +43,7 @@ build_and_test() {
   stage "$name: building in $build"
   mkdir -p "$build"
   quietly "$build/configure.log" env CXX="$compiler" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DFREECELL_WERROR=ON "$@"
+    -DFREECELL_WERROR=ON -DFREECELL_TESTS=ON -DFREECELL_BENCH=ON "$@"
   quietly "$build/build.log" cmake --build "$build"
   stage "$name: $(ctest --test-dir "$build" -N | sed -n 's/^Total Tests: //p') tests"
 }
@@ -63,3 +64,6 @@ fi
 
 build_and_test "sanitizer build (clang, ASan + UBSan)" build-sanitize clang++ -DFREECELL_SANITIZE=ON -DFREECELL_BENCH=OFF
 run_tests build-sanitize ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+stage "Debian package in build-deb (two builds, lintian, hardening-check, install, start, purge)"
+tools/package-check.sh build-deb

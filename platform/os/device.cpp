@@ -155,6 +155,16 @@ std::string findDataFolder()
         // Installed: <prefix>/bin/freecell beside <prefix>/share/tolvane-freecell/data.
         fs::path installed = self.parent_path().parent_path() / "share/tolvane-freecell/data";
         if (fs::is_directory(installed, ec)) return installed.string();
+#ifdef FREECELL_DATA_FROM_BUILD
+        // Run where it was built: the build folder (CMake's cache marks it) holds the program, and the
+        // tests' and benchmarks' programs one folder down.
+        for (const fs::path& build : {self.parent_path(), self.parent_path().parent_path()}) {
+            fs::path data = build / FREECELL_DATA_FROM_BUILD;
+            if (fs::is_regular_file(build / "CMakeCache.txt", ec) && fs::is_directory(data, ec)) {
+                return data.lexically_normal().string();
+            }
+        }
+#endif
     }
 #ifdef FREECELL_BUILD_DATA_DIR
     if (fs::is_directory(FREECELL_BUILD_DATA_DIR, ec)) return FREECELL_BUILD_DATA_DIR;

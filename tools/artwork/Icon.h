@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window icon: a fan of three cards, the ace of spades in front, smoothed by 4 x 4 supersampling.
+// The icon: a fan of three cards, the ace of spades in front, smoothed by 4 x 4 supersampling, at any
+// size; and its symbolic form, the ace alone in one colour, as SVG.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "tools/artwork/Canvas.h"
 
@@ -102,7 +105,10 @@ inline Color fanSample(int x, int y) {
     return CLEAR;
 }
 
-// size is 64 or 48: the same drawing, scaled.
+// The window's icon is 64 pixels; the desktop's theme has the same drawing at its other sizes.
+constexpr int ICON_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The same drawing at any size.
 inline Image makeIcon(int size) {
     Image img(size, size);
     for (int py = 0; py < size; ++py)
@@ -122,6 +128,63 @@ inline Image makeIcon(int size) {
             img.set(px, py, ((a / 16) << 24) | ((r + a / 2) / a) << 16 | ((g + a / 2) / a) << 8 | (b + a / 2) / a);
         }
     return img;
+}
+
+// The symbolic icon, for panels and menus that draw icons in the text's colour: the ace's card as a
+// ring with its spade (two lobes, the body up to the tip, the stem), on a 16 x 16 grid. Worked in
+// hundredths of a pixel with integers, so that every compiler writes the same text.
+inline std::string makeSymbolicIcon() {
+    auto at = [](int hundredths) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d.%02d", hundredths / 100, hundredths % 100);
+        return std::string(text);
+    };
+    auto point = [&](int x, int y) { return at(x) + "," + at(y) + " "; };
+    // A rounded rectangle, clockwise from the top edge's left end.
+    auto roundRect = [&](int left, int top, int right, int bottom, int r) {
+        std::string arc = "A" + at(r) + "," + at(r) + " 0 0 1 ";
+        return "M" + point(left + r, top) + "H" + at(right - r) + " " + arc + point(right, top + r) + "V" +
+               at(bottom - r) + " " + arc + point(right - r, bottom) + "H" + at(left + r) + " " + arc +
+               point(left, bottom - r) + "V" + at(top + r) + " " + arc + point(left + r, top) + "Z ";
+    };
+    // The spade's units: the tip at -1000, the lobes' centres at (+-500, 300) with radius 500, the
+    // stem from 500 to 1300; one unit is SCALE / 1000 hundredths.
+    constexpr int SCALE = 300, CX = 800, CY = 755;
+    auto sx = [&](int u) { return CX + u * SCALE / 1000; };
+    auto sy = [&](int v) { return CY + v * SCALE / 1000; };
+    std::string body = "M" + point(sx(0), sy(-1000));
+    std::string back;
+    constexpr int STEPS = 12;
+    for (int k = 1; k <= STEPS; ++k) {
+        int t = 1000 * k / STEPS;
+        int half = (3 * t + t * t / 1000) / 4;  // slower than straight near the tip
+        int v = -1000 + 1300 * t / 1000;
+        body += "L" + point(sx(half), sy(v));
+        back = "L" + point(sx(-half), sy(v)) + back;
+    }
+    body += back + "Z";
+    std::string stem = "M" + point(sx(70), sy(500));
+    std::string stemBack = "L" + point(sx(-70), sy(500));
+    for (int k = 1; k <= STEPS; ++k) {
+        int t = 1000 * k / STEPS;
+        int half = 70 + 380 * t / 1000 * t / 1000;
+        int v = 500 + 800 * t / 1000;
+        stem += "L" + point(sx(half), sy(v));
+        stemBack = "L" + point(sx(-half), sy(v)) + stemBack;
+    }
+    stem += stemBack + "Z";
+    auto lobe = [&](int u) {
+        int r = 500 * SCALE / 1000;
+        std::string arc = "A" + at(r) + "," + at(r) + " 0 1 1 ";
+        return "M" + point(sx(u) - r, sy(300)) + arc + point(sx(u) + r, sy(300)) + arc + point(sx(u) - r, sy(300)) + "Z";
+    };
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">\n";
+    svg += "  <path fill=\"#2e3436\" fill-rule=\"evenodd\" d=\"" + roundRect(250, 50, 1350, 1550, 200) +
+           roundRect(400, 200, 1200, 1400, 60) + "\"/>\n";
+    for (const std::string& part : {body, stem, lobe(-500), lobe(500)}) {
+        svg += "  <path fill=\"#2e3436\" d=\"" + part + "\"/>\n";
+    }
+    return svg + "</svg>\n";
 }
 
 }  // namespace artwork
