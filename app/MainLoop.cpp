@@ -3,6 +3,7 @@
 // screen table's drawing and keys.
 #include "app/MainLoop.h"
 
+#include "app/GameJournal.h"
 #include "app/PointerInput.h"
 #include "app/Shell.h"
 #include "app/SolverPanelHost.h"
@@ -59,6 +60,7 @@ void runFrame(Application& app)
     if (SolverPanelHost* panel = solverPanel()) panel->frameBegins();
     pollKeys(app);
     handlePointerInput(app);
+    if (GameJournal* journal = gameJournal()) journal->inputTaken(app);
     app.input.keys.clearKeyPresses();
     pumpMessagesUntil(frameStart + kFrameTime);
     if (!isSuspended()) {

@@ -48,8 +48,15 @@ std::unique_ptr<assist::VerdictSource> verdictSource(bool live)
 
 }  // namespace
 
-SolverPanelHost::SolverPanelHost(bool live, std::string path)
-    : verdicts(verdictSource(live)), panel(*verdicts), live(live), settingsPath(std::move(path))
+SolverPanelHost::SolverPanelHost(bool live, std::string path) : SolverPanelHost(verdictSource(live), live, std::move(path)) {}
+
+SolverPanelHost::SolverPanelHost(std::unique_ptr<assist::VerdictSource> liveVerdicts, std::string path)
+    : SolverPanelHost(std::move(liveVerdicts), true, std::move(path))
+{
+}
+
+SolverPanelHost::SolverPanelHost(std::unique_ptr<assist::VerdictSource> source, bool live, std::string path)
+    : verdicts(std::move(source)), panel(*verdicts), live(live), settingsPath(std::move(path))
 {
     if (!settingsPath.empty()) panel.setWinnableOnly(loadDesktopSettings(settingsPath).winnableDealsOnly);
 }

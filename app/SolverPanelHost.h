@@ -24,6 +24,8 @@ public:
     // desktop); otherwise a verdict is judged only when the picture or a button needs it (headless).
     // The desktop settings file keeps Winnable deals only; without one (headless) it is not kept.
     SolverPanelHost(bool live, std::string settingsPath);
+    // Live, with the verdicts of another source (the page's Web Worker).
+    SolverPanelHost(std::unique_ptr<assist::VerdictSource> liveVerdicts, std::string settingsPath);
     ~SolverPanelHost();
 
     // The game the panel follows from now on: the window's, once start-up has built it.
@@ -36,8 +38,11 @@ public:
     void key(char character);
     // A key or pointer message of the player's own: it stops Solve and Rewind.
     void playerInput() { panel.playerInput(); }
+    // What the picture handed over shows (nothing before the first), for the page's tests.
+    const std::optional<assist::PanelView>& shown() const { return painted; }
 
 private:
+    SolverPanelHost(std::unique_ptr<assist::VerdictSource> verdicts, bool live, std::string settingsPath);
     void press(PanelButton button);
     void showHint(const std::optional<rules::PlayerMove>& hint);
 

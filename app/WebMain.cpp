@@ -6,15 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "app/GameJournal.h"
 #include "app/MainLoop.h"
 #include "app/Shell.h"
+#include "app/SolverPanelHost.h"
 #include "app/StateReport.h"
+#include "app/WebVerdicts.h"
+#include "assist/Notation.h"
 #include "game/BoardDrawing.h"
 #include "gfx/Surface.h"
 #include "platform/os/device.h"
 #include "platform/os/messages.h"
 #include "platform/os/msgbox.h"
 #include "platform/os/wide.h"
+#include "platform/web/PageKeeping.h"
 #include "platform/web/PagePicture.h"
 #include "platform/web/WebBackend.h"
 #include "platform/window/SkinArt.h"
@@ -32,6 +37,27 @@ std::shared_ptr<const window::SkinArt> skinArt()
     return nullptr;
 }
 
+// The game in progress in the page's local storage, beside the device folder.
+class PageGameStore final : public GameStore {
+public:
+    std::optional<std::string> read() override { return web::keptText(kName); }
+    void write(const std::string& text) override { web::keepText(kName, text); }
+    void erase() override { web::forgetText(kName); }
+    std::string name() const override { return "the page's storage"; }
+
+private:
+    static constexpr const char* kName = "game-in-progress";
+};
+
+// The game in progress resumed at the start; the address asks for a deal and follows the deal in play.
+void keepTheGameInProgress()
+{
+    auto journal = std::make_unique<GameJournal>(std::make_unique<PageGameStore>());
+    if (std::optional<int32_t> asked = web::askedDeal()) journal->askForDeal(*asked);
+    journal->onDealInPlay(web::showDealInPlay);
+    installGameJournal(std::move(journal));
+}
+
 }  // namespace
 
 // Plain exports: the page calls them while the program is suspended in a wait, between two messages.
@@ -42,6 +68,25 @@ const char* freecell_state()
 {
     static std::string text;
     text = gameStateJson(runningGame());
+    return text.c_str();
+}
+
+// What the solver's panel shows: {"shown": false} without one, else {"shown": true, "verdict": TEXT,
+// "hint": {"from": "3", "to": "a"} or null}, the hint in the notation of the headless assist command.
+const char* freecell_panel()
+{
+    static std::string text;
+    SolverPanelHost* host = solverPanel();
+    if (host == nullptr || !host->shown()) {
+        text = "{\"shown\": false}";
+        return text.c_str();
+    }
+    const assist::PanelView& view = *host->shown();
+    text = "{\"shown\": true, \"verdict\": \"" + view.verdict + "\", \"hint\": ";
+    text += view.hint ? "{\"from\": \"" + assist::fromNotation(*view.hint) + "\", \"to\": \"" +
+                            assist::toNotation(*view.hint) + "\"}"
+                      : std::string("null");
+    text += "}";
     return text.c_str();
 }
 
@@ -73,6 +118,9 @@ void freecell_page_picture_frames(int count)
 int main()
 {
     os::installBackend(web::makeBrowserBackend(skinArt()).release());
+    keepTheGameInProgress();
+    // The solver's panel, where the page shows it, judging in the page's Web Worker.
+    installSolverPanel(std::make_unique<SolverPanelHost>(makePageVerdicts(), std::string()));
     std::string error;
     if (!os::openDevice(web::kDeviceFolder, web::kDataFolder, &error)) {
         std::fprintf(stderr, "freecell: %s\n", error.c_str());

@@ -15,6 +15,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopSettings.h"
+#include "app/GameJournal.h"
 #include "app/MainLoop.h"
 #include "app/Shell.h"
 #include "app/SolverPanelHost.h"
@@ -144,6 +145,9 @@ int runHeadless(const CommandLine& line)
         const rules::PlayedGame played = app != nullptr ? rules::playedGameOf(app->game) : rules::PlayedGame{};
         return assist::gameVerdictJson(assist::judgeGame(played, solver));
     });
+    backend->setJournalOpener([](const std::string& file) {
+        installGameJournal(std::make_unique<GameJournal>(fileGameStore(file)));
+    });
     const bool panel = line.panel.value_or(false);
     backend->setWindow(line.scale > 0 ? line.scale : 1, line.skin, skinArt(line.skin), panel);
     if (panel) {
@@ -175,6 +179,8 @@ int runDesktop(const CommandLine& line)
             std::fprintf(stderr, "freecell: %s\n", error.c_str());
         }
     };
+    // The game in progress is resumed at the next start, beside the device folder.
+    installGameJournal(std::make_unique<GameJournal>(fileGameStore(gameFileBeside(line.root))));
     // The live verdict's worker waits unused when the window has no room for the panel.
     if (line.panel.value_or(true)) installSolverPanel(std::make_unique<SolverPanelHost>(true, settingsPath));
     std::string error;

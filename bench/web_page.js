@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's figures in headless Chromium: the transfer size of its four files (raw and gzip), the
-// time from navigation to the splash's first frame, the main thread's time per second while idle in
-// play, and one board frame and one frame of the page's picture with the drawn phone in wasm, each as
-// a ratio to its native benchmark. Run by bench/web_page.sh.
+// The page's figures in headless Chromium: the transfer size of its files (raw and gzip), the time
+// from navigation to the splash's first frame, on a first visit and on a second one from the service
+// worker's cache with the network cut, the main thread's time per second while idle in play with the
+// solver's panel shown, and one board frame and one frame of the page's picture with the drawn phone
+// in wasm, each as a ratio to its native benchmark. Run by bench/web_page.sh.
 'use strict';
 
 const childProcess = require('child_process');
@@ -20,18 +21,54 @@ const nativeBench = process.env.FREECELL_BENCH_BINARY || path.join(web.sourceDir
 function kilobytes(bytes) { return `${(bytes / 1024).toFixed(1)} KiB`; }
 function median(values) { return values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)]; }
 
+// Every file of the site, the service worker, the solver's program and the icons among them.
+function siteFiles(folder = web.siteDir, prefix = '') {
+  return fs.readdirSync(folder, { withFileTypes: true }).flatMap((entry) => (entry.isDirectory()
+    ? siteFiles(path.join(folder, entry.name), `${prefix}${entry.name}/`) : [`${prefix}${entry.name}`])).sort();
+}
+
 function transferSizes() {
   let raw = 0;
   let gzip = 0;
-  for (const name of ['index.html', 'freecell.js', 'freecell.wasm', 'freecell.data']) {
+  const names = siteFiles();
+  for (const name of names) {
     const bytes = fs.readFileSync(path.join(web.siteDir, name));
     const packed = zlib.gzipSync(bytes, { level: 9 }).length;
     raw += bytes.length;
     gzip += packed;
-    console.log(`  ${name.padEnd(14)} ${kilobytes(bytes.length).padStart(10)} raw, ${kilobytes(packed).padStart(10)} gzip`);
+    console.log(`  ${name.padEnd(28)} ${kilobytes(bytes.length).padStart(10)} raw, ${kilobytes(packed).padStart(10)} gzip`);
   }
-  console.log(`  ${'all four'.padEnd(14)} ${kilobytes(raw).padStart(10)} raw, ${kilobytes(gzip).padStart(10)} gzip` +
+  console.log(`  ${`all ${names.length} files`.padEnd(28)} ${kilobytes(raw).padStart(10)} raw, ${kilobytes(gzip).padStart(10)} gzip` +
               ` (goal: under 1024 KiB gzip)`);
+}
+
+// A second visit with the network cut (the page's and its service worker's, through the DevTools
+// protocol): every file from the worker's cache. Each load in the same context, once the first has
+// let the worker keep the files.
+async function cachedOfflineFirstFrameTimes(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const first = await web.openGame(context, url);
+    await first.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000, polling: 100 });
+    await first.close();
+    const worker = await context.waitForTarget((target) => target.type() === 'service_worker', { timeout: 30000 });
+    const session = await worker.createCDPSession();
+    await session.send('Network.enable');
+    await session.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    const times = [];
+    for (let i = 0; i < loads; ++i) {
+      const page = await context.newPage();
+      await page.setOfflineMode(true);
+      await page.setViewport({ width: 800, height: 900 });
+      await page.goto(url, { waitUntil: 'load' });
+      await web.waitForFirstFrame(page);
+      times.push(await page.evaluate(() => FreecellPage.firstFrameAt));
+      await page.close();
+    }
+    return times;
+  } finally {
+    await context.close();
+  }
 }
 
 // Each load in a fresh context: nothing cached, an empty device folder to set up.
@@ -106,9 +143,14 @@ function nativeMicroseconds(benchmark) {
     const times = await firstFrameTimes(browser, site.url);
     console.log(`First frame of the splash after navigation: ${median(times).toFixed(0)} ms (median of ${loads}; ` +
                 `${times.map((t) => t.toFixed(0)).join(', ')}; goal: under 1000 ms)`);
+    const cached = await cachedOfflineFirstFrameTimes(browser, site.url);
+    console.log(`First frame of a second visit, cached, with the network cut: ${median(cached).toFixed(0)} ms (median of ` +
+                `${loads}; ${cached.map((t) => t.toFixed(0)).join(', ')}; goal: under 300 ms)`);
     const page = await web.openGame(browser, site.url);
     const share = await idleShare(page);
-    console.log(`Main thread while idle in play: ${(share * 1000).toFixed(1)} ms per second, ` +
+    const panel = await page.evaluate(() => FreecellPage.panel());
+    console.log(`Main thread while idle in play, the solver's panel ${panel.shown ? 'shown' : 'not shown'}` +
+                ` ("${panel.verdict || ''}"): ${(share * 1000).toFixed(1)} ms per second, ` +
                 `${(share * 100).toFixed(2)} % (goal: under 3 %)`);
     for (const [what, exported, benchmark] of [
       ['One board frame', '_freecell_draw_board', 'BM_DrawBoard'],

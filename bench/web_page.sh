@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The page's figures in headless Chromium: the four files' transfer size (raw and gzip), the first
-# frame after navigation, the idle main thread's share, and a wasm frame (the board; the page's picture
-# with the drawn phone) against the native one.
+# The page's figures in headless Chromium: the site's transfer size (raw and gzip), the first frame
+# after navigation (a first visit, and a second one from the cache with the network cut), the idle main
+# thread's share with the solver's panel shown, and a wasm frame (the board; the page's picture with
+# the drawn phone) against the native one.
 # Usage: bench/web_page.sh. Builds what is missing (tools/web.sh --build, the native benchmark in build/).
 # FIRST_FRAME_LOADS (default 5) and IDLE_SECONDS (default 10) set how long it measures.
 set -euo pipefail

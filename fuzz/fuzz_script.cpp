@@ -65,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             case headless::Command::State:
             case headless::Command::ShotWindow:
             case headless::Command::Assist:
+            case headless::Command::Journal:
                 require(!line.file.empty());
                 break;
             case headless::Command::Tap:

@@ -72,6 +72,10 @@ public:
     // Takes back the last move made: its cards return at once, the cursor goes to the source. Answers
     // true, as it always succeeds.
     bool takeBack(const rules::PlayerMove& move);
+    // Lays a history onto the game just dealt: each move made again as the history keeps it (the
+    // automatic ones among them), nothing gliding or heard, then undone back to its position. Stops at
+    // a move the rules refuse.
+    void layHistory(const rules::History& history);
 
     // --- records and statistics ---
     void setCardBackChoice(int32_t index);
@@ -108,6 +112,8 @@ public:
     Settings* settings;
 
 private:
+    // Carries out the move as executeMove says, its cards gliding when shown, else laid at once.
+    bool carryOut(rules::PlayerMove& move, bool shown);
     // One card from one place to another, shown gliding in the given number of steps.
     void carryCard(rules::Place from, rules::Place to, int32_t steps);
     void runAutoplay();

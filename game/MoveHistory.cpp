@@ -43,13 +43,15 @@ void GameController::redoMove()
     if (PlayerMove* move = rules::stepForward(state.history)) executeMove(*move);
 }
 
-bool GameController::executeMove(PlayerMove& move)
+bool GameController::executeMove(PlayerMove& move) { return carryOut(move, true); }
+
+bool GameController::carryOut(PlayerMove& move, bool shown)
 {
     const rules::Table table = state.table;
     const rules::MoveCheck check = rules::checkMove(table, move.kind, move.from, move.to);
     move.count = static_cast<int8_t>(check.count);
     if (check.verdict == Verdict::NeedsRoom) {
-        feedback.showCapacityBox(*this, check.capacity, check.count);
+        if (shown) feedback.showCapacityBox(*this, check.capacity, check.count);
         state.selection.row = rules::kNoSelection;
         return false;
     }
@@ -57,10 +59,26 @@ bool GameController::executeMove(PlayerMove& move)
 
     state.selection.row = rules::kNoSelection;
     rules::placeCursorOn(state.cursor, rules::transferOf(move).to);
+    if (!shown) {
+        rules::applyMove(state.table, move);
+        return true;
+    }
     // A run's cards travel at twice the speed of a single card.
     const int32_t steps = move.kind == MoveKind::ColumnToColumn ? animationSteps() / 2 : animationSteps();
     for (const rules::CardStep& step : rules::moveRoute(table, move)) carryCard(step.from, step.to, steps);
     return true;
+}
+
+void GameController::layHistory(const rules::History& laid)
+{
+    for (const PlayerMove& kept : laid.moves) {
+        PlayerMove move = kept;
+        if (!carryOut(move, false)) break;  // not for moves that replay
+        rules::recordMove(state.history, move);
+    }
+    const int32_t size = static_cast<int32_t>(state.history.moves.size());
+    state.history.length = laid.length > size ? laid.length : size;
+    while (state.history.position > laid.position) undoMove();
 }
 
 bool GameController::takeBack(const PlayerMove& move)

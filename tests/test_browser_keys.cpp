@@ -119,6 +119,13 @@ TEST(BrowserKeys, LShowsAndHidesTheLegendsUnlessAShortcut)
     EXPECT_EQ(phoneKeyForBrowserKey("l", "KeyL"), nullptr) << "none of the phone's keys";
 }
 
+TEST(BrowserKeys, TheLettersButLAreThePanelsUnlessAShortcut)
+{
+    for (const char* key : {"h", "S", "r", "w", "z"}) EXPECT_TRUE(web::isPanelKey(key, false)) << key;
+    for (const char* key : {"l", "L", "1", "Enter", "F1", "\xc3\xa9"}) EXPECT_FALSE(web::isPanelKey(key, false)) << key;
+    EXPECT_FALSE(web::isPanelKey("h", true)) << "Ctrl+H is the browser's history";
+}
+
 TEST(BrowserKeys, ShortcutsAndLostFocusLeaveNothingHeld)
 {
     BrowserKeyboard keyboard;

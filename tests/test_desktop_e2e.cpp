@@ -557,6 +557,63 @@ TEST_F(DesktopWindow, AScaleLargerThanTheScreenIsReducedAndAMissingSoundDeviceIs
     EXPECT_EQ(log.find("ALSA"), std::string::npos) << log;
 }
 
+// The game in progress is kept beside the device folder with each move: the next start, after the
+// program was killed or the window closed, shows the same board, and undo and redo go through the
+// whole history.
+TEST_F(DesktopWindow, TheGameInProgressIsResumedAfterACrashOrAClose)
+{
+    const std::vector<Keystroke> keys(std::begin(kMoves), std::end(kMoves));
+    std::vector<Frame565> reference = referenceFrames(keys);
+    std::string device = copyOfSeed("desktop");
+    const std::string kept = device + ".game-in-progress";
+    {
+        ChildProcess& game = startGame(device, "game.log");
+        std::string window = windowOf(game, "game.log");
+        ASSERT_FALSE(window.empty());
+        ASSERT_TRUE(session_->activate(window));
+        ASSERT_TRUE(showsInTime(window, reference[0], "the dealt board"));
+        for (size_t k = 1; k <= keys.size(); ++k) {
+            ASSERT_TRUE(session_->pressKeys({keys[k - 1].keyboard}));
+            ASSERT_TRUE(showsInTime(window, reference[k], "frame " + std::to_string(k)));
+        }
+        ASSERT_TRUE(pollUntil([&] { return readText(kept).find("moves c0h0 c2c3:1 c2f0") != std::string::npos; }, kPatience))
+            << readText(kept);
+        ::kill(game.pid(), SIGKILL);
+        game.waitForExit(kPatience);
+    }
+    EXPECT_FALSE(fs::exists(device + "/" + fs::path(kept).filename().string())) << "kept outside the phone's folder";
+
+    // After the crash: the board as it was, then undone move by move back to the deal.
+    {
+        ChildProcess& game = startGame(device, "resumed.log");
+        std::string window = windowOf(game, "resumed.log");
+        ASSERT_FALSE(window.empty());
+        ASSERT_TRUE(session_->activate(window));
+        ASSERT_TRUE(showsInTime(window, reference.back(), "the game resumed"));
+        // Each undone move leaves the cursor on its source, where the player had it before the move.
+        for (const auto& [key, frame] : {std::pair{"7", 8}, std::pair{"ctrl+z", 4}, std::pair{"7", 0}}) {
+            ASSERT_TRUE(session_->pressKeys({key}));
+            ASSERT_TRUE(showsInTime(window, reference[frame], std::string("undone by ") + key));
+        }
+        ::kill(game.pid(), SIGTERM);  // as the close button
+        EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/resumed.log");
+    }
+
+    // After the close: the deal with its moves still to be redone.
+    ChildProcess& game = startGame(device, "again.log");
+    std::string window = windowOf(game, "again.log");
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(session_->activate(window));
+    ASSERT_TRUE(showsInTime(window, reference[0], "the deal, every move undone"));
+    // A redone move glides again and leaves the cursor on its destination.
+    for (int frame : {1, 7, 9}) {
+        ASSERT_TRUE(session_->pressKeys({"9"}));
+        ASSERT_TRUE(showsInTime(window, reference[frame], "redone up to frame " + std::to_string(frame)));
+    }
+    ASSERT_TRUE(session_->typeText("#"));
+    EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/again.log");
+}
+
 // The window with the drawn phone, on a screen with room for it at the tests' scale.
 class DesktopPhone : public DesktopWindow {
 protected:

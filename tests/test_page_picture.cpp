@@ -96,6 +96,29 @@ TEST(PagePicture, TheSkinThatFitsTheBrowserWindow)
     }
 }
 
+TEST(PagePicture, ThePanelBesideWhereTheGameKeepsItsScaleElseWhereTheGameIsLarger)
+{
+    using window::PanelPlace;
+    struct Case {
+        int width, height;
+        Skin skin;
+        PanelPlace place;
+    };
+    const Case cases[] = {
+        {800, 900, Skin::Phone, PanelPlace::Beside},    // 372 x 400 at 2, as the phone alone
+        {1920, 1080, Skin::None, PanelPlace::Beside},   // the bare display at 4 either way
+        {1080, 2220, Skin::Phone, PanelPlace::Below},   // a phone upright: 3 under it, 2 beside
+        {1170, 2532, Skin::Phone, PanelPlace::Below},
+        {2220, 1080, Skin::Phone, PanelPlace::Beside},  // and on its side
+        {300, 300, Skin::None, PanelPlace::Beside},     // too small for either: 1 both ways
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        EXPECT_EQ(web::pagePanelPlace(web::Viewport{c.width, c.height}, c.skin, true), c.place);
+        EXPECT_EQ(web::pagePanelPlace(web::Viewport{c.width, c.height}, c.skin, false), PanelPlace::None);
+    }
+}
+
 TEST(PagePicture, TheLargestWholeScaleThatFits)
 {
     EXPECT_EQ(web::pageScale(web::Viewport{800, 900}, 216, 400), 2);

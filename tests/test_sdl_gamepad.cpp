@@ -14,11 +14,45 @@
 #include "MessageQueue.h"
 #include "platform/os/keys.h"
 #include "platform/sdl/Gamepad.h"
+#include "platform/web/PageGamepad.h"
 #include "platform/window/HeldKeys.h"
 
 using namespace testing_support;
 
 namespace {
+
+// The page's gamepad (the browser's standard layout) plays what the desktop's plays, button for button.
+TEST(GamepadTable, ThePageGamepadsButtonsPlayTheDesktopsKeys)
+{
+    const std::pair<SDL_GameControllerButton, int> sameButtons[] = {
+        {SDL_CONTROLLER_BUTTON_A, web::PAD_A},
+        {SDL_CONTROLLER_BUTTON_B, web::PAD_B},
+        {SDL_CONTROLLER_BUTTON_X, web::PAD_X},
+        {SDL_CONTROLLER_BUTTON_Y, web::PAD_Y},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, web::PAD_LEFT_SHOULDER},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, web::PAD_RIGHT_SHOULDER},
+        {SDL_CONTROLLER_BUTTON_BACK, web::PAD_BACK},
+        {SDL_CONTROLLER_BUTTON_START, web::PAD_START},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, web::PAD_UP},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, web::PAD_DOWN},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, web::PAD_LEFT},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, web::PAD_RIGHT},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, 10},
+        {SDL_CONTROLLER_BUTTON_GUIDE, 16},
+    };
+    for (const auto& [desktop, page] : sameButtons) {
+        SCOPED_TRACE(SDL_GameControllerGetStringForButton(desktop));
+        const char* key = desktop::phoneKeyForButton(desktop);
+        const os::PhoneKey* pageKey = web::phoneKeyForPadButton(page);
+        EXPECT_EQ(pageKey, key != nullptr ? os::findPhoneKey(key) : nullptr);
+    }
+    EXPECT_EQ(web::phoneKeyForStick(web::PAD_STICK_ACROSS, -1), os::findPhoneKey("left"));
+    EXPECT_EQ(web::phoneKeyForStick(web::PAD_STICK_ACROSS, 1), os::findPhoneKey("right"));
+    EXPECT_EQ(web::phoneKeyForStick(web::PAD_STICK_DOWN, -1), os::findPhoneKey("up"));
+    EXPECT_EQ(web::phoneKeyForStick(web::PAD_STICK_DOWN, 1), os::findPhoneKey("down"));
+    EXPECT_EQ(web::phoneKeyForStick(web::PAD_STICK_DOWN, 0), nullptr);
+    EXPECT_EQ(web::phoneKeyForStick(web::PAD_UP, 1), nullptr) << "a button is no stick";
+}
 
 TEST(GamepadTable, EachButtonPlaysItsPhoneKey)
 {

@@ -131,6 +131,25 @@ TEST(WindowLayout, WhatIsUnderAWindowPoint)
     EXPECT_EQ(y, 220);
 }
 
+TEST(WindowLayout, ThePanelUnderThePhoneOrTheDisplayInTheMiddle)
+{
+    for (const Skin skin : {Skin::Phone, Skin::None}) {
+        const window::WindowLayout alone = window::windowLayout(2, skin);
+        const window::WindowLayout below = window::windowLayout(2, skin, window::PanelPlace::Below);
+        const int gap = 2 * (skin == Skin::Phone ? window::PANEL_GAP_BESIDE_PHONE : window::PANEL_GAP_BESIDE_DISPLAY);
+        EXPECT_EQ(below.display, alone.display);
+        EXPECT_EQ(below.width, std::max(alone.width, 2 * os::PANEL_WIDTH + 2 * gap));
+        EXPECT_EQ(below.panel, (Rect{(below.width - 2 * os::PANEL_WIDTH) / 2, alone.height + gap, 2 * os::PANEL_WIDTH,
+                                     2 * os::PANEL_HEIGHT}));
+        EXPECT_EQ(below.height, below.panel.bottom() + gap);
+        const window::Hit hit = window::hitAt(below, below.panel.x + 10, below.panel.y + 20);
+        EXPECT_EQ(hit.kind, window::Hit::Panel);
+        EXPECT_EQ(hit.x, 10);
+        EXPECT_EQ(hit.y, 20);
+        EXPECT_EQ(window::windowLayout(2, skin, window::PanelPlace::Beside).panel, window::windowLayout(2, skin, true).panel);
+    }
+}
+
 TEST(WindowLayout, PrintLayoutPrintsItAsJson)
 {
     using testing_support::runCommand;

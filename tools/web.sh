@@ -5,8 +5,10 @@
 # Usage: tools/web.sh [--build] [--port N]
 #   --build   build only (the tests and the benchmark use this)
 #   --port N  the port to serve on (default 8000)
-# build-web/site/ holds the whole game: index.html, freecell.js, freecell.wasm and freecell.data. Any
-# static web host serves it as it is; browsers do not run it from a file:// address.
+# build-web/site/ holds the whole game: index.html, freecell.js, freecell.wasm and freecell.data, the
+# service worker and the web manifest with its icons. Any static web host serves it as it is (one that
+# sends .wasm as application/wasm and .webmanifest as application/manifest+json at best); browsers do
+# not run it from a file:// address.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,6 +49,5 @@ if ! cmp -s tests/web/package-lock.json "$npm_dir/installed-lock.json" || [ ! -d
 fi
 
 [ "$serve" -eq 1 ] || exit 0
-echo "Freecell is served at http://127.0.0.1:$port/ (Ctrl+C stops it)"
-cd build-web/site
-exec python3 -m http.server --bind 127.0.0.1 "$port"
+# With the content types, caching and gzip that the page's service worker and manifest want.
+exec python3 tools/serve_site.py build-web/site "$port"

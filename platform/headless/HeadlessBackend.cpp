@@ -145,6 +145,9 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
             break;
         case Command::State: writeJson(line.file, stateWriter); break;
         case Command::Assist: writeJson(line.file, assistWriter); break;
+        case Command::Journal:
+            if (journalOpener) journalOpener(line.file);
+            break;
     }
 }
 

@@ -31,6 +31,9 @@ public:
     // The JSON text of the solver's answer for the position on the table, asked for by the assist
     // command (and computed only then).
     void setAssistWriter(std::function<std::string()> writer) { assistWriter = std::move(writer); }
+    // Asked by the journal command: the game keeps its game in progress in the file from then on (and
+    // resumes the one kept there at its first deal), as the desktop does beside its device folder.
+    void setJournalOpener(std::function<void(const std::string&)> opener) { journalOpener = std::move(opener); }
     // A folder removed when the process ends (the temporary device).
     void removeAtExit(const std::string& folder) { temporaryFolder = folder; }
     // The window picture that shot-window writes and click reads: its scale and skin, with the skin's
@@ -87,6 +90,7 @@ private:
     std::function<std::string()> stateWriter;
     std::function<std::string()> assistWriter;
     std::function<void()> panelPainter;
+    std::function<void(const std::string&)> journalOpener;
     std::string temporaryFolder;
     os::GXDisplayProperties properties;
     std::vector<uint16_t> display;

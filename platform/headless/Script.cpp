@@ -140,11 +140,12 @@ std::string parseLine(const std::vector<std::string>& w, ScriptLine* out)
         out->names.push_back(w[1]);
         return {};
     }
-    if (name == "shot" || name == "state" || name == "shot-window" || name == "assist") {
+    if (name == "shot" || name == "state" || name == "shot-window" || name == "assist" || name == "journal") {
         out->command = name == "shot"          ? Command::Shot
                        : name == "state"       ? Command::State
                        : name == "shot-window" ? Command::ShotWindow
-                                               : Command::Assist;
+                       : name == "assist"      ? Command::Assist
+                                               : Command::Journal;
         if (w.size() != 2) return name + " takes one file name";
         out->file = w[1];
         return {};

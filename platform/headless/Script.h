@@ -11,6 +11,7 @@ namespace headless {
 enum class Command {
     Wait, Press, Key, Event, Shot, State,
     Tap, DoubleTap, PointerDown, PointerMove, PointerUp, Wheel, Click, ShotWindow, Assist,
+    Journal,  // keeps the game in progress in the file, as the desktop does beside its device folder
 };
 
 struct ScriptLine {
@@ -18,7 +19,7 @@ struct ScriptLine {
     int line;                        // 1-based, for messages
     uint32_t milliseconds = 0;       // wait
     std::vector<std::string> names;  // press and key: key names; event: the event
-    std::string file;                // shot, state, shot-window and assist
+    std::string file;                // shot, state, shot-window, assist and journal
     int x = 0;                       // the pointer's commands: a display point, or a window point for click
     int y = 0;
     int steps = 0;                   // wheel: positive turned away from the user

@@ -73,10 +73,6 @@ std::optional<PhoneInput> phoneInputForCharacter(char character)
     return PhoneInput{phoneKey->isCharacter ? PhoneInput::Character : PhoneInput::KeyPress, phoneKey->code};
 }
 
-bool isPanelCharacter(char character)
-{
-    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-    return lower >= 'a' && lower <= 'z' && lower != window::kLegendLetter;
-}
+bool isPanelCharacter(char character) { return window::isPanelLetter(character); }
 
 }  // namespace desktop

@@ -59,6 +59,11 @@ bool isLegendKey(const std::string& key, bool shortcutModifier)
            std::tolower(static_cast<unsigned char>(key[0])) == window::kLegendLetter;
 }
 
+bool isPanelKey(const std::string& key, bool shortcutModifier)
+{
+    return !shortcutModifier && key.size() == 1 && window::isPanelLetter(key[0]);
+}
+
 const os::PhoneKey* BrowserKeyboard::keyDown(const std::string& key, const std::string& code, bool shortcutModifier)
 {
     if (shortcutModifier) return nullptr;

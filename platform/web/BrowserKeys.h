@@ -23,6 +23,9 @@ const os::PhoneKey* phoneKeyForShortcut(const std::string& key, bool ctrl, bool 
 
 // The page's own key, as the desktop window's: L shows or hides the legends on the drawn phone's keys.
 bool isLegendKey(const std::string& key, bool shortcutModifier);
+// The keys of the solver panel's buttons, as the desktop window's: the letters but L, without Ctrl,
+// Alt or Meta (the panel decides which of them it takes).
+bool isPanelKey(const std::string& key, bool shortcutModifier);
 
 class BrowserKeyboard {
 public:

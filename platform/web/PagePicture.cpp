@@ -32,16 +32,29 @@ int pageScale(const Viewport& viewport, int pictureWidth, int pictureHeight)
     return std::max(1, std::min(viewport.width / pictureWidth, viewport.height / pictureHeight));
 }
 
+window::PanelPlace pagePanelPlace(const Viewport& viewport, window::Skin skin, bool wanted)
+{
+    using window::PanelPlace;
+    if (!wanted) return PanelPlace::None;
+    auto scaleWith = [&](PanelPlace place) {
+        const window::WindowLayout one = window::windowLayout(1, skin, place);
+        return pageScale(viewport, one.width, one.height);
+    };
+    const int beside = scaleWith(PanelPlace::Beside);
+    if (beside >= scaleWith(PanelPlace::None)) return PanelPlace::Beside;
+    return scaleWith(PanelPlace::Below) > beside ? PanelPlace::Below : PanelPlace::Beside;
+}
+
 PagePicture::PagePicture(std::shared_ptr<const window::SkinArt> art)
 {
     picture.setArt(std::move(art));
     showSkin(window::Skin::Phone);
 }
 
-void PagePicture::showSkin(window::Skin skin)
+void PagePicture::showSkin(window::Skin skin, window::PanelPlace panel)
 {
     // The browser enlarges the picture: it is painted at scale 1, which keeps each frame's work small.
-    picture.configure(1, skin);
+    picture.configure(1, skin, panel);
     pixels.assign(size_t(picture.width()) * picture.height() * 4, 0);
 }
 

@@ -32,6 +32,11 @@ window::Skin pageSkin(const Viewport& viewport, std::optional<window::Skin> aske
 // Device pixels a picture pixel: the largest whole number at which the picture fits, at least 1.
 int pageScale(const Viewport& viewport, int pictureWidth, int pictureHeight);
 
+// Where the solver's panel goes (none when not wanted): beside the phone or the display where it fits
+// there at the scale the game has alone, as on a wide page; else where the game stays the larger,
+// under it on a narrow page such as a phone's (beside when both give the same).
+window::PanelPlace pagePanelPlace(const Viewport& viewport, window::Skin skin, bool wanted);
+
 class PagePicture {
 public:
     // The phone's art; without it the page shows the bare display.
@@ -39,7 +44,7 @@ public:
 
     // The window picture, for the window's input and for a change of skin.
     window::WindowPicture& window() { return picture; }
-    void showSkin(window::Skin skin);
+    void showSkin(window::Skin skin, window::PanelPlace panel = window::PanelPlace::None);
 
     // Brings the picture up to date with the display's 5-6-5 pixels (row after row) and answers the
     // part painted anew, empty when nothing changed, so that an idle game costs the page no drawing.

@@ -20,6 +20,7 @@
 #include "platform/os/messages.h"
 #include "platform/os/msgbox.h"
 #include "platform/web/BrowserKeys.h"
+#include "platform/web/PageGamepad.h"
 #include "platform/web/PagePicture.h"
 #include "platform/window/HeldKeys.h"
 #include "platform/window/WindowInput.h"
@@ -43,6 +44,9 @@ enum PageEventKind : int32_t {
     Tap = 5,  // outside the picture: it only brings a game sent away back
     PointerDown = 6, PointerMove = 7, PointerUp = 8, PointerLeft = 9, PointerCancelled = 10, Wheel = 11,
     ViewportChanged = 12,
+    KeysLost = 13,  // the page lost the keys but is still shown: it plays on
+    Nudge = 14,     // something came beside the events (the solver's verdict): only the wait ends
+    Gamepad = 15,   // x: the pad, y: its control (PageGamepad.h), flags: pressed (1) or the stick's -1, 0, 1
 };
 constexpr int32_t kShortcutModifier = 1;  // Ctrl, Alt or Meta held
 constexpr int32_t kRepeat = 2;            // the browser's own repeat of a held key
@@ -56,6 +60,7 @@ struct PageViewport {
     int32_t width;   // device pixels
     int32_t height;
     int32_t asked;   // the address's skin: 0 none given, 1 phone, 2 none
+    int32_t panel;   // the address's panel: 0 none given, 1 on, 2 off
 };
 
 }  // namespace
@@ -97,6 +102,8 @@ constexpr DWORD kFrameMs = 30;
 constexpr DWORD kLongestWithoutYield = 50;
 // A finger's second tap of a double tap lands this far off, in display pixels: within a card still.
 constexpr int kFingerDoubleTapDistance = 6;
+static_assert(window::HOLDER_GAMEPAD_FIRST + PAD_SLOTS * PAD_CONTROLS <= window::HOLDER_KEYBOARD_FIRST,
+              "every control of every pad holds its key apart");
 
 int32_t ticksUntil(DWORD from, DWORD to) { return static_cast<int32_t>(to - from); }
 
@@ -172,6 +179,14 @@ public:
         picture.window().setOverlay(layer, overlay);
         pictureChanged = true;
     }
+
+    void panelChanged(const os::PanelPicture& panel) override
+    {
+        picture.window().setPanel(panel);
+        pictureChanged = true;
+    }
+
+    bool panelShown() override { return picture.window().panelShown(); }
 
     void cursorChanged(bool hand) override
     {
@@ -266,6 +281,14 @@ private:
                 post(os::WM_ACTIVATE, os::WA_INACTIVE);
                 post(os::WM_KILLFOCUS, 0);
                 break;
+            case Gamepad:
+                handleGamepad(event, time);
+                break;
+            case KeysLost:
+                keyboard.forgetHeldKeys();
+                input.focusLost();
+                pictureChanged = true;
+                break;
             case FocusGained:
                 pageHasFocus = true;
                 // Sent away, the game waits for a key or a tap, as a minimised window waits for a click.
@@ -290,6 +313,10 @@ private:
             pictureChanged = true;
             return;
         }
+        if (picture.window().panelShown() && isPanelKey(event.key, shortcut)) {
+            if ((event.flags & kRepeat) == 0) post(os::WM_PANEL_KEY, static_cast<unsigned char>(event.key[0]));
+            return;
+        }
         if (isLegendKey(event.key, shortcut)) {
             if ((event.flags & kRepeat) == 0) {
                 picture.window().setLegendsShown(!picture.window().legendsShown());
@@ -303,6 +330,22 @@ private:
             input.holdKey(keyboardHolder(event.code), key, time);
             pictureChanged = true;
         }
+    }
+
+    // A gamepad's button or stick holds its phone key, as on the desktop; pressed while the game was
+    // sent away, it brings the game back instead.
+    void handleGamepad(const PageEvent& event, DWORD time)
+    {
+        if (event.x < 0 || event.x >= PAD_SLOTS || event.y < 0 || event.y >= PAD_CONTROLS) return;
+        const bool stick = event.y == PAD_STICK_ACROSS || event.y == PAD_STICK_DOWN;
+        const os::PhoneKey* key = stick ? phoneKeyForStick(event.y, event.flags)
+                                        : (event.flags != 0 ? phoneKeyForPadButton(event.y) : nullptr);
+        if (sentAway) {
+            if (key != nullptr) comeBack();
+            return;
+        }
+        input.holdKey(window::HOLDER_GAMEPAD_FIRST + event.x * PAD_CONTROLS + event.y, key, time);
+        pictureChanged = true;
     }
 
     // Each physical key holds its drawn key apart from the others.
@@ -337,10 +380,12 @@ private:
         if (measured.asked == 1) asked = window::Skin::Phone;
         if (measured.asked == 2) asked = window::Skin::None;
         const window::Skin skin = pageSkin(viewport, asked, picture.window().hasArt());
-        if (skin != picture.window().layout().skin) {
+        const window::PanelPlace panel = pagePanelPlace(viewport, skin, measured.panel != 2);
+        if (skin != picture.window().layout().skin || panel != panelPlace) {
             // The pointer's hold belongs to the old layout.
             input.focusLost();
-            picture.showSkin(skin);
+            picture.showSkin(skin, panel);
+            panelPlace = panel;
             pictureChanged = true;
         }
         freecell_page_layout(picture.width(), picture.height(), pageScale(viewport, picture.width(), picture.height()));
@@ -386,6 +431,7 @@ private:
     bool handShown = false;
     bool pageHasFocus = true;
     bool sentAway = false;
+    window::PanelPlace panelPlace = window::PanelPlace::None;
 };
 
 }  // namespace

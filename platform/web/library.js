@@ -27,6 +27,7 @@ mergeInto(LibraryManager.library, {
     HEAP32[viewport >> 2] = measured.width;
     HEAP32[(viewport + 4) >> 2] = measured.height;
     HEAP32[(viewport + 8) >> 2] = measured.asked;
+    HEAP32[(viewport + 12) >> 2] = measured.panel;
   },
 
   freecell_page_layout__sig: 'viii',

@@ -9,13 +9,15 @@ var FreecellPage = (function () {
   // The event kinds and flags of WebBackend.cpp's PageEvent.
   var KEY_DOWN = 1, KEY_UP = 2, FOCUS_LOST = 3, FOCUS_GAINED = 4, TAP = 5;
   var POINTER_DOWN = 6, POINTER_MOVE = 7, POINTER_UP = 8, POINTER_LEFT = 9, POINTER_CANCELLED = 10, WHEEL = 11;
-  var VIEWPORT_CHANGED = 12;
+  var VIEWPORT_CHANGED = 12, KEYS_LOST = 13, NUDGE = 14, GAMEPAD = 15;
   var SHORTCUT_MODIFIER = 1, REPEAT = 2, FINGER = 4, CTRL = 8, ALT_OR_META = 16, SHIFT = 32;
   // The desktop's shortcuts that the game takes from the browser (undo and redo).
   var GAME_SHORTCUTS = { z: true, y: true };
   var EVENT_TEXT_BYTES = 32;
-  // The skins the address may ask for (?skin=phone or ?skin=none), as freecell_page_viewport answers them.
+  // The skins the address may ask for (?skin=phone or ?skin=none), and the solver's panel (?panel=on
+  // or ?panel=off), as freecell_page_viewport answers them.
   var ASKED_SKINS = { phone: 1, none: 2 };
+  var ASKED_PANELS = { on: 1, off: 2 };
   // How far the wheel turns for one step, by its deltaMode: pixels, lines, pages.
   var WHEEL_STEP = [100, 3, 1];
   // Keys the page leaves to the browser: moving the focus, reloading, full screen, its tools.
@@ -96,6 +98,14 @@ var FreecellPage = (function () {
     }
     wakeWaiter = wakeUp;
     wakeTimer = setTimeout(wake, milliseconds);
+  };
+
+  // Something came beside the page's own events (the solver's verdict): the program looks at once.
+  page.nudge = function () { post(NUDGE, 0); };
+  // A gamepad's control changed (gamepad.js): a button pressed (1) or let go (0), the stick -1, 0, 1.
+  page.gamepad = function (pad, control, value) {
+    startAudio();
+    post(GAMEPAD, value, '', '', pad, control);
   };
 
   page.takeEvent = function (address) {
@@ -198,13 +208,9 @@ var FreecellPage = (function () {
     postPointer(WHEEL, event, steps);
   }
 
-  // Another window or tab took the keys, or the page was hidden: the game's focus messages, as the
-  // desktop window's focus changes are.
-  function onBlur() { post(FOCUS_LOST, 0); }
-
-  function onFocus() {
-    if (document.visibilityState === 'visible') post(FOCUS_GAINED, 0);
-  }
+  // Another window or the address bar took the keys: the game goes on, as a visible page should; only
+  // the keys held down are let go, since their release will not reach the page.
+  function onBlur() { post(KEYS_LOST, 0); }
 
   // Hidden, or left for another page (pagehide comes first then): the game saves at once.
   function onHidden() {
@@ -219,7 +225,7 @@ var FreecellPage = (function () {
       return;
     }
     page.hidden = false;
-    if (document.hasFocus()) post(FOCUS_GAINED, 0);
+    post(FOCUS_GAINED, 0);
   }
 
   function onPageShow() {
@@ -231,9 +237,9 @@ var FreecellPage = (function () {
   // What the program fits the picture to: the browser window in device pixels, and the skin asked for.
   page.viewport = function () {
     var ratio = window.devicePixelRatio || 1;
-    var skin = new URLSearchParams(location.search).get('skin');
+    var address = new URLSearchParams(location.search);
     return { width: Math.floor(window.innerWidth * ratio), height: Math.floor(window.innerHeight * ratio),
-             asked: ASKED_SKINS[skin] || 0 };
+             asked: ASKED_SKINS[address.get('skin')] || 0, panel: ASKED_PANELS[address.get('panel')] || 0 };
   };
 
   function onResize() { post(VIEWPORT_CHANGED, 0); }
@@ -509,10 +515,10 @@ var FreecellPage = (function () {
 
   page.mountDevice = mountDevice;
 
-  // A page opened in the background, or without the keys, starts asleep as a window without the
-  // focus would.
+  // A page opened in the background starts asleep, as a window without the focus would, and draws
+  // its first frame when shown; one that is shown plays, with the keys or without.
   page.startInFocusOrNot = function () {
-    if (document.visibilityState !== 'visible' || !document.hasFocus()) post(FOCUS_LOST, 0);
+    if (document.visibilityState !== 'visible') post(FOCUS_LOST, 0);
   };
 
   page.audioState = function () { return audio === null ? 'none' : audio.state; };
@@ -521,13 +527,16 @@ var FreecellPage = (function () {
     return JSON.parse(UTF8ToString(Module['_freecell_state']()));
   };
 
+  page.panel = function () {
+    return JSON.parse(UTF8ToString(Module['_freecell_panel']()));
+  };
+
   page.attach = function () {
     if (location.protocol === 'file:') {
       setStatus('Open this page through a web server: browsers do not load its program from a file.');
     }
     window.addEventListener('keydown', onKeyDown, true);
     window.addEventListener('keyup', onKeyUp, true);
-    window.addEventListener('focus', onFocus);
     window.addEventListener('blur', onBlur);
     window.addEventListener('resize', onResize);
     document.addEventListener('visibilitychange', onVisibilityChange);

@@ -52,4 +52,10 @@ const os::PhoneKey* phoneKeyForShortcut(char letter, bool ctrl, bool altOrMeta, 
     return nullptr;
 }
 
+bool isPanelLetter(char letter)
+{
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lower >= 'a' && lower <= 'z' && lower != kLegendLetter;
+}
+
 }  // namespace window

@@ -32,5 +32,7 @@ const os::PhoneKey* phoneKeyForShortcut(char letter, bool ctrl, bool altOrMeta, 
 
 // The window's and the page's own key: it shows or hides the legends on the drawn phone's keys.
 constexpr char kLegendLetter = 'l';
+// A typed letter (either case) the side panel may take for one of its buttons: any but the legends'.
+bool isPanelLetter(char letter);
 
 }  // namespace window

@@ -22,11 +22,20 @@ void writeRect(std::ostream& out, const Rect& r)
 
 namespace {
 
-// Beside the phone's right edge, or the bare display's, with a gap of its own.
-void addPanel(WindowLayout& layout)
+// Beside the phone's right edge, or the bare display's, with a gap of its own; or under its bottom
+// edge, in the middle, with the same gap.
+void addPanel(WindowLayout& layout, PanelPlace place)
 {
     const int s = layout.scale;
     const int gap = layout.skin == Skin::Phone ? PANEL_GAP_BESIDE_PHONE : PANEL_GAP_BESIDE_DISPLAY;
+    if (place == PanelPlace::Below) {
+        const int width = std::max(layout.width, (os::PANEL_WIDTH + 2 * gap) * s);
+        layout.panel = Rect{(width - os::PANEL_WIDTH * s) / 2, layout.height + gap * s, os::PANEL_WIDTH * s,
+                            os::PANEL_HEIGHT * s};
+        layout.width = width;
+        layout.height = layout.panel.bottom() + gap * s;
+        return;
+    }
     layout.panel = Rect{layout.width + gap * s, layout.display.y, os::PANEL_WIDTH * s, os::PANEL_HEIGHT * s};
     layout.width = layout.panel.right() + gap * s;
     layout.height = std::max(layout.height, layout.panel.bottom());
@@ -34,7 +43,7 @@ void addPanel(WindowLayout& layout)
 
 }  // namespace
 
-WindowLayout windowLayout(int scale, Skin skin, bool panel)
+WindowLayout windowLayout(int scale, Skin skin, PanelPlace panel)
 {
     WindowLayout layout;
     layout.scale = std::clamp(scale, 1, MAXIMUM_SCALE);
@@ -55,7 +64,7 @@ WindowLayout windowLayout(int scale, Skin skin, bool panel)
             }
         }
     }
-    if (panel) addPanel(layout);
+    if (panel != PanelPlace::None) addPanel(layout, panel);
     return layout;
 }
 

@@ -21,6 +21,10 @@ constexpr int PANEL_GAP_BESIDE_DISPLAY = 6;
 
 enum class Skin { Phone, None };
 
+// Where the side panel stands: right of the phone (or the bare display), level with the display; or
+// under it, in the middle (a narrow page, as a phone's).
+enum class PanelPlace { None, Beside, Below };
+
 struct KeyArea {
     const os::PhoneKey* key;
     int index;  // the key's place in the key table
@@ -40,7 +44,11 @@ struct WindowLayout {
 // The layout at a whole scale from 1 to MAXIMUM_SCALE (others are brought into that range); with the
 // panel, its picture (os::PANEL_WIDTH x os::PANEL_HEIGHT, enlarged the same) stands to the right,
 // level with the display.
-WindowLayout windowLayout(int scale, Skin skin, bool panel = false);
+WindowLayout windowLayout(int scale, Skin skin, PanelPlace panel);
+inline WindowLayout windowLayout(int scale, Skin skin, bool panel = false)
+{
+    return windowLayout(scale, skin, panel ? PanelPlace::Beside : PanelPlace::None);
+}
 
 // What a window point is over.
 struct Hit {

@@ -121,11 +121,12 @@ WindowPicture::WindowPicture() : shown_(size_t(DISPLAY_WIDTH) * DISPLAY_HEIGHT, 
 void WindowPicture::setArt(std::shared_ptr<const SkinArt> art)
 {
     art_ = std::move(art);
-    configure(layout_.scale, layout_.skin, panelShown());
+    configure(layout_.scale, layout_.skin, panelPlace_);
 }
 
-void WindowPicture::configure(int scale, Skin skin, bool panel)
+void WindowPicture::configure(int scale, Skin skin, PanelPlace panel)
 {
+    panelPlace_ = panel;
     layout_ = windowLayout(scale, art_ != nullptr ? skin : Skin::None, panel);
     paintInto(nullptr, 0);
 }

@@ -25,7 +25,11 @@ public:
     void setArt(std::shared_ptr<const SkinArt> art);
     bool hasArt() const { return art_ != nullptr; }
     // A new scale or skin; the phone falls back to the bare display when there is no art.
-    void configure(int scale, Skin skin, bool panel = false);
+    void configure(int scale, Skin skin, PanelPlace panel);
+    void configure(int scale, Skin skin, bool panel = false)
+    {
+        configure(scale, skin, panel ? PanelPlace::Beside : PanelPlace::None);
+    }
     const WindowLayout& layout() const { return layout_; }
 
     void setLegendsShown(bool shown);
@@ -91,6 +95,7 @@ private:
     std::optional<os::DisplayOverlay> overlays_[os::OVERLAY_LAYER_COUNT];
     std::vector<uint16_t> panel_;  // os::PANEL_WIDTH a row; empty before the first picture
     bool panelChanged_ = false;
+    PanelPlace panelPlace_ = PanelPlace::None;  // as configured, kept when the art changes
     Rect overlayShown_[os::OVERLAY_LAYER_COUNT];  // display pixels where each was painted
     bool overlayChanged_[os::OVERLAY_LAYER_COUNT] = {};
 };

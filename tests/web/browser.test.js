@@ -33,10 +33,11 @@ after(async () => {
   if (site) site.close();
 });
 
-// A fresh profile (an empty device folder) in its own browser context.
+// A fresh profile (an empty device folder) in its own browser context; the game alone, without the
+// solver's panel (tests/web/kept.test.js tries the panel).
 async function freshGame() {
   const context = await browser.createBrowserContext();
-  const page = await web.openGame(context, site.url);
+  const page = await web.openGame(context, `${site.url}?panel=off`);
   return { context, page };
 }
 
@@ -219,7 +220,7 @@ test('a drawn key held repeats and lights, the cursor is a hand over it, L hides
   const native = web.runNative('wait 1500\nshot-window splash.png\n', ['--skin', 'none']);
   const bare = await browser.createBrowserContext();
   try {
-    const page = await web.openGame(bare, `${site.url}?skin=none`);
+    const page = await web.openGame(bare, `${site.url}?skin=none&panel=off`);
     const expected = web.readPng(path.join(native, 'splash.png'));
     assert.strictEqual(expected.width, 176);
     assert.strictEqual(await web.waitForFrame(page, expected), 0, 'the bare splash');
@@ -238,7 +239,7 @@ test('on a phone\'s touch screen the drawn phone fills it at a whole scale, fing
     const problems = [];
     page.on('pageerror', (error) => problems.push(error.message));
     await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    await page.goto(site.url, { waitUntil: 'load' });
+    await page.goto(`${site.url}?panel=off`, { waitUntil: 'load' });
     await web.waitForFirstFrame(page);
     const shown = await page.$eval('#display', (canvas) => ({
       width: canvas.width,
@@ -360,7 +361,10 @@ test('a page that dies in the middle of a save leaves the previous complete file
     });
     await web.pressKey(page, 'soft1');  // a new game: the old one counts as lost, and the focus loss saves
     const session = await page.createCDPSession();
-    page.evaluate(() => window.dispatchEvent(new Event('blur'))).catch(() => {});
+    page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }).catch(() => {});
     await web.sleep(1000);
     const crashed = new Promise((resolve) => page.once('error', resolve));
     session.send('Page.crash').catch(() => {});  // answered by no one: the page is gone
@@ -380,29 +384,23 @@ test('a page that dies in the middle of a save leaves the previous complete file
 
 // --- focus, visibility and the background -------------------------------------------------------------
 
-test('focus and visibility are the game\'s focus messages; sent away, a key brings it back', async () => {
+test('visibility is the game\'s focus: hidden it saves and sleeps, shown it wakes; sent away, a key brings it back', async () => {
   const { context, page } = await freshGame();
   try {
     await web.waitForState(page, (s) => s.screenState === 4, 'the first deal');
-    // Another window takes the focus: the game sleeps and saves; it shows its last frame as it was.
-    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
-    let now = await web.waitForState(page, (s) => s.suspended, 'sleep on focus loss');
-    assert.strictEqual(await page.$eval('#away', (element) => element.hidden), true);
-    const framesAsleep = now.frames;
-    await page.evaluate(() => window.dispatchEvent(new Event('focus')));
-    now = await web.waitForState(page, (s) => !s.suspended && s.frames > framesAsleep, 'waking on focus');
-
-    // The tab hidden and shown again.
+    // The tab hidden: the game sleeps and saves; it shows its last frame as it was. Shown again, it wakes.
     await page.evaluate(() => {
       Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
     });
-    await web.waitForState(page, (s) => s.suspended, 'sleep while hidden');
+    let now = await web.waitForState(page, (s) => s.suspended, 'sleep while hidden');
+    assert.strictEqual(await page.$eval('#away', (element) => element.hidden), true);
+    const framesAsleep = now.frames;
     await page.evaluate(() => {
       Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
     });
-    await web.waitForState(page, (s) => !s.suspended, 'waking when shown');
+    now = await web.waitForState(page, (s) => !s.suspended && s.frames > framesAsleep, 'waking when shown');
 
     // Back sends the game away: the last frame dimmed, with how to return; focus alone does not.
     await page.keyboard.press('Escape');

@@ -34,16 +34,19 @@ const contentTypes = {
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
-// Serves the site's files on 127.0.0.1 at a free port, as any static host would; counts the bytes sent.
-function serveSite() {
+// Serves the site's files (or those of another folder) on 127.0.0.1 at a free port, as any static
+// host would; counts the bytes sent.
+function serveSite(folder = siteDir) {
   return new Promise((resolve, reject) => {
     const sent = {};
     const server = http.createServer((request, response) => {
-      const name = new URL(request.url, 'http://localhost').pathname.replace(/^\/$/, '/index.html');
-      const file = path.join(siteDir, path.normalize(name));
-      if (!file.startsWith(siteDir + path.sep)) {
+      const name = new URL(request.url, 'http://localhost').pathname.replace(/\/$/, '/index.html');
+      const file = path.join(folder, path.normalize(name));
+      if (!file.startsWith(folder + path.sep)) {
         response.writeHead(403).end();
         return;
       }
@@ -52,7 +55,7 @@ function serveSite() {
           response.writeHead(404).end();
           return;
         }
-        sent[path.basename(file)] = bytes.length;
+        sent[path.relative(folder, file)] = bytes.length;
         response.writeHead(200, { 'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream',
                                   'Cache-Control': 'no-store' });
         response.end(bytes);
@@ -60,7 +63,9 @@ function serveSite() {
     });
     server.on('error', reject);
     server.listen(0, '127.0.0.1', () => {
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`, sent, close: () => server.close() });
+      // close ends the connections kept open too: nothing more reaches the server.
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, sent,
+                close: () => { server.close(); if (server.closeAllConnections) server.closeAllConnections(); } });
     });
   });
 }
