@@ -8,13 +8,15 @@
 
 namespace {
 
-// The value as a whole number from low to high, or the reason it is not one.
+// The value as a whole number from low to high, written in decimal digits alone (no sign: every
+// number an option takes is 0 or more), or the reason it is not one.
 std::string readNumber(const char* option, const std::string& text, long long low, long long high, long long* value)
 {
     char* end = nullptr;
     errno = 0;
-    long long number = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno != 0 || number < low || number > high) {
+    bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    long long number = digits ? std::strtoll(text.c_str(), &end, 10) : -1;
+    if (!digits || *end != '\0' || errno != 0 || number < low || number > high) {
         return "bad value '" + text + "' for " + option + " (expected " + std::to_string(low) + " to " +
                std::to_string(high) + ")";
     }
@@ -90,7 +92,8 @@ const std::vector<OptionSpec> kOptions = {
     {"--solve", nullptr, "N",
      "print a winning line of deal N, one move a line (3a, a5, 4h, 18); exit 0 winnable, 1 not winnable, 3 unknown",
      [](CommandLine& line, const std::string& value) { return readNumber("--solve", value, 0, 999999, &line.solve); }},
-    {"--solve-board", nullptr, "FILE", "the same for a board file (Foundations: / Freecells: / : cards)",
+    {"--solve-board", nullptr, "FILE",
+     "the same for a board file (Foundations: / Freecells: / : cards; at most 64 KB; - reads standard input)",
      [](CommandLine& line, const std::string& value) { return takeText("--solve-board", value, &line.solveBoard); }},
     {"--solve-range", nullptr, "A-B", "solve deals A to B: one line a deal, N verdict moves milliseconds",
      [](CommandLine& line, const std::string& value) { return readRange("--solve-range", value, &line); }},
@@ -132,6 +135,12 @@ std::string checkCombination(const CommandLine& line)
     if (line.headless && line.script.empty()) return "--headless needs --script FILE";
     if (line.reinstall && (line.headless || line.printDeal >= 0)) return "--reinstall takes only --root";
     if (line.jobs > 0 && line.rangeFirst < 0) return "--jobs needs --solve-range";
+    // Each of the solver's commands is the program's one task.
+    int solverCommands = (line.solve >= 0 ? 1 : 0) + (!line.solveBoard.empty() ? 1 : 0) + (line.rangeFirst >= 0 ? 1 : 0);
+    bool otherTask = line.headless || line.printDeal >= 0 || line.printLayout || line.reinstall;
+    if (solverCommands > 1 || (solverCommands == 1 && otherTask)) {
+        return "--solve, --solve-board and --solve-range each go alone (with --jobs for a range)";
+    }
     return {};
 }
 

@@ -16,21 +16,16 @@ extern "C" {
 // Valid until the next call.
 const char* freecell_judge(const char* request)
 {
-    static assist::PositionSolver solver;
-    static assist::VerdictMemory memory;
-    static int32_t memoryGame = -1;
+    // What is held for the game's positions stays from one game to the next, as on the desktop: the
+    // same line held, the same hint.
+    static assist::GameJudge judge;
     static std::string answer;
     rules::PlayedGame game;
     if (!assist::readPlayedGameMessage(request, &game)) {
         answer.clear();
         return answer.c_str();
     }
-    if (game.gameNumber != memoryGame) {
-        // What was known of another deal's positions will not be asked again.
-        memory = assist::VerdictMemory();
-        memoryGame = game.gameNumber;
-    }
-    answer = assist::verdictMessage(assist::judgeGame(game, solver, nullptr, &memory));
+    answer = assist::verdictMessage(judge.judge(game));
     return answer.c_str();
 }
 

@@ -139,11 +139,11 @@ int runHeadless(const CommandLine& line)
     }
     backend->setStateWriter([] { return gameStateJson(runningGame()); });
     backend->setAssistWriter([] {
-        // Computed at once, on the game's thread: the limits are counted, so the answer is the same each run.
-        assist::PositionSolver solver;
+        // Computed at once, on the game's thread, from the deal and the moves made: the limits are counted,
+        // so the answer is the same each run, and the line held the one the panel holds.
         const Application* app = runningGame();
-        const rules::PlayedGame played = app != nullptr ? rules::playedGameOf(app->game) : rules::PlayedGame{};
-        return assist::gameVerdictJson(assist::judgeGame(played, solver));
+        return assist::gameVerdictJson(
+            assist::judgeGame(app != nullptr ? rules::playedGameOf(app->game) : rules::PlayedGame{}));
     });
     backend->setJournalOpener([](const std::string& file) {
         installGameJournal(std::make_unique<GameJournal>(fileGameStore(file)));

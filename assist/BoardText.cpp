@@ -19,6 +19,25 @@ constexpr std::array<int32_t, 4> kFoundationSuits = {1, 2, 3, 0};  // H C D S
 constexpr std::string_view kSuitLetters = "SHCD";
 constexpr std::string_view kFoundationRanks = "0A23456789TJQK";
 
+// A word of the file as a fault shows it: quoted, every byte that is not printable ASCII as \xNN (a
+// board holds nothing else), so that neither a NUL cuts the message short nor a control byte reaches
+// the terminal.
+std::string quoted(const std::string& word)
+{
+    std::string shown = "'";
+    for (unsigned char c : word) {
+        if (c >= 0x20 && c < 0x7F) {
+            shown += static_cast<char>(c);
+            continue;
+        }
+        const char* digits = "0123456789abcdef";
+        shown += "\\x";
+        shown += digits[c >> 4];
+        shown += digits[c & 15];
+    }
+    return shown + "'";
+}
+
 std::vector<std::string> wordsOf(const std::string& line)
 {
     std::istringstream in(line);
@@ -120,7 +139,7 @@ private:
                               : std::string_view::npos;
             int32_t rank = suit == std::string_view::npos ? -1 : parseRankText(std::string_view(word).substr(2));
             if (rank < 0) {
-                return here(number) + "'" + word + "' is not a foundation (a suit, a dash and the top rank, as H-5 or S-0)";
+                return here(number) + quoted(word) + " is not a foundation (a suit, a dash and the top rank, as H-5 or S-0)";
             }
             if (suitSeen[suit]) return here(number) + "two foundations of the suit " + std::string(1, kSuitLetters[suit]);
             suitSeen[suit] = true;
@@ -147,7 +166,7 @@ private:
         for (size_t i = 0; i < words.size(); ++i) {
             if (words[i] == "-") continue;
             std::optional<rules::CardCode> card = parseCardText(words[i]);
-            if (!card) return here(number) + "'" + words[i] + "' is not a card (as TH or 5S) nor - for an empty cell";
+            if (!card) return here(number) + quoted(words[i]) + " is not a card (as TH or 5S) nor - for an empty cell";
             std::string fault = ledger.place(*card, number);
             if (!fault.empty()) return fault;
             table.freeCells[i] = *card;
@@ -165,7 +184,7 @@ private:
         rules::Column& column = table.columns[columnCount++];
         for (const std::string& word : wordsOf(line)) {
             std::optional<rules::CardCode> card = parseCardText(word);
-            if (!card) return here(number) + "'" + word + "' is not a card (as TH or 5S)";
+            if (!card) return here(number) + quoted(word) + " is not a card (as TH or 5S)";
             std::string fault = ledger.place(*card, number);
             if (!fault.empty()) return fault;
             column.push(*card);

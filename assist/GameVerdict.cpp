@@ -1,73 +1,151 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Judging a game and writing the verdict.
+// Holding a game's line from move to move, and writing the verdict.
 #include "assist/GameVerdict.h"
 
 #include "assist/Notation.h"
 
 namespace assist {
 
-namespace {
+// A line found for a position, with what following it needs: each of its moves by card, and the key
+// of its first position and of the position after each move (the automatic play's included).
+struct GameJudge::HeldLine {
+    Answer found;
+    std::vector<CardStep> steps;
+    std::vector<PositionKey> keys;
+};
 
-// A key for the table as the automatic play leaves it alone or not.
-PositionKey memoryKey(const rules::Table& table, bool autoplay)
-{
-    PositionKey key = positionKey(table);
-    if (autoplay) key.high ^= 0x5bd1e9955bd1e995ull;
-    return key;
-}
+// What is held at one position of the game's history.
+struct GameJudge::Held {
+    Outcome outcome = Outcome::Unknown;
+    std::shared_ptr<const HeldLine> line;  // when winnable
+    // The line's position the game is in; when not exact, the one it reaches once the automatic play
+    // has sent home the cards it still has to (after an undo of its moves, or its moves made in
+    // another order on a table whose free cells or columns lie otherwise than the line's).
+    size_t at = 0;
+    bool exact = true;
+};
+
+namespace {
 
 bool cancelled(const std::atomic<bool>* cancel) { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
 
 }  // namespace
 
-std::optional<Outcome> VerdictMemory::recall(const rules::Table& table, bool autoplay) const
+GameJudge::GameJudge(SolveSettings settings) : solver(settings) {}
+
+GameJudge::~GameJudge() = default;
+
+GameJudge::Held GameJudge::searchFrom(const rules::Table& table, const std::atomic<bool>* cancel)
 {
-    auto found = known.find(memoryKey(table, autoplay));
-    if (found == known.end()) return std::nullopt;
-    return found->second;
+    Held held;
+    Answer answer = solver.solve(table, autoplay, cancel);
+    held.outcome = answer.outcome;
+    if (answer.outcome != Outcome::Winnable) return held;
+    auto line = std::make_shared<HeldLine>();
+    line->steps = stepsOf(table, answer.line);
+    PackedTable packed = packTable(table);
+    line->keys.push_back(packedKey(packed));
+    for (const LineMove& move : answer.line) {
+        applyPacked(packed, move.move);
+        line->keys.push_back(packedKey(packed));
+    }
+    line->found = std::move(answer);
+    held.line = std::move(line);
+    return held;
 }
 
-void VerdictMemory::remember(const rules::Table& table, bool autoplay, Outcome outcome)
+GameJudge::Held GameJudge::afterMove(const Held& before, const rules::Table& table, const rules::PlayerMove& move,
+                                     const rules::Table& after, const std::atomic<bool>* cancel)
 {
-    if (outcome == Outcome::Unknown) return;
-    if (known.size() >= kLimit) known.clear();
-    known[memoryKey(table, autoplay)] = outcome;
+    if (before.outcome == Outcome::Lost) return before;  // nothing after a lost position wins
+    if (before.line) {
+        const std::vector<PositionKey>& keys = before.line->keys;
+        // Short of its position, the game may reach that very one.
+        size_t from = before.exact ? before.at + 1 : before.at;
+        auto onLine = [&](const PositionKey& key) -> std::optional<size_t> {
+            for (size_t k = from; k < keys.size(); ++k) {
+                if (keys[k] == key) return k;
+            }
+            return std::nullopt;
+        };
+        if (std::optional<size_t> k = onLine(positionKey(after))) return Held{Outcome::Winnable, before.line, *k, true};
+        // A move of the automatic play's, in another order than the line's: where the rest of it leads.
+        if (autoplay && rules::nextAutoplayMove(table) == move) {
+            rules::Table settled = after;
+            rules::runAutoplay(settled);
+            if (std::optional<size_t> k = onLine(positionKey(settled))) return Held{Outcome::Winnable, before.line, *k, false};
+        }
+    }
+    return searchFrom(after, cancel);
 }
 
-GameVerdict judgeGame(const rules::PlayedGame& game, PositionSolver& solver, const std::atomic<bool>* cancel,
-                      VerdictMemory* memory)
+GameVerdict GameJudge::verdictAt(const rules::Table& table) const
 {
     GameVerdict verdict;
-    if (!game.dealt) return verdict;
-    verdict.answer = solver.solve(game.table, game.autoplay, cancel);
-    if (cancelled(cancel)) return GameVerdict{};
-    if (memory != nullptr) memory->remember(game.table, game.autoplay, verdict.answer.outcome);
-    int32_t made = static_cast<int32_t>(game.moves.size());
-    if (verdict.answer.outcome == Outcome::Winnable) {
-        verdict.lastWinnableMove = made;
+    for (size_t t = 0; t < held.size(); ++t) {
+        if (held[t].outcome == Outcome::Winnable) verdict.lastWinnableMove = static_cast<int32_t>(t);
+    }
+    const Held& now = held.back();
+    verdict.answer.outcome = now.outcome;
+    if (now.outcome != Outcome::Winnable) return verdict;
+    // The rest of the line from the position now, each move made by its card; first, where the game is
+    // short of the line's position, the cards the automatic play still has to send home.
+    std::vector<CardStep> rest;
+    if (!now.exact) {
+        rules::Table settled = table;
+        while (std::optional<rules::PlayerMove> move = rules::nextAutoplayMove(settled)) {
+            rest.push_back(CardStep{cardMoved(settled, *move), Goal::Home, 0});
+            rules::applyMove(settled, *move);
+        }
+    }
+    const std::vector<CardStep>& steps = now.line->steps;
+    rest.insert(rest.end(), steps.begin() + static_cast<std::ptrdiff_t>(now.at), steps.end());
+    std::optional<Line> line = lineOfSteps(table, autoplay, rest);
+    if (!line || !lineWins(table, autoplay, *line)) {
+        verdict.answer.outcome = Outcome::Unknown;  // never: the positions are alike
         return verdict;
     }
-    // Winnable below low (-1: none known yet), not known winnable at high.
-    int32_t low = -1;
-    int32_t high = made;
-    while (high - low > 1) {
-        // Most often the move just made lost the game: what memory holds of the positions before
-        // it is asked first.
-        int32_t middle = memory != nullptr && high == made && low < made - 1 ? made - 1 : low + (high - low) / 2;
-        rules::Table earlier = rules::tableAfter(game, static_cast<size_t>(middle));
-        std::optional<Outcome> known = memory != nullptr ? memory->recall(earlier, game.autoplay) : std::nullopt;
-        if (!known) {
-            Outcome outcome = solver.solve(earlier, game.autoplay, cancel).outcome;
-            if (cancelled(cancel)) return GameVerdict{};
-            if (memory != nullptr) memory->remember(earlier, game.autoplay, outcome);
-            known = outcome;
-        }
-        if (*known == Outcome::Winnable) low = middle;
-        else high = middle;
-    }
-    verdict.lastWinnableMove = low;
+    verdict.answer.line = std::move(*line);
+    verdict.answer.engine = now.line->found.engine;
     return verdict;
 }
+
+GameVerdict GameJudge::judge(const rules::PlayedGame& game, const std::atomic<bool>* cancel)
+{
+    if (!game.dealt) return GameVerdict{};
+    rules::Table dealt = rules::tableAfter(game, 0);
+    if (game.gameNumber != gameNumber || dealt != deal || game.autoplay != autoplay) {
+        gameNumber = game.gameNumber;
+        deal = dealt;
+        autoplay = game.autoplay;
+        held.clear();
+        moves.clear();
+    }
+    // What was held after the moves both histories share stays.
+    size_t same = 0;
+    while (same < moves.size() && same < game.moves.size() && same + 1 < held.size() && moves[same] == game.moves[same]) ++same;
+    held.resize(std::min(held.size(), same + 1));
+    moves = game.moves;
+    if (held.empty()) {
+        Held first = searchFrom(deal, cancel);
+        if (cancelled(cancel)) return GameVerdict{};
+        held.push_back(std::move(first));
+    }
+    rules::Table table = deal;
+    for (size_t t = 0; t + 1 < held.size(); ++t) rules::applyMove(table, moves[t]);
+    while (held.size() <= moves.size()) {
+        const rules::PlayerMove& move = moves[held.size() - 1];
+        rules::Table after = table;
+        rules::applyMove(after, move);
+        Held next = afterMove(held.back(), table, move, after, cancel);
+        if (cancelled(cancel)) return GameVerdict{};
+        held.push_back(std::move(next));
+        table = after;
+    }
+    return verdictAt(table);
+}
+
+GameVerdict judgeGame(const rules::PlayedGame& game) { return GameJudge().judge(game); }
 
 std::string gameVerdictJson(const GameVerdict& verdict)
 {

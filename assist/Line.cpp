@@ -36,6 +36,21 @@ void playMove(rules::Table& table, const rules::PlayerMove& move, bool autoplay,
     }
 }
 
+std::optional<Line> lineOfMoves(const rules::Table& start, bool autoplay, const std::vector<rules::PlayerMove>& moves)
+{
+    Line line;
+    rules::Table table = start;
+    for (rules::PlayerMove move : moves) {
+        if (move.kind == rules::MoveKind::ColumnToHomeCell || move.kind == rules::MoveKind::FreeCellToHomeCell) {
+            move.to = static_cast<int8_t>(rules::homeCellFor(table, cardMoved(table, move)));
+        }
+        std::optional<rules::PlayerMove> allowed = rules::allowedMove(table, move.kind, move.from, move.to);
+        if (!allowed || *allowed != move) return std::nullopt;
+        playMove(table, move, autoplay, line);
+    }
+    return line;
+}
+
 bool replayLine(rules::Table& table, bool autoplay, const Line& line)
 {
     for (const LineMove& step : line) {

@@ -2,6 +2,7 @@
 // A line of this game's moves from a position, and its check on the rules core.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "rules/TableRules.h"
@@ -27,6 +28,11 @@ bool isHome(const rules::Table& table, rules::CardCode card);
 // Makes an allowed move on the table as the game does, with the automatic play after it when on,
 // and adds both to the line.
 void playMove(rules::Table& table, const rules::PlayerMove& move, bool autoplay, Line& line);
+
+// The moves made one after another on the rules core from the start, each with the automatic play
+// after it when on; a home move goes to the home cell that takes its card, whatever its to says.
+// Nothing when the rules refuse one of them (or it would carry other cards).
+std::optional<Line> lineOfMoves(const rules::Table& start, bool autoplay, const std::vector<rules::PlayerMove>& moves);
 
 // Plays the line on the table as the game would: every move must be allowed and carry the same
 // cards, with the automatic play after each when on; a move of a card already home is skipped (the

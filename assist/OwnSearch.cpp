@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The best-first search: each remembered position is a parent and a move (eight bytes), rebuilt from
-// the start when it is expanded, so that a million positions fit in a few tens of megabytes.
+// The best-first search on packed tables. Each remembered position is its parent and the moves that
+// lead there (twenty bytes); a position's table is kept once it is expanded, and a position one move
+// away gets its key from what the move changes.
 #include "assist/OwnSearch.h"
 
 #include <algorithm>
-#include <array>
-#include <queue>
+#include <cstdint>
 #include <vector>
 
-#include "assist/PositionKey.h"
+#include "assist/PackedTable.h"
+#include "assist/PositionHash.h"
 
 namespace assist {
 
@@ -16,112 +17,581 @@ namespace {
 
 using rules::MoveKind;
 using rules::PlayerMove;
-using rules::Table;
 
-// A remembered position: its parent, the move made there and where the moves of the automatic play
-// after it lie in the pool, so that rebuilding a position never has to look for them again.
-struct Node {
-    uint32_t parent;
-    PlayerMove move;
-    uint32_t automaticFrom;
-    uint16_t automaticCount;
-};
-
-constexpr uint32_t kRoot = 0xFFFFFFFFu;
-
-int32_t homeCount(const Table& table)
-{
-    int32_t count = 0;
-    for (rules::CardCode top : table.homeCells) count += rules::pileSize(top);
-    return count;
-}
-
-// Lower is nearer a win: cards still out, cards lying over a lower card of their column (each must
-// move before that card can), cards lying over the next card each home pile needs, taken free cells,
-// and empty columns counted against it. The weights were chosen on deals 1 to 1000.
-int32_t score(const Table& table)
-{
-    std::array<int32_t, 4> nextRank{};  // by suit: the rank its home pile takes next
-    for (rules::CardCode top : table.homeCells) {
-        if (top != rules::NO_CARD) nextRank[rules::suitOf(top)] = rules::pileSize(top);
-    }
-    int32_t covering = 0;
-    int32_t overNext = 0;
-    int32_t emptyColumns = 0;
-    for (const rules::Column& column : table.columns) {
-        if (column.empty()) ++emptyColumns;
-        int32_t lowest = 99;
-        for (int32_t i = 0; i < column.size; ++i) {
-            rules::CardCode card = column.cards[i];
-            int32_t rank = rules::rankOf(card);
-            if (rank > lowest) ++covering;
-            lowest = std::min(lowest, rank);
-            if (rank == nextRank[rules::suitOf(card)]) overNext += column.size - 1 - i;
-        }
-    }
-    int32_t takenCells = rules::kFreeCells - rules::emptyFreeCellCount(table);
-    return 2 * (rules::kDeckSize - homeCount(table)) + covering + overNext + 3 * takenCells - 4 * emptyColumns;
-}
+constexpr uint32_t kNone = 0xFFFFFFFFu;
+// A move of several cards stops trying after this many moves of its own.
+constexpr size_t kLongestDig = 40;
 
 int8_t narrow(int32_t value) { return static_cast<int8_t>(value); }
 
-// The moves worth trying: free cells are alike, so only the first empty one; empty columns are
-// alike, so only the first; a whole column onto an empty one changes nothing.
-template <typename Each>
-void forEachMove(const Table& table, Each each)
-{
-    int32_t firstEmptyCell = -1;
-    for (int32_t f = 0; f < rules::kFreeCells && firstEmptyCell < 0; ++f) {
-        if (table.freeCells[f] == rules::NO_CARD) firstEmptyCell = f;
-    }
-    int32_t firstEmptyColumn = -1;
-    for (int32_t c = 0; c < rules::kColumns && firstEmptyColumn < 0; ++c) {
-        if (table.columns[c].empty()) firstEmptyColumn = c;
-    }
-    for (int32_t c = 0; c < rules::kColumns; ++c) {
-        const rules::Column& column = table.columns[c];
-        if (column.empty()) continue;
-        int32_t home = rules::homeCellFor(table, column.exposed());
-        if (home >= 0) each(PlayerMove{MoveKind::ColumnToHomeCell, narrow(c), narrow(home), 1});
-    }
-    for (int32_t f = 0; f < rules::kFreeCells; ++f) {
-        rules::CardCode card = table.freeCells[f];
-        if (card == rules::NO_CARD) continue;
-        int32_t home = rules::homeCellFor(table, card);
-        if (home >= 0) each(PlayerMove{MoveKind::FreeCellToHomeCell, narrow(f), narrow(home), 1});
-    }
-    for (int32_t c = 0; c < rules::kColumns; ++c) {
-        if (table.columns[c].empty()) continue;
-        for (int32_t d = 0; d < rules::kColumns; ++d) {
-            if (d == c || (table.columns[d].empty() && d != firstEmptyColumn)) continue;
-            rules::MoveCheck check = rules::checkMove(table, MoveKind::ColumnToColumn, c, d);
-            if (check.verdict != rules::Verdict::Allowed) continue;
-            if (table.columns[d].empty() && check.count == table.columns[c].size) continue;
-            each(PlayerMove{MoveKind::ColumnToColumn, narrow(c), narrow(d), narrow(check.count)});
-        }
-    }
-    for (int32_t f = 0; f < rules::kFreeCells; ++f) {
-        rules::CardCode card = table.freeCells[f];
-        if (card == rules::NO_CARD) continue;
-        for (int32_t d = 0; d < rules::kColumns; ++d) {
-            if (table.columns[d].empty() && d != firstEmptyColumn) continue;
-            if (rules::fitsOnColumn(card, table.columns[d])) {
-                each(PlayerMove{MoveKind::FreeCellToColumn, narrow(f), narrow(d), 1});
+// Where each card lies in the columns: its column (-1 for none) and its place from the top.
+struct CardPlaces {
+    std::array<int8_t, rules::kDeckSize + 1> column{};
+    std::array<int8_t, rules::kDeckSize + 1> index{};
+
+    CardPlaces() { column.fill(-1); }
+
+    CardPlaces(const PackedTable& table, const PackedLayout& layout)
+    {
+        column.fill(-1);
+        for (int32_t c = 0; c < rules::kColumns; ++c) {
+            for (int32_t i = 0; i < table.length[c]; ++i) {
+                column[table.cards[layout.start[c] + i]] = static_cast<int8_t>(c);
+                index[table.cards[layout.start[c] + i]] = static_cast<int8_t>(i);
             }
         }
     }
-    if (firstEmptyCell >= 0) {
-        for (int32_t c = 0; c < rules::kColumns; ++c) {
-            if (!table.columns[c].empty()) each(PlayerMove{MoveKind::ColumnToFreeCell, narrow(c), narrow(firstEmptyCell), 1});
+};
+
+
+// The single moves worth trying, in the order they are tried: free cells are alike, so only the first
+// empty one; empty columns are alike, so only the first; a whole column onto an empty one changes
+// nothing. Answers whether the style left out a move the rules allow.
+template <typename Each>
+bool forEachMove(const PackedTable& table, const PackedLayout& layout, const CardPlaces& places, const SearchStyle& style,
+                 Each each)
+{
+    bool leftOut = false;
+    for (int32_t c = 0; c < rules::kColumns; ++c) {
+        if (table.length[c] > 0 && fitsHome(table, exposedCard(table, layout, c))) {
+            each(PlayerMove{MoveKind::ColumnToHomeCell, narrow(c), 0, 1});
         }
     }
+    for (int32_t f = 0; f < rules::kFreeCells; ++f) {
+        if (table.cells[f] != rules::NO_CARD && fitsHome(table, table.cells[f])) {
+            each(PlayerMove{MoveKind::FreeCellToHomeCell, narrow(f), 0, 1});
+        }
+    }
+    // Onto each exposed card, the run of the column where one of the two cards it takes heads a run.
+    const int32_t room = (layout.emptyCells + 1) * (layout.emptyColumns + 1);
+    std::array<std::array<int8_t, 2>, rules::kColumns> sources{};
+    std::array<std::array<int8_t, 2>, rules::kColumns> counts{};
+    for (int32_t d = 0; d < rules::kColumns; ++d) {
+        sources[d] = {-1, -1};
+        if (table.length[d] == 0) continue;
+        uint8_t target = exposedCard(table, layout, d);
+        int32_t rank = kFacts.rank[target];
+        if (rank == 0) continue;
+        int32_t suit = kFacts.red[target] ? 0 : 1;
+        for (int32_t k = 0; k < 2; ++k) {
+            uint8_t card = rules::cardCode(rank - 1, suit + 2 * k);
+            int32_t c = places.column[card];
+            if (c < 0 || c == d) continue;
+            int32_t count = table.length[c] - places.index[card];
+            if (count > layout.run[c] || count > room) continue;
+            sources[d][k] = static_cast<int8_t>(c);
+            counts[d][k] = static_cast<int8_t>(count);
+        }
+    }
+    for (int32_t c = 0; c < rules::kColumns; ++c) {
+        if (table.length[c] == 0) continue;
+        for (int32_t d = 0; d < rules::kColumns; ++d) {
+            if (d == c || (table.length[d] == 0 && d != layout.firstEmptyColumn)) continue;
+            int32_t count = table.length[d] == 0 ? runCount(table, layout, c, d)
+                            : sources[d][0] == c ? counts[d][0]
+                            : sources[d][1] == c ? counts[d][1]
+                                                 : 0;
+            if (count == 0 || (table.length[d] == 0 && count == table.length[c])) continue;
+            if (style.pruneRunSplits && table.length[d] > 0 && count < layout.run[c] &&
+                !fitsHome(table, table.cards[layout.start[c + 1] - 1 - count])) {
+                leftOut = true;
+                continue;
+            }
+            each(PlayerMove{MoveKind::ColumnToColumn, narrow(c), narrow(d), narrow(count)});
+        }
+    }
+    for (int32_t f = 0; f < rules::kFreeCells; ++f) {
+        uint8_t card = table.cells[f];
+        if (card == rules::NO_CARD) continue;
+        for (int32_t d = 0; d < rules::kColumns; ++d) {
+            bool fits = table.length[d] == 0 ? d == layout.firstEmptyColumn : goesOn(card, exposedCard(table, layout, d));
+            if (fits) each(PlayerMove{MoveKind::FreeCellToColumn, narrow(f), narrow(d), 1});
+        }
+    }
+    if (layout.firstEmptyCell < 0) return leftOut;
+    for (int32_t c = 0; c < rules::kColumns; ++c) {
+        if (table.length[c] == 0) continue;
+        if (!style.cellMoves) return true;
+        each(PlayerMove{MoveKind::ColumnToFreeCell, narrow(c), narrow(layout.firstEmptyCell), 1});
+    }
+    return leftOut;
+}
+
+// A table being expanded, with its columns' hashes, so that the key of a table one move away
+// changes only the parts the move touches.
+struct Hashed {
+    std::array<uint64_t, rules::kColumns> columns{};
+    std::array<uint64_t, rules::kColumns> mixedA{};  // the columns' parts of the key's two halves
+    std::array<uint64_t, rules::kColumns> mixedB{};
+    PositionHash hash;
+
+    Hashed() = default;
+
+    Hashed(const PackedTable& table, const PackedLayout& layout)
+    {
+        for (int32_t c = 0; c < rules::kColumns; ++c) {
+            columns[c] = columnHash(&table.cards[layout.start[c]], table.length[c]);
+            mixedA[c] = hashing::mixA(columns[c]);
+            mixedB[c] = hashing::mixB(columns[c]);
+            hash.columnsA += mixedA[c];
+            hash.columnsB += mixedB[c];
+        }
+        for (uint8_t card : table.cells) hash.addCell(card);
+        hash.setHome(table.home);
+    }
+
+    // The key of a table where only the columns of the mask changed.
+    PositionKey keyOf(const PackedTable& table, const uint8_t* start, uint32_t changed) const
+    {
+        PositionHash after = hash;
+        for (int32_t c = 0; c < rules::kColumns; ++c) {
+            if ((changed & (1u << c)) == 0) continue;
+            uint64_t h = columnHash(&table.cards[start[c]], table.length[c]);
+            after.columnsA += hashing::mixA(h) - mixedA[c];
+            after.columnsB += hashing::mixB(h) - mixedB[c];
+        }
+        after.cellWords = 0;
+        for (uint8_t card : table.cells) after.addCell(card);
+        after.setHome(table.home);
+        return after.key();
+    }
+
+    // The key after the move, before any automatic play.
+    PositionKey keyAfter(const PackedTable& table, const PackedLayout& layout, const PlayerMove& move) const
+    {
+        const hashing::Words& words = hashing::words();
+        PositionHash after = hash;
+        auto replaceColumn = [&](int32_t column, uint64_t h) {
+            after.columnsA += hashing::mixA(h) - mixedA[column];
+            after.columnsB += hashing::mixB(h) - mixedB[column];
+        };
+        auto lose = [&](int32_t column, int32_t count) {
+            uint64_t h = columns[column];
+            const uint8_t* cards = &table.cards[layout.start[column]];
+            for (int32_t i = table.length[column] - count; i < table.length[column]; ++i) h -= words.atDepth[i][cards[i]];
+            replaceColumn(column, h);
+        };
+        auto homeGains = [&](uint8_t card) {
+            std::array<uint8_t, 4> piles = table.home;
+            ++piles[rules::suitOf(card)];
+            after.setHome(piles);
+        };
+        switch (move.kind) {
+            case MoveKind::ColumnToColumn: {
+                const uint8_t* run = &table.cards[layout.start[move.from + 1] - move.count];
+                uint64_t h = columns[move.to];
+                for (int32_t j = 0; j < move.count; ++j) h += words.atDepth[table.length[move.to] + j][run[j]];
+                replaceColumn(move.to, h);
+                lose(move.from, move.count);
+                break;
+            }
+            case MoveKind::ColumnToFreeCell:
+                after.addCell(exposedCard(table, layout, move.from));
+                lose(move.from, 1);
+                break;
+            case MoveKind::ColumnToHomeCell:
+                homeGains(exposedCard(table, layout, move.from));
+                lose(move.from, 1);
+                break;
+            case MoveKind::FreeCellToColumn:
+                after.removeCell(table.cells[move.from]);
+                replaceColumn(move.to, columns[move.to] + words.atDepth[table.length[move.to]][table.cells[move.from]]);
+                break;
+            case MoveKind::FreeCellToHomeCell:
+                homeGains(table.cells[move.from]);
+                after.removeCell(table.cells[move.from]);
+                break;
+        }
+        return after.key();
+    }
+};
+
+// Whether the automatic play may have something to do after a move that sends nothing home, from a
+// table where it had nothing: the card the move uncovers in its column can go home.
+bool uncoversSafeCard(const PackedTable& table, const PackedLayout& layout, const PlayerMove& move)
+{
+    if (move.kind == MoveKind::FreeCellToColumn || table.length[move.from] <= move.count) return false;
+    uint8_t card = table.cards[layout.start[move.from + 1] - move.count - 1];
+    return fitsHome(table, card) && safeHome(table, card);
+}
+
+int32_t homeCount(const PackedTable& table) { return table.home[0] + table.home[1] + table.home[2] + table.home[3]; }
+
+bool isWon(const PackedTable& table) { return homeCount(table) == rules::kDeckSize; }
+
+// What one column adds to a table's score: its cards that lie over a lower card of the column (each
+// must move before that card can), and for each of its cards that its home pile takes next, the runs of
+// cards lying over it (each run a move at least before it can go).
+struct ColumnScore {
+    int32_t covering = 0;
+    int32_t overNext = 0;
+};
+
+// The column's cards from the top of the table.
+ColumnScore columnScore(const PackedTable& table, const uint8_t* cards, int32_t length)
+{
+    ColumnScore score;
+    int32_t lowest = 99;
+    for (int32_t i = 0; i < length; ++i) {
+        int32_t rank = kFacts.rank[cards[i]];
+        score.covering += rank > lowest;
+        lowest = std::min(lowest, rank);
+    }
+    // From the exposed card down, the runs lying over each card.
+    int32_t runs = 0;
+    for (int32_t i = length - 1; i >= 0; --i) {
+        uint8_t card = cards[i];
+        score.overNext += kFacts.rank[card] == table.home[kFacts.suit[card]] ? runs : 0;
+        runs += static_cast<int32_t>(i == length - 1) | static_cast<int32_t>(!goesOn(cards[i + 1], card));
+    }
+    return score;
+}
+
+int32_t takenCellCount(const PackedTable& table)
+{
+    int32_t taken = 0;
+    for (uint8_t card : table.cells) taken += card != rules::NO_CARD ? 1 : 0;
+    return taken;
+}
+
+int32_t scoreOf(const SearchStyle& style, int32_t out, int32_t covering, int32_t overNext, int32_t cells, int32_t empty)
+{
+    return style.out * out + style.covering * covering + style.overNext * overNext + style.cells * cells -
+           style.emptyColumns * empty;
 }
 
 
+// The parts of a table's score, and for each column and each count of its cards from the top of the
+// table, what those cards alone would add to it and their lowest rank: what a move that sends nothing
+// home changes of the score is worked out from these without making the move.
+class ScoreParts {
+public:
+    // Also the table's hashes and where its cards lie, in the same pass over the cards.
+    ScoreParts(const PackedTable& table, const PackedLayout& layout, const SearchStyle& style, Hashed& hashed,
+               CardPlaces& places)
+        : style(style)
+    {
+        const hashing::Words& words = hashing::words();
+        for (int32_t c = 0; c < rules::kColumns; ++c) {
+            const uint8_t* cards = &table.cards[layout.start[c]];
+            int32_t length = table.length[c];
+            int32_t base = layout.start[c] + c;  // a column's entries lie after the earlier columns' cards and ends
+            first[c] = static_cast<uint8_t>(base);
+            uint64_t h = 0;
+            // Running over the cards: the breaks between runs so far, and of the next cards lying under
+            // at least one card, how many and the breaks up to the card above each.
+            int32_t breaks = 0;
+            int32_t under = 0;
+            int32_t breaksOver = 0;
+            int32_t coveringSoFar = 0;
+            int32_t lowestSoFar = kNoRank;
+            prefix[base] = {0, 0, kNoRank};
+            for (int32_t i = 0; i < length; ++i) {
+                uint8_t card = cards[i];
+                h += words.atDepth[i][card];
+                places.column[card] = static_cast<int8_t>(c);
+                places.index[card] = static_cast<int8_t>(i);
+                int32_t rank = kFacts.rank[card];
+                coveringSoFar += rank > lowestSoFar;
+                lowestSoFar = std::min(lowestSoFar, rank);
+                if (i > 0) {
+                    breaks += !goesOn(card, cards[i - 1]);
+                    // The card below is now under one: count it if its pile takes it next.
+                    int32_t next = isNext(table, cards[i - 1]);
+                    under += next;
+                    breaksOver += next * breaks;
+                }
+                // Each next card under at least one: the runs over it, 1 + the breaks above it.
+                int32_t overNextSoFar = under * (1 + breaks) - breaksOver;
+                prefix[base + i + 1] = {static_cast<uint8_t>(coveringSoFar), static_cast<uint8_t>(overNextSoFar),
+                                        static_cast<uint8_t>(lowestSoFar)};
+            }
+            covering += prefix[base + length].covering;
+            overNext += prefix[base + length].overNext;
+            hashed.columns[c] = h;
+            hashed.mixedA[c] = hashing::mixA(h);
+            hashed.mixedB[c] = hashing::mixB(h);
+            hashed.hash.columnsA += hashed.mixedA[c];
+            hashed.hash.columnsB += hashed.mixedB[c];
+        }
+        first[rules::kColumns] = static_cast<uint8_t>(layout.start[rules::kColumns] + rules::kColumns);
+        for (uint8_t card : table.cells) hashed.hash.addCell(card);
+        hashed.hash.setHome(table.home);
+        takenCells = takenCellCount(table);
+        emptyColumns = layout.emptyColumns;
+        out = rules::kDeckSize - homeCount(table);
+    }
+
+    // The score after a move that sends nothing home.
+    int32_t after(const PackedTable& table, const PackedLayout& layout, const PlayerMove& move) const
+    {
+        switch (move.kind) {
+            case MoveKind::ColumnToColumn: {
+                int32_t from = move.from;
+                int32_t to = move.to;
+                int32_t count = move.count;
+                int32_t left = table.length[from] - count;
+                const uint8_t* run = &table.cards[layout.start[from + 1] - count];
+                int32_t exposedRank = kFacts.rank[run[count - 1]];
+                // The run's cards cover a card below them where a lower rank lies there.
+                auto runCovering = [&](int32_t below) {
+                    return std::clamp(exposedRank + count - 1 - std::max(below, exposedRank - 1), 0, count);
+                };
+                // Of the run's cards, those its piles take next lie under one run, all but the last.
+                int32_t runOverNext = 0;
+                for (int32_t j = 0; j + 1 < count; ++j) runOverNext += isNext(table, run[j]) ? 1 : 0;
+                int32_t length = table.length[to];
+                const Prefix& source = prefix[first[from] + table.length[from]];
+                const Prefix& target = prefix[first[to] + length];
+                int32_t coveringNow = covering - source.covering + prefix[first[from] + left].covering;
+                int32_t overNextNow = overNext - source.overNext + prefix[first[from] + left].overNext + runOverNext;
+                if (length > 0) {
+                    coveringNow += runCovering(target.lowest);
+                    overNextNow += isNext(table, exposedCard(table, layout, to)) ? 1 : 0;
+                }
+                return scoreOf(style, out, coveringNow, overNextNow, takenCells,
+                               emptyColumns + (left == 0 ? 1 : 0) - (length == 0 ? 1 : 0));
+            }
+            case MoveKind::ColumnToFreeCell: {
+                int32_t length = table.length[move.from];
+                const Prefix& before = prefix[first[move.from] + length];
+                const Prefix& now = prefix[first[move.from] + length - 1];
+                return scoreOf(style, out, covering - before.covering + now.covering, overNext - before.overNext + now.overNext,
+                               takenCells + 1, emptyColumns + (length == 1 ? 1 : 0));
+            }
+            case MoveKind::FreeCellToColumn: {
+                int32_t length = table.length[move.to];
+                if (length == 0) return scoreOf(style, out, covering, overNext, takenCells - 1, emptyColumns - 1);
+                bool covers = kFacts.rank[table.cells[move.from]] > prefix[first[move.to] + length].lowest;
+                bool overNextCard = isNext(table, exposedCard(table, layout, move.to));
+                return scoreOf(style, out, covering + (covers ? 1 : 0), overNext + (overNextCard ? 1 : 0), takenCells - 1,
+                               emptyColumns);
+            }
+            case MoveKind::ColumnToHomeCell:
+            case MoveKind::FreeCellToHomeCell: break;
+        }
+        return scoreOf(style, out, covering, overNext, takenCells, emptyColumns);  // never: home moves are scored on the table they make
+    }
+
+    // The score of a table made from this one where only the columns of the mask changed their part
+    // (with a home pile grown, the column of the card it takes next is among them).
+    int32_t afterChanges(const PackedTable& table, const uint8_t* start, uint32_t changed) const
+    {
+        int32_t empty = 0;
+        for (uint8_t length : table.length) empty += length == 0 ? 1 : 0;
+        int32_t coveringNow = covering;
+        int32_t overNextNow = overNext;
+        for (int32_t c = 0; c < rules::kColumns; ++c) {
+            if ((changed & (1u << c)) == 0) continue;
+            ColumnScore now = columnScore(table, &table.cards[start[c]], table.length[c]);
+            const Prefix& before = prefix[first[c] + columnLength(c)];
+            coveringNow += now.covering - before.covering;
+            overNextNow += now.overNext - before.overNext;
+        }
+        return scoreOf(style, rules::kDeckSize - homeCount(table), coveringNow, overNextNow, takenCellCount(table), empty);
+    }
+
+private:
+    static constexpr uint8_t kNoRank = 99;
+
+    // What the first cards of a column alone add to the score, and their lowest rank.
+    struct Prefix {
+        uint8_t covering;
+        uint8_t overNext;
+        uint8_t lowest;
+    };
+
+    static bool isNext(const PackedTable& table, uint8_t card) { return kFacts.rank[card] == table.home[kFacts.suit[card]]; }
+    int32_t columnLength(int32_t column) const { return first[column + 1] - first[column] - 1; }
+
+    const SearchStyle& style;
+    std::array<Prefix, rules::kDeckSize + rules::kColumns> prefix{};
+    std::array<uint8_t, rules::kColumns + 1> first{};
+    int32_t covering = 0;
+    int32_t overNext = 0;
+    int32_t takenCells = 0;
+    int32_t emptyColumns = 0;
+    int32_t out = 0;
+};
+
+// Moves away the cards above one card of a column (onto columns that take them, else into the first
+// empty free cell, else onto an empty column), then sends the card home (goal -1) or moves it, with
+// the run above it, onto the column goal. Answers false, with the table part-way, when it cannot.
+class Dig {
+public:
+    // The table and its layout, at rest when the automatic play has nothing to do on it.
+    Dig(PackedTable& table, const PackedLayout& layout, bool autoplay, bool atRest, std::vector<PlayerMove>& moves)
+        : table(table), layout(layout), autoplay(autoplay), atRest(atRest), moves(moves)
+    {
+    }
+
+    bool run(int32_t column, int32_t index, int32_t goal)
+    {
+        moves.clear();
+        const uint8_t card = table.cards[layout.start[column] + index];
+        const uint8_t parent = goal >= 0 ? exposedCard(table, layout, goal) : 0;
+        while (moves.size() < kLongestDig) {
+            if (table.length[column] <= index || table.cards[layout.start[column] + index] != card) {
+                // The automatic play took it home.
+                return goal < 0 && table.home[kFacts.suit[card]] > kFacts.rank[card];
+            }
+            if (goal >= 0 && (table.length[goal] == 0 || exposedCard(table, layout, goal) != parent)) return false;
+            int32_t above = table.length[column] - 1 - index;
+            PlayerMove move{};
+            if (goal < 0 && above == 0) {
+                move = PlayerMove{MoveKind::ColumnToHomeCell, narrow(column), 0, 1};
+            } else if (goal >= 0 && runCount(table, layout, column, goal) == above + 1) {
+                move = PlayerMove{MoveKind::ColumnToColumn, narrow(column), narrow(goal), narrow(above + 1)};
+            } else if (above == 0 || !clearing(column, goal, above, move)) {
+                return false;
+            }
+            make(move);
+            if ((move.to == goal && move.kind == MoveKind::ColumnToColumn) || isHomeMove(move)) return true;
+        }
+        return false;
+    }
+
+private:
+    // A move that takes cards off the column, none of them the card (above of them lie over it).
+    bool clearing(int32_t column, int32_t goal, int32_t above, PlayerMove& move) const
+    {
+        for (int32_t d = 0; d < rules::kColumns; ++d) {
+            if (d == column || d == goal || table.length[d] == 0) continue;
+            int32_t count = runCount(table, layout, column, d);
+            if (count > 0 && count <= above) {
+                move = PlayerMove{MoveKind::ColumnToColumn, narrow(column), narrow(d), narrow(count)};
+                return true;
+            }
+        }
+        if (layout.firstEmptyCell >= 0) {
+            move = PlayerMove{MoveKind::ColumnToFreeCell, narrow(column), narrow(layout.firstEmptyCell), 1};
+            return true;
+        }
+        if (layout.firstEmptyColumn >= 0) {
+            int32_t count = runCount(table, layout, column, layout.firstEmptyColumn);
+            if (count > 0 && count <= above) {
+                move = PlayerMove{MoveKind::ColumnToColumn, narrow(column), narrow(layout.firstEmptyColumn), narrow(count)};
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void make(const PlayerMove& move)
+    {
+        if (move.kind != MoveKind::FreeCellToColumn && move.kind != MoveKind::FreeCellToHomeCell) touched |= 1u << move.from;
+        if (move.kind == MoveKind::ColumnToColumn || move.kind == MoveKind::FreeCellToColumn) touched |= 1u << move.to;
+        bool mayGoHome = autoplay && (!atRest || isHomeMove(move) || uncoversSafeCard(table, layout, move));
+        applyPacked(table, layout.start.data(), move);
+        moves.push_back(move);
+        if (mayGoHome) {
+            autoplayPacked(table);
+            layout = PackedLayout(table);
+        } else if (isHomeMove(move)) {
+            layout = PackedLayout(table);
+        } else {
+            layout.afterMove(table, move);
+        }
+        atRest = true;
+    }
+
+public:
+    PackedTable& table;
+    PackedLayout layout;  // of the table as the moves left it
+    uint32_t touched = 0;  // the columns the moves took cards from or laid cards on
+
+private:
+    const bool autoplay;
+    bool atRest;
+    std::vector<PlayerMove>& moves;
+};
+
+// For each card, how many exposed cards would take it.
+struct Takers {
+    std::array<uint8_t, rules::kDeckSize + 1> count{};
+
+    Takers(const PackedTable& table, const PackedLayout& layout)
+    {
+        for (int32_t d = 0; d < rules::kColumns; ++d) {
+            if (table.length[d] == 0) continue;
+            uint8_t exposed = exposedCard(table, layout, d);
+            int32_t rank = kFacts.rank[exposed];
+            if (rank == 0) continue;
+            int32_t suit = kFacts.red[exposed] ? 0 : 1;
+            ++count[rules::cardCode(rank - 1, suit)];
+            ++count[rules::cardCode(rank - 1, suit + 2)];
+        }
+    }
+};
+
+// Whether the cards above one card of a column might be moved away: each run among them that no
+// exposed card of another column (nor of the goal) takes needs a free cell or an empty column of its own.
+bool mayDig(const PackedTable& table, const PackedLayout& layout, const Takers& takers, int32_t column, int32_t index,
+            int32_t goal)
+{
+    int32_t spaces = layout.emptyCells + layout.emptyColumns;
+    const uint8_t* cards = &table.cards[layout.start[column]];
+    const uint8_t own = cards[table.length[column] - 1];
+    const uint8_t goalCard = goal >= 0 ? exposedCard(table, layout, goal) : 0;
+    for (int32_t i = table.length[column] - 1; i > index;) {
+        int32_t head = i;
+        while (head - 1 > index && goesOn(cards[head], cards[head - 1])) --head;
+        int32_t takenBy = takers.count[cards[head]] - (goesOn(cards[head], own) ? 1 : 0) -
+                          (goal >= 0 && goesOn(cards[head], goalCard) ? 1 : 0);
+        if (takenBy <= 0 && --spaces < 0) return false;
+        i = head - 1;
+    }
+    return true;
+}
+
+// The positions still to expand, lowest priority first and, of equal ones, the newest: for each
+// priority a list threaded through the nodes, so that adding one costs next to nothing (most are never
+// taken). A node is in the list at most once at a time.
+class OpenList {
+public:
+    void push(int32_t priority, uint32_t node)
+    {
+        if (heads.empty()) base = priority - kSlack;
+        if (priority < base) {
+            int32_t grow = base - priority + kSlack;
+            heads.insert(heads.begin(), static_cast<size_t>(grow), kNone);
+            base -= grow;
+            lowest += static_cast<size_t>(grow);
+        }
+        size_t at = static_cast<size_t>(priority - base);
+        if (at >= heads.size()) heads.resize(at + kSlack, kNone);
+        if (node >= links.size()) links.resize(std::max<size_t>(node + 1, links.size() * 2), kNone);
+        links[node] = heads[at];
+        heads[at] = node;
+        lowest = std::min(lowest, at);
+        ++count;
+    }
+
+    uint32_t pop()
+    {
+        while (heads[lowest] == kNone) ++lowest;
+        uint32_t node = heads[lowest];
+        heads[lowest] = links[node];
+        --count;
+        return node;
+    }
+
+    bool empty() const { return count == 0; }
+
+private:
+    static constexpr int32_t kSlack = 256;
+    std::vector<uint32_t> heads;  // by priority from base
+    std::vector<uint32_t> links;  // by node: the next of the same priority
+    int32_t base = 0;
+    size_t lowest = SIZE_MAX;
+    size_t count = 0;
+};
+
 class Search {
 public:
-    Search(const Table& start, bool autoplay, const SearchLimits& limits, const std::atomic<bool>* cancel)
-        : start(start), autoplay(autoplay), limits(limits), cancel(cancel)
+    Search(const rules::Table& start, bool autoplay, const SearchLimits& limits, const SearchStyle& style,
+           const std::atomic<bool>* cancel)
+        : start(start), autoplay(autoplay), limits(limits), style(style), cancel(cancel)
     {
     }
 
@@ -133,123 +603,225 @@ public:
             answer.outcome = Outcome::Winnable;
             return answer;
         }
-        seen.insert(positionKey(start));
-        open.push({score(start), kRoot});
-        Table table;
+        PackedTable root = packTable(start);
+        PackedTable settled = root;
+        rootAtRest = !autoplay || autoplayPacked(settled) == 0;
+        seen.insert(packedKey(root));
+        nodes.push_back({kNone, 0, 0, 0, kNone});
+        tables.push_back(root);
+        nodes[0].table = 0;
+        open.push(0, 0);
         while (!open.empty()) {
             if (answer.iterations >= limits.iterations || seen.size() >= limits.states) return answer;
             if (cancel != nullptr && (answer.iterations & 255) == 0 && cancel->load(std::memory_order_relaxed)) {
                 return answer;
             }
-            uint32_t at = open.top().node;
-            open.pop();
+            uint32_t at = open.pop();
             ++answer.iterations;
-            rebuild(at, table);
-            std::optional<uint32_t> won = expand(at, table);
-            if (won) {
+            uint32_t won = expand(at);
+            if (won != kNone) {
                 answer.outcome = Outcome::Winnable;
-                answer.line = lineTo(*won);
+                answer.line = lineTo(won);
                 return answer;
             }
         }
-        answer.outcome = Outcome::Lost;
+        answer.outcome = leftOut ? Outcome::Unknown : Outcome::Lost;
+        exhausted = true;
         return answer;
     }
 
+    // Out of positions with some move the style leaves out untried.
+    bool ranOutPartly() const { return exhausted && leftOut; }
+
 private:
-    struct Entry {
-        int32_t score;
-        uint32_t node;
-        // The lowest score first; of equal ones the newest, which keeps the search going deep.
-        bool operator<(const Entry& other) const
-        {
-            if (score != other.score) return score > other.score;
-            return node + 1 < other.node + 1;
-        }
+    struct Node {
+        uint32_t parent;
+        uint32_t movesFrom;  // in the pool
+        uint32_t moveCount;
+        uint32_t depth;      // moves from the start
+        uint32_t table;      // in tables, once expanded
+        bool quiet = false;  // one move that sent nothing home
     };
 
-    // The table of a node: from the node expanded just before when it is its parent, else replayed
-    // from the start.
-    void rebuild(uint32_t at, Table& table)
+
+    // The node's table: its parent's, with its moves made.
+    PackedTable tableOf(uint32_t at) const
     {
-        if (at == kRoot) {
-            table = start;
-        } else if (nodes[at].parent == lastExpanded) {
-            table = lastTable;
-            replay(nodes[at], table);
-        } else {
-            path.clear();
-            for (uint32_t n = at; n != kRoot; n = nodes[n].parent) path.push_back(n);
-            table = start;
-            for (auto n = path.rbegin(); n != path.rend(); ++n) replay(nodes[*n], table);
+        const Node& node = nodes[at];
+        if (node.table != kNone) return tables[node.table];
+        PackedTable table = tables[nodes[node.parent].table];
+        for (uint32_t k = 0; k < node.moveCount; ++k) {
+            applyPacked(table, pool[node.movesFrom + k]);
+            if (autoplay && !node.quiet) autoplayPacked(table);
         }
-        lastExpanded = at;
-        lastTable = table;
+        return table;
     }
 
-    void replay(const Node& node, Table& table) const
+    // Remembers a new position with its score and queues it.
+    void push(uint32_t parent, const PlayerMove* moves, size_t count, int32_t value, bool several)
     {
-        rules::applyMove(table, node.move);
-        for (uint32_t i = 0; i < node.automaticCount; ++i) rules::applyMove(table, automatic[node.automaticFrom + i]);
+        uint32_t index = static_cast<uint32_t>(nodes.size());
+        nodes.push_back({parent, static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(count),
+                         nodes[parent].depth + static_cast<uint32_t>(count), kNone});
+        pool.insert(pool.end(), moves, moves + count);
+        int32_t priority = 16 * value + style.depth * static_cast<int32_t>(nodes[index].depth) - (several ? style.severalCards : 0);
+        open.push(priority, index);
     }
 
-    std::optional<uint32_t> expand(uint32_t at, const Table& table)
+    // The columns of a table made from the one expanded whose parts of the key and score may differ:
+    // those the moves touched, those the automatic play took cards from, and, where a home pile grew,
+    // the one that holds the card it takes next now.
+    static uint32_t changedColumns(const PackedTable& before, const PackedTable& after, uint32_t touched,
+                                   const CardPlaces& places)
     {
-        std::optional<uint32_t> won;
-        forEachMove(table, [&](const PlayerMove& move) {
-            if (won) return;
-            Table next = table;
-            rules::applyMove(next, move);
-            size_t poolSize = automatic.size();
-            if (autoplay) {
-                while (std::optional<PlayerMove> home = rules::nextAutoplayMove(next)) {
-                    rules::applyMove(next, *home);
-                    automatic.push_back(*home);
+        uint32_t changed = touched;
+        for (int32_t c = 0; c < rules::kColumns; ++c) changed |= after.length[c] != before.length[c] ? 1u << c : 0;
+        for (int32_t suit = 0; suit < 4; ++suit) {
+            if (after.home[suit] == before.home[suit] || after.home[suit] == rules::kPileSizeWhenWon) continue;
+            int32_t column = places.column[rules::cardCode(after.home[suit], suit)];
+            if (column >= 0) changed |= 1u << column;
+        }
+        return changed;
+    }
+
+    // Remembers a new position the moves made from the table expanded, unless seen; answers the node
+    // when it wins.
+    uint32_t addMade(uint32_t parent, const PlayerMove* moves, size_t count, const PackedTable& next, uint32_t changed,
+                     const Hashed& hashed, const ScoreParts& parts, bool several)
+    {
+        std::array<uint8_t, rules::kColumns + 1> start{};
+        for (int32_t c = 0; c < rules::kColumns; ++c) start[c + 1] = static_cast<uint8_t>(start[c] + next.length[c]);
+        if (!seen.insert(hashed.keyOf(next, start.data(), changed))) return kNone;
+        if (isWon(next)) {
+            nodes.push_back({parent, static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(count), 0, kNone});
+            pool.insert(pool.end(), moves, moves + count);
+            return static_cast<uint32_t>(nodes.size() - 1);
+        }
+        push(parent, moves, count, parts.afterChanges(next, start.data(), changed), several);
+        return kNone;
+    }
+
+    uint32_t expand(uint32_t at)
+    {
+        const PackedTable table = tableOf(at);
+        if (nodes[at].table == kNone) {
+            nodes[at].table = static_cast<uint32_t>(tables.size());
+            tables.push_back(table);
+        }
+        const PackedLayout layout(table);
+        Hashed hashed;
+        CardPlaces places;
+        const ScoreParts parts(table, layout, style, hashed, places);
+        const bool atRest = at != 0 || rootAtRest;
+        uint32_t won = kNone;
+        leftOut |= forEachMove(table, layout, places, style, [&](const PlayerMove& move) {
+            if (won != kNone) return;
+            if (!isHomeMove(move) && !(autoplay && (!atRest || uncoversSafeCard(table, layout, move)))) {
+                // Nothing goes home: the move is judged without being made.
+                if (seen.insert(hashed.keyAfter(table, layout, move))) {
+                    push(at, &move, 1, parts.after(table, layout, move), false);
+                    nodes.back().quiet = true;
                 }
-            }
-            if (!seen.insert(positionKey(next))) {
-                automatic.resize(poolSize);
                 return;
             }
-            nodes.push_back({at, move, static_cast<uint32_t>(poolSize), static_cast<uint16_t>(automatic.size() - poolSize)});
-            uint32_t index = static_cast<uint32_t>(nodes.size() - 1);
-            if (rules::isWon(next)) {
-                won = index;
-                return;
-            }
-            open.push({score(next), index});
+            PackedTable next = table;
+            applyPacked(next, layout.start.data(), move);
+            if (autoplay) autoplayPacked(next);
+            uint32_t touched = move.kind == MoveKind::FreeCellToColumn || move.kind == MoveKind::FreeCellToHomeCell ? 0 : 1u << move.from;
+            if (move.kind == MoveKind::ColumnToColumn || move.kind == MoveKind::FreeCellToColumn) touched |= 1u << move.to;
+            won = addMade(at, &move, 1, next, changedColumns(table, next, touched, places), hashed, parts, false);
         });
+        if (won == kNone) won = digs(at, table, layout, places, hashed, parts, atRest);
         return won;
     }
 
+    // The moves of several cards: each suit's next card dug out and sent home, and each card that an
+    // exposed card would take dug out and moved there with the run above it.
+    uint32_t digs(uint32_t at, const PackedTable& table, const PackedLayout& layout, const CardPlaces& places,
+                  const Hashed& hashed, const ScoreParts& parts, bool atRest)
+    {
+        const auto& column = places.column;
+        const auto& index = places.index;
+        const Takers takers(table, layout);
+        uint32_t won = kNone;
+        auto tryDig = [&](uint8_t card, int32_t goal) {
+            // An exposed card has nothing to dig out.
+            if (won != kNone || column[card] < 0 || index[card] + 1 == table.length[column[card]]) return;
+            // A card heading the run at its column's end moves there in one move of its own.
+            if (goal >= 0 && table.length[column[card]] - index[card] <= layout.run[column[card]]) return;
+            if (goal >= 0 && table.length[column[card]] - 1 - index[card] > style.deepestUnderCard) return;
+            if (!mayDig(table, layout, takers, column[card], index[card], goal)) return;
+            PackedTable next = table;
+            Dig dig(next, layout, autoplay, atRest, digMoves);
+            if (!dig.run(column[card], index[card], goal) || digMoves.size() < 2) return;
+            won = addMade(at, digMoves.data(), digMoves.size(), next, changedColumns(table, next, dig.touched, places),
+                          hashed, parts, true);
+        };
+        for (int32_t suit = 0; suit < 4; ++suit) {
+            if (table.home[suit] < rules::kPileSizeWhenWon) tryDig(rules::cardCode(table.home[suit], suit), -1);
+        }
+        for (int32_t d = 0; d < rules::kColumns; ++d) {
+            if (table.length[d] == 0) continue;
+            uint8_t parent = exposedCard(table, layout, d);
+            int32_t rank = rules::rankOf(parent);
+            if (rank == 0) continue;
+            // The two cards of the other colour one rank below.
+            int32_t first = rules::isRedCard(parent) ? 0 : 1;
+            tryDig(rules::cardCode(rank - 1, first), d);
+            tryDig(rules::cardCode(rank - 1, first + 2), d);
+        }
+        return won;
+    }
+
+    // The moves to the node as this game's line, with the automatic play after each.
     Line lineTo(uint32_t node) const
     {
         std::vector<uint32_t> chain;
-        for (uint32_t n = node; n != kRoot; n = nodes[n].parent) chain.push_back(n);
-        Line line;
-        Table table = start;
-        for (auto n = chain.rbegin(); n != chain.rend(); ++n) playMove(table, nodes[*n].move, autoplay, line);
-        return line;
+        for (uint32_t n = node; n != 0; n = nodes[n].parent) chain.push_back(n);
+        std::vector<PlayerMove> moves;
+        for (auto n = chain.rbegin(); n != chain.rend(); ++n) {
+            moves.insert(moves.end(), pool.begin() + nodes[*n].movesFrom, pool.begin() + nodes[*n].movesFrom + nodes[*n].moveCount);
+        }
+        return packedLine(start, autoplay, moves);
     }
 
-    const Table start;
+    const rules::Table start;
     const bool autoplay;
     const SearchLimits limits;
+    const SearchStyle style;
     const std::atomic<bool>* cancel;
+    bool rootAtRest = true;
+    bool exhausted = false;
+    bool leftOut = false;
     std::vector<Node> nodes;
-    std::vector<PlayerMove> automatic;
-    std::priority_queue<Entry> open;
-    PositionSet seen;
-    uint32_t lastExpanded = kRoot - 1;
-    Table lastTable;
-    std::vector<uint32_t> path;
+    std::vector<PlayerMove> pool;
+    std::vector<PackedTable> tables;
+    OpenList open;
+    PositionSet seen{1 << 10};
+    std::vector<PlayerMove> digMoves;
 };
 
 }  // namespace
 
+Answer searchOwnStyled(const rules::Table& start, bool autoplay, const SearchLimits& limits, const SearchStyle& style,
+                       const std::atomic<bool>* cancel)
+{
+    return Search(start, autoplay, limits, style, cancel).run();
+}
+
 Answer searchOwn(const rules::Table& start, bool autoplay, const SearchLimits& limits, const std::atomic<bool>* cancel)
 {
-    return Search(start, autoplay, limits, cancel).run();
+    Search guided(start, autoplay, limits, SearchStyle{}, cancel);
+    Answer answer = guided.run();
+    if (!guided.ranOutPartly()) return answer;
+    // Out of positions with some moves left untried: the search that tries them all decides.
+    SearchLimits rest{limits.iterations - std::min(limits.iterations, answer.iterations), limits.states};
+    SearchStyle every;
+    every.pruneRunSplits = false;
+    every.cellMoves = true;
+    Answer complete = searchOwnStyled(start, autoplay, rest, every, cancel);
+    complete.iterations += answer.iterations;
+    return complete;
 }
 
 }  // namespace assist

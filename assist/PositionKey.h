@@ -24,7 +24,7 @@ PositionKey positionKey(const rules::Table& table);
 // An open-addressing set of keys that grows by doubling; answers whether a key was new.
 class PositionSet {
 public:
-    explicit PositionSet(size_t initialCapacity = 1 << 16);
+    explicit PositionSet(size_t initialCapacity = 1 << 12);
     bool insert(const PositionKey& key);
     size_t size() const { return count; }
     void clear();

@@ -2,6 +2,7 @@
 // Putting the searches together.
 #include "assist/PositionSolver.h"
 
+#include "assist/LineShortening.h"
 #include "assist/LineTranslation.h"
 #include "assist/OwnSearch.h"
 
@@ -22,40 +23,55 @@ SolveSettings SolveSettings::commandLine()
 {
     SolveSettings settings;
     // Every deal from 0 to 999999 is answered within these (the hardest one lost, proved by our own
-    // search after 719,000 positions).
-    settings.thorough = SearchLimits{1500000, 3000000};
+    // search after 737,000 positions).
+    settings.own = SearchLimits{1500000, 4000000};
     return settings;
 }
 
 PositionSolver::PositionSolver(SolveSettings settings)
-    : settings(settings), runMoves(std::make_unique<LibrarySolver>(kRunPreset)),
-      singleCards(std::make_unique<LibrarySolver>(kSingleCardPreset))
+    : settings(settings)
 {
+}
+
+LibrarySolver& PositionSolver::library(std::unique_ptr<LibrarySolver>& solver, const char* preset)
+{
+    // Made when first needed: most positions never need the library.
+    if (!solver) solver = std::make_unique<LibrarySolver>(preset);
+    return *solver;
 }
 
 PositionSolver::~PositionSolver() = default;
 
 Answer PositionSolver::solve(const rules::Table& table, bool autoplay, const std::atomic<bool>* cancel)
 {
-    Answer answer = searchOwn(table, autoplay, settings.quick, cancel);
+    Answer answer = searchOwn(table, autoplay, settings.own, cancel);
     uint64_t spent = answer.iterations;
     auto done = [&](Answer found) {
-        found.iterations += spent;
+        found.iterations = spent;
+        if (found.outcome != Outcome::Winnable) return found;
+        // The one replay on the rules core of what the packed tables made.
+        Line shortened = shortenLine(table, autoplay, found.line);
+        if (lineWins(table, autoplay, shortened)) {
+            found.line = std::move(shortened);
+        } else if (!lineWins(table, autoplay, found.line)) {
+            found.outcome = Outcome::Unknown;  // never: the packed moves are the rules core's
+            found.line.clear();
+        }
         return found;
     };
-    if (answer.outcome != Outcome::Unknown || cancelled(cancel)) return answer;
+    if (answer.outcome != Outcome::Unknown || cancelled(cancel)) return done(answer);
 
     // The run preset's "unsolvable" proves nothing here: it does not try every single-card move.
-    LibraryResult found = runMoves->solve(table, settings.runs.iterations, settings.runs.states, cancel);
+    LibraryResult found = library(runMoves, kRunPreset).solve(table, settings.runs.iterations, settings.runs.states, cancel);
     spent += found.iterations;
     if (cancelled(cancel)) return Answer{};
     if (found.outcome == LibraryOutcome::Solved) {
         answer = fromLibraryLine(table, autoplay, found, cancel);
-        if (answer.outcome == Outcome::Winnable || cancelled(cancel)) return done(answer);
         spent += answer.iterations;
+        if (answer.outcome == Outcome::Winnable || cancelled(cancel)) return done(answer);
     }
 
-    found = singleCards->solve(table, settings.single.iterations, settings.single.states, cancel);
+    found = library(singleCards, kSingleCardPreset).solve(table, settings.single.iterations, settings.single.states, cancel);
     spent += found.iterations;
     if (cancelled(cancel)) return Answer{};
     if (found.outcome == LibraryOutcome::Unsolvable) {
@@ -66,10 +82,10 @@ Answer PositionSolver::solve(const rules::Table& table, bool autoplay, const std
     }
     if (found.outcome == LibraryOutcome::Solved) {
         answer = fromLibraryLine(table, autoplay, found, cancel);
-        if (answer.outcome == Outcome::Winnable || cancelled(cancel)) return done(answer);
         spent += answer.iterations;
+        if (answer.outcome == Outcome::Winnable || cancelled(cancel)) return done(answer);
     }
-    return done(searchOwn(table, autoplay, settings.thorough, cancel));
+    return done(Answer{});
 }
 
 Answer PositionSolver::fromLibraryLine(const rules::Table& start, bool autoplay, const LibraryResult& found,

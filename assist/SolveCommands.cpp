@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -112,8 +113,8 @@ public:
             if (index >= results.size()) return;
             auto start = std::chrono::steady_clock::now();
             rules::Table table = rules::dealtTable(first + static_cast<int32_t>(index));
+            // A winnable answer's line has been replayed on the rules core.
             Answer answer = solver.solve(table, kAutoplay);
-            if (answer.outcome == Outcome::Winnable && !lineWins(table, kAutoplay, answer.line)) answer.outcome = Outcome::Unknown;
             double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             std::lock_guard<std::mutex> lock(mutex);
             results[index] = DealResult{answer.outcome, answer.outcome == Outcome::Winnable ? answer.line.size() : 0, ms};
@@ -146,28 +147,64 @@ int solveDealCommand(int32_t gameNumber)
     return solveAndPrint(rules::dealtTable(gameNumber), "deal " + std::to_string(gameNumber));
 }
 
-int solveBoardCommand(const std::string& path)
+namespace {
+
+// A file name as a message shows it: control bytes as \xNN, so that no name can garble the terminal.
+std::string shownName(const std::string& path)
+{
+    std::string shown;
+    for (unsigned char c : path) {
+        if (c >= 0x20 && c != 0x7F) {
+            shown += static_cast<char>(c);
+            continue;
+        }
+        const char* digits = "0123456789abcdef";
+        shown += "\\x";
+        shown += digits[c >> 4];
+        shown += digits[c & 15];
+    }
+    return shown;
+}
+
+// Up to one byte more than a board file may hold, from the file or standard input ("-").
+std::optional<std::string> readBoardFile(const std::string& path)
 {
     std::error_code ec;
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path, ec)) {
-        std::fprintf(stderr, "freecell: cannot read the board file %s\n", path.c_str());
-        return kExitBadInput;
+    std::ifstream file;
+    if (path != "-") {
+        if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+        file.open(path, std::ios::binary);
+        if (!file) return std::nullopt;
     }
+    std::istream& in = path == "-" ? std::cin : file;
     // A board is a few hundred bytes: a huge file is not read into memory.
     std::string text(kLargestBoardFile + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<size_t>(in.gcount()));
-    if (text.size() > kLargestBoardFile) {
-        std::fprintf(stderr, "freecell: %s: too large for a board file\n", path.c_str());
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+int solveBoardCommand(const std::string& path)
+{
+    const std::string name = path == "-" ? "standard input" : shownName(path);
+    std::optional<std::string> text = readBoardFile(path);
+    if (!text) {
+        std::fprintf(stderr, "freecell: cannot read the board file %s\n", name.c_str());
         return kExitBadInput;
     }
-    BoardReading reading = readBoardText(text);
+    if (text->size() > kLargestBoardFile) {
+        std::fprintf(stderr, "freecell: %s: too large for a board file (at most 64 KB)\n", name.c_str());
+        return kExitBadInput;
+    }
+    BoardReading reading = readBoardText(*text);
     if (!reading.table) {
-        std::fprintf(stderr, "freecell: %s: %s\n", path.c_str(), reading.fault.c_str());
+        std::fprintf(stderr, "freecell: %s: %s\n", name.c_str(), reading.fault.c_str());
         return kExitBadInput;
     }
-    return solveAndPrint(*reading.table, "the board " + path);
+    return solveAndPrint(*reading.table, "the board " + name);
 }
 
 int solveRangeCommand(int32_t first, int32_t last, int32_t jobs)
@@ -196,8 +233,9 @@ int solveRangeCommand(int32_t first, int32_t last, int32_t jobs)
     progress.finish();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     double rate = static_cast<double>(run.size()) / std::max(seconds, 1e-9);
-    std::printf("deals %d-%d: %zu winnable, %zu lost, %zu unknown in %.1f s on %d thread%s (%.*f deals/s)\n", first, last,
-                counts[0], counts[1], counts[2], seconds, threads, threads == 1 ? "" : "s", rate < 10 ? 1 : 0, rate);
+    std::printf("deals %d-%d: %zu winnable, %zu lost, %zu unknown in %.*f s on %d thread%s (%.*f deals/s)\n", first, last,
+                counts[0], counts[1], counts[2], seconds < 10 ? 2 : 1, seconds, threads, threads == 1 ? "" : "s",
+                rate < 10 ? 1 : 0, rate);
     std::fflush(stdout);
     if (counts[2] > 0) return kExitUnknown;
     return counts[1] > 0 ? kExitLost : kExitWinnable;

@@ -24,16 +24,6 @@ bool sameState(const PanelGame& a, const PanelGame& b)
     return samePlace(a.cursor, b.cursor) && a.played.table == b.played.table && a.played.moves == b.played.moves;
 }
 
-// The first move of the line that the player makes (the line starts with one: the automatic play
-// only follows a move).
-std::optional<rules::PlayerMove> firstPlayerMove(const Line& line)
-{
-    for (const LineMove& move : line) {
-        if (!move.automatic) return move.move;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<GameVerdict> SolverPanel::verdictNow()
@@ -114,7 +104,7 @@ std::optional<std::string> SolverPanel::solveStep()
             return std::nullopt;
         }
         // The next move the player makes; the automatic play makes the others itself.
-        while (solvingNext < solvingLine.size() && solvingLine[solvingNext].automatic) ++solvingNext;
+        while (solvingNext < solvingLine.size() && isHome(game.played.table, solvingLine[solvingNext].card)) ++solvingNext;
         if (solvingNext >= solvingLine.size()) {
             stop();
             return std::nullopt;
@@ -137,7 +127,10 @@ std::optional<std::string> SolverPanel::solveStep()
 void SolverPanel::pressHint()
 {
     std::optional<GameVerdict> verdict = verdictNow();
-    if (verdict && verdict->answer.outcome == Outcome::Winnable) hint = firstPlayerMove(verdict->answer.line);
+    // The held line's next move from the position now.
+    if (verdict && verdict->answer.outcome == Outcome::Winnable && !verdict->answer.line.empty()) {
+        hint = verdict->answer.line.front().move;
+    }
 }
 
 void SolverPanel::pressSolve()

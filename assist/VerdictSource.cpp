@@ -13,7 +13,6 @@ bool sameGame(const rules::PlayedGame& a, const rules::PlayedGame& b)
 void VerdictOnRequest::submit(const rules::PlayedGame& game)
 {
     if (latest && sameGame(*latest, game)) return;
-    if (latest && latest->gameNumber != game.gameNumber) memory = VerdictMemory();
     latest = game;
     judged.reset();
 }
@@ -21,7 +20,7 @@ void VerdictOnRequest::submit(const rules::PlayedGame& game)
 std::optional<GameVerdict> VerdictOnRequest::verdict()
 {
     if (!latest) return std::nullopt;
-    if (!judged) judged = judgeGame(*latest, solver, nullptr, &memory);
+    if (!judged) judged = judge.judge(*latest);
     return judged;
 }
 

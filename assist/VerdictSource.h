@@ -31,8 +31,7 @@ public:
 private:
     std::optional<rules::PlayedGame> latest;
     std::optional<GameVerdict> judged;
-    PositionSolver solver;
-    VerdictMemory memory;
+    GameJudge judge;
 };
 
 bool sameGame(const rules::PlayedGame& a, const rules::PlayedGame& b);

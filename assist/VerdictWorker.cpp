@@ -2,6 +2,8 @@
 // The worker thread of the live verdict.
 #include "assist/VerdictWorker.h"
 
+#include <algorithm>
+
 namespace assist {
 
 VerdictWorker::VerdictWorker(SolveSettings settings) : settings(settings), worker([this] { run(); }) {}
@@ -25,7 +27,9 @@ void VerdictWorker::submit(const rules::PlayedGame& game)
         latest = game;
         pending = game;
         ++generation;
-        cancel = true;
+        // What is held after a move depends on what was held before it: a game that goes on from the
+        // one being judged needs that judging finished, any other makes it pointless.
+        if (!judging || !continues(game, *judging)) cancel = true;
     }
     wake.notify_one();
 }
@@ -43,11 +47,16 @@ bool VerdictWorker::thinking()
     return generation != 0 && resultGeneration != generation;
 }
 
+bool VerdictWorker::continues(const rules::PlayedGame& later, const rules::PlayedGame& earlier)
+{
+    return later.gameNumber == earlier.gameNumber && later.autoplay == earlier.autoplay && later.dealt == earlier.dealt &&
+           later.moves.size() >= earlier.moves.size() &&
+           std::equal(earlier.moves.begin(), earlier.moves.end(), later.moves.begin());
+}
+
 void VerdictWorker::run()
 {
-    PositionSolver solver(settings);
-    VerdictMemory memory;
-    int32_t memoryGame = -1;
+    GameJudge judge(settings);
     for (;;) {
         rules::PlayedGame game;
         uint64_t taken = 0;
@@ -59,14 +68,11 @@ void VerdictWorker::run()
             pending.reset();
             taken = generation;
             cancel = false;
+            judging = game;
         }
-        if (game.gameNumber != memoryGame) {
-            // What was known of another deal's positions will not be asked again.
-            memory = VerdictMemory();
-            memoryGame = game.gameNumber;
-        }
-        GameVerdict judged = judgeGame(game, solver, &cancel, &memory);
+        GameVerdict judged = judge.judge(game, &cancel);
         std::lock_guard<std::mutex> lock(mutex);
+        judging.reset();
         if (taken != generation) {
             ++cancelledSearches;
             continue;

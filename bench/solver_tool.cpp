@@ -6,8 +6,17 @@
 //   latency DEALS...: plays each deal as a player might (the solver's hint most of the time, another
 //     legal move now and then, from a fixed seed) and prints the time to the verdict after each move;
 //   frames: runs the game in this process on the scripted backend, a cursor key each frame, and prints
-//     the time each frame's work takes, with the live verdict's worker idle and then searching.
+//     the time each frame's work takes, with the live verdict's worker idle and then searching;
+//   follow A B: plays each deal of A to B by the hints alone (the held line's next move, the automatic
+//     play after each), and prints how many winnable deals that wins and in how many hints;
+//   lines A B: the player's moves a line over the deals, as our own search finds the lines and once
+//     they are shortened (median and 90th percentile);
+//   library PRESET A B J [check]: Freecell Solver alone in this process, J threads each with an instance
+//     of the preset (this game's table: eight columns, four free cells, runs by alternate colour, any
+//     card into an empty column), solving the same deals without limits; prints how many it solved
+//     and, with check, how many of its lines this game's rules accept as they are.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +24,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <filesystem>
@@ -23,7 +33,11 @@
 #include "app/MainLoop.h"
 #include "app/Shell.h"
 #include "app/StartUp.h"
+#include "assist/GameVerdict.h"
+#include "assist/LibrarySolver.h"
+#include "assist/LineShortening.h"
 #include "assist/Notation.h"
+#include "assist/OwnSearch.h"
 #include "assist/PositionSolver.h"
 #include "assist/VerdictWorker.h"
 #include "game/GameController.h"
@@ -172,6 +186,124 @@ int frames()
     return 0;
 }
 
+// The game after a move, as the history keeps it: the move, then each card the automatic play sends home.
+void makeMove(rules::PlayedGame& game, const rules::PlayerMove& move)
+{
+    rules::applyMove(game.table, move);
+    game.moves.push_back(move);
+    if (!game.autoplay) return;
+    for (const rules::PlayerMove& automatic : rules::runAutoplay(game.table)) game.moves.push_back(automatic);
+}
+
+int follow(int32_t first, int32_t last)
+{
+    int32_t winnable = 0;
+    int32_t won = 0;
+    int32_t asLong = 0;  // won in as many hints as the line at the deal has moves
+    size_t hintsGiven = 0;
+    auto start = std::chrono::steady_clock::now();
+    for (int32_t deal = first; deal <= last; ++deal) {
+        assist::GameJudge judge;
+        rules::PlayedGame game;
+        game.table = rules::dealtTable(deal);
+        game.gameNumber = deal;
+        game.dealt = true;
+        assist::GameVerdict verdict = judge.judge(game);
+        if (verdict.answer.outcome != assist::Outcome::Winnable) continue;
+        ++winnable;
+        size_t lineMoves = assist::playerMoveCount(verdict.answer.line);
+        size_t hints = 0;
+        while (!rules::isWon(game.table) && verdict.answer.outcome == assist::Outcome::Winnable &&
+               !verdict.answer.line.empty() && hints <= lineMoves) {
+            makeMove(game, verdict.answer.line.front().move);
+            ++hints;
+            verdict = judge.judge(game);
+        }
+        hintsGiven += hints;
+        if (!rules::isWon(game.table)) continue;
+        ++won;
+        asLong += hints == lineMoves ? 1 : 0;
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("follow the hints, deals %d-%d: %d of %d winnable deals won, %d of them in as many hints as the line "
+                "at the deal has moves (%zu hints, %.1f s)\n",
+                first, last, won, winnable, asLong, hintsGiven, seconds);
+    return won == winnable ? 0 : 1;
+}
+
+std::string percentiles(std::vector<size_t> counts)
+{
+    std::sort(counts.begin(), counts.end());
+    if (counts.empty()) return "none";
+    return "median " + std::to_string(counts[counts.size() / 2]) + ", 90th percentile " +
+           std::to_string(counts[counts.size() * 9 / 10]);
+}
+
+int lines(int32_t first, int32_t last)
+{
+    std::vector<size_t> found;
+    std::vector<size_t> shortened;
+    for (int32_t deal = first; deal <= last; ++deal) {
+        rules::Table table = rules::dealtTable(deal);
+        assist::Answer answer = assist::searchOwn(table, true, assist::SolveSettings::commandLine().own);
+        if (answer.outcome != assist::Outcome::Winnable) continue;
+        found.push_back(assist::playerMoveCount(answer.line));
+        shortened.push_back(assist::playerMoveCount(assist::shortenLine(table, true, answer.line)));
+    }
+    std::printf("player's moves a line, deals %d-%d (%zu lines): as found %s; shortened %s\n", first, last, found.size(),
+                percentiles(found).c_str(), percentiles(shortened).c_str());
+    return 0;
+}
+
+// The library's move in standard notation (its free cell to free cell moves have none: no move of this
+// game's).
+std::string libraryNotation(const assist::LibraryMove& move)
+{
+    using Kind = assist::LibraryMove::Kind;
+    auto column = [](int32_t index) { return std::string(1, static_cast<char>('1' + index)); };
+    auto cell = [](int32_t index) { return std::string(1, static_cast<char>('a' + index)); };
+    switch (move.kind) {
+        case Kind::ColumnToColumn: return column(move.from) + column(move.to);
+        case Kind::ColumnToFreeCell: return column(move.from) + cell(move.to);
+        case Kind::FreeCellToColumn: return cell(move.from) + column(move.to);
+        case Kind::ColumnToHome: return column(move.from) + "h";
+        case Kind::FreeCellToHome: return cell(move.from) + "h";
+        case Kind::FreeCellToFreeCell:
+        case Kind::Other: break;
+    }
+    return "?";
+}
+
+int library(const std::string& preset, int32_t first, int32_t last, int32_t threads, bool checkLines)
+{
+    std::atomic<int32_t> next{first};
+    std::atomic<int32_t> solved{0};
+    std::atomic<int32_t> accepted{0};
+    std::atomic<int32_t> notSolved{0};
+    auto work = [&] {
+        assist::LibrarySolver solver(preset);
+        for (int32_t deal = next++; deal <= last; deal = next++) {
+            assist::LibraryResult result = solver.solve(rules::dealtTable(deal), UINT64_MAX / 2, UINT64_MAX / 2);
+            if (result.outcome != assist::LibraryOutcome::Solved) {
+                ++notSolved;
+                continue;
+            }
+            ++solved;
+            if (!checkLines) continue;
+            std::vector<std::string> moves;
+            for (const assist::LibraryMove& move : result.moves) moves.push_back(libraryNotation(move));
+            accepted += lineWins(deal, moves, true) ? 1 : 0;
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int32_t i = 0; i < threads; ++i) pool.emplace_back(work);
+    for (std::thread& thread : pool) thread.join();
+    std::printf("%s: %d of %d deals solved, %d not", preset.c_str(), solved.load(), last - first + 1, notSolved.load());
+    if (checkLines) std::printf("; %d of its lines this game accepts as they are", accepted.load());
+    std::printf("\n");
+    return notSolved.load() == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -179,11 +311,20 @@ int main(int argc, char** argv)
     std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "check-lines") return checkLines();
     if (mode == "frames") return frames();
+    if (mode == "library" && (argc == 6 || (argc == 7 && std::string(argv[6]) == "check"))) {
+        return library(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), argc == 7);
+    }
+    if ((mode == "follow" || mode == "lines") && argc == 4) {
+        int32_t first = std::atoi(argv[2]);
+        int32_t last = std::atoi(argv[3]);
+        return mode == "follow" ? follow(first, last) : lines(first, last);
+    }
     if (mode == "latency" && argc > 2) {
         std::vector<int32_t> deals;
         for (int i = 2; i < argc; ++i) deals.push_back(std::atoi(argv[i]));
         return latency(deals);
     }
-    std::fprintf(stderr, "usage: solver_tool check-lines < lines | solver_tool latency DEAL... | solver_tool frames\n");
+    std::fprintf(stderr, "usage: solver_tool check-lines < lines | solver_tool latency DEAL... | solver_tool frames | "
+                         "solver_tool follow A B | solver_tool lines A B | solver_tool library PRESET A B J [check]\n");
     return 2;
 }

@@ -89,12 +89,19 @@ TEST(SolveCommand, BoardFilesAreSolvedOrTheirFaultNamed)
     std::ofstream(run.path("huge.txt")) << std::string(100000, '#');
     testing_support::RunResult huge = run.command("--solve-board '" + run.path("huge.txt") + "'");
     EXPECT_EQ(huge.status, 2);
-    EXPECT_EQ(huge.errors, "freecell: " + run.path("huge.txt") + ": too large for a board file\n");
+    EXPECT_EQ(huge.errors, "freecell: " + run.path("huge.txt") + ": too large for a board file (at most 64 KB)\n");
 
     std::ofstream(path, std::ios::trunc) << "Foundations: H-K C-K D-J S-K\nFreecells: KD\n: QD\n";
     testing_support::RunResult easy = run.command("--solve-board '" + path + "'");
     EXPECT_EQ(easy.status, 0) << easy.errors;
     EXPECT_EQ(easy.output, "1h\nah\n");
+    // "-" reads the board from standard input, as --script - reads the script.
+    testing_support::RunResult piped = run.command("--solve-board - < '" + path + "'");
+    EXPECT_EQ(piped.status, 0) << piped.errors;
+    EXPECT_EQ(piped.output, "1h\nah\n");
+    testing_support::RunResult pipedBad = run.command("--solve-board - < /dev/null");
+    EXPECT_EQ(pipedBad.status, 2);
+    EXPECT_EQ(pipedBad.errors, "freecell: standard input: no columns: a board needs a line for each column\n");
 
     // The free cells full of black cards over black columns: not one move.
     std::ofstream(path, std::ios::trunc) << "Freecells: 9S 9C 8S 8C\n"
@@ -105,6 +112,23 @@ TEST(SolveCommand, BoardFilesAreSolvedOrTheirFaultNamed)
     EXPECT_EQ(dead.status, 1);
     EXPECT_TRUE(dead.output.empty());
     EXPECT_EQ(dead.errors, "freecell: the board " + path + " is not winnable\n");
+}
+
+TEST(SolveCommand, AFaultShowsTheFilesOddBytesEscaped)
+{
+    HeadlessRun run;
+    // A NUL that once cut the message short, and an escape that reached the terminal as it was.
+    const std::string cases[][2] = {
+        {std::string("Freecells: K\0S\n", 14), "line 1: 'K\\x00S' is not a card (as TH or 5S) nor - for an empty cell"},
+        {": AS \x1b[2J\n", "line 1: '\\x1b[2J' is not a card (as TH or 5S)"},
+        {"Foundations: H-\xc3\xa9\n", "line 1: 'H-\\xc3\\xa9' is not a foundation (a suit, a dash and the top rank, as H-5 or S-0)"},
+    };
+    for (const auto& [text, fault] : cases) {
+        std::ofstream(run.path("board.txt"), std::ios::binary | std::ios::trunc) << text;
+        testing_support::RunResult bad = run.command("--solve-board board.txt");
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_EQ(bad.errors, "freecell: board.txt: " + fault + "\n");
+    }
 }
 
 TEST(SolveCommand, ARangeIsSolvedInDealOrder)
@@ -146,6 +170,15 @@ TEST(SolveCommand, BadValuesAreRefused)
         {"--solve-range 1-x", "freecell: bad value 'x' for --solve-range (expected 0 to 999999)\n"},
         {"--solve-range 1-2 --jobs 0", "freecell: bad value '0' for --jobs (expected 1 to 1024)\n"},
         {"--jobs 2", "freecell: --jobs needs --solve-range\n"},
+        // Numbers are digits alone: no sign, as none of them is below 0.
+        {"--solve=+5", "freecell: bad value '+5' for --solve (expected 0 to 999999)\n"},
+        {"--print-deal -0", "freecell: bad value '-0' for --print-deal (expected 0 to 999999)\n"},
+        {"--solve ' 5'", "freecell: bad value ' 5' for --solve (expected 0 to 999999)\n"},
+        // Two tasks at once were answered by the first; the board was left unread without a word.
+        {"--solve 5 --solve-board board.txt",
+         "freecell: --solve, --solve-board and --solve-range each go alone (with --jobs for a range)\n"},
+        {"--solve-range 1-2 --print-deal 3",
+         "freecell: --solve, --solve-board and --solve-range each go alone (with --jobs for a range)\n"},
         {"--panel maybe", "freecell: bad value 'maybe' for --panel (expected on or off)\n"},
     };
     for (const Case& c : cases) {

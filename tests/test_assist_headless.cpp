@@ -95,6 +95,44 @@ TEST_F(AssistCommand, AfterAFatalMoveTheGameIsLostSinceThatMove)
     EXPECT_EQ(undone["lastWinnableMove"], 2);
 }
 
+TEST_F(AssistCommand, ItsLineIsTheOneHeldForTheMovesMadeWhateverRunMakesThem)
+{
+    // The deal's line; three of its moves made by the keys, then a move of the player's own.
+    ASSERT_EQ(run.run(dealScript("")).status, 0);
+    std::vector<testing_support::PlayerStep> line =
+        testing_support::playersPart(rules::dealtTable(kDeal), testing_support::movesOf(run.state("dealt.json")["moves"]));
+    ASSERT_GE(line.size(), 4u);
+    std::string script = dealScript("");
+    assist::PlayCursor cursor;
+    for (size_t i = 0; i < 3; ++i) {
+        for (const std::string& key : assist::keysForMove(line[i].table, line[i].move, cursor)) script += "key " + key + "\n";
+    }
+    script += "assist followed.json\n";
+    // The deal's line with the moves made taken off: the same line held, nothing searched anew.
+    auto followed = run.run(script);
+    ASSERT_EQ(followed.status, 0) << followed.errors;
+    std::vector<testing_support::PlayerStep> rest =
+        testing_support::playersPart(line[3].table, testing_support::movesOf(run.state("followed.json")["moves"]));
+    ASSERT_EQ(rest.size(), line.size() - 3);
+    for (size_t i = 0; i < rest.size(); ++i) EXPECT_EQ(rest[i].move, line[i + 3].move) << i;
+
+    // A move the line does not make, then the line found for where it leads, the same in another run.
+    rules::Table table = line[3].table;
+    std::optional<rules::PlayerMove> own;
+    for (const rules::PlayerMove& move : rules::legalMoves(table)) {
+        if (move != line[3].move && move.kind == rules::MoveKind::ColumnToColumn) own = move;
+    }
+    ASSERT_TRUE(own);
+    for (const std::string& key : assist::keysForMove(table, *own, cursor)) script += "key " + key + "\n";
+    script += "assist left.json\n";
+    ASSERT_EQ(run.run(script).status, 0);
+    nlohmann::json left = run.state("left.json");
+    ASSERT_EQ(run.run(script).status, 0);
+    EXPECT_EQ(run.state("left.json"), left);
+    EXPECT_EQ(left["verdict"], "winnable");
+    EXPECT_NE(left["moves"], run.state("followed.json")["moves"]);
+}
+
 TEST_F(AssistCommand, ItsLineIsPlayedByTheKeysFromWhereverTheCursorAndSelectionAre)
 {
     // Column 2 selected, the cursor on the home cells.

@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include <set>
+
+#include "assist/LineShortening.h"
+#include "assist/MoveKeys.h"
 #include "assist/Notation.h"
+#include "assist/PositionKey.h"
 #include "assist/SolverPanel.h"
 #include "game/PlayedGame.h"
 #include "sound/SoundEffects.h"
@@ -120,6 +125,87 @@ TEST(SolverPanel, HintNamesTheNextMoveOfAWinningLine)
     playNotation({"5a"});
     runWithPanel(panel, 1);
     EXPECT_FALSE(panel.view().hint);
+}
+
+// Makes the hinted move through the game's keys, one key a frame, from wherever the cursor is.
+void playHint(const rules::PlayerMove& move)
+{
+    const rules::GameState& b = state();
+    assist::PlayCursor cursor{b.cursor.row, b.cursor.column, b.selection.row, b.selection.column};
+    for (const std::string& key : assist::keysForMove(rules::playedGameOf(controller()).table, move, cursor)) {
+        postKey(key);
+        runFrames(2);
+    }
+}
+
+TEST(SolverPanel, FollowingHintFromTheDealWinsInAsManyHintsAsTheLineHasMoves)
+{
+    bootGameOnce();
+    // Thirty deals from all over the range, among them 1, the first, and 17 and 617 of the other tests.
+    const std::vector<int32_t> deals = {1,      2,      17,     50,     90,     164,    223,    297,    381,    440,
+                                        468,    617,    718,    890,    957,    1165,   2009,   2247,   9999,   31465,
+                                        65536,  100000, 159720, 275914, 300991, 432100, 570615, 700007, 888888, 999999};
+    for (int32_t deal : deals) {
+        SCOPED_TRACE(testing::Message() << "deal " << deal);
+        dealGame(deal);
+        int refusedBefore = refusals();
+        assist::VerdictOnRequest verdicts;
+        assist::SolverPanel panel(verdicts);
+        runWithPanel(panel, 1);
+        std::optional<assist::GameVerdict> atDeal = verdicts.verdict();
+        ASSERT_TRUE(atDeal);
+        ASSERT_EQ(atDeal->answer.outcome, assist::Outcome::Winnable);
+        size_t lineMoves = assist::playerMoveCount(atDeal->answer.line);
+        // Each hint is the held line's next move; the positions it leads through are never the same.
+        std::set<std::pair<uint64_t, uint64_t>> positions;
+        size_t hints = 0;
+        while (controller().screenState == Playing && hints <= lineMoves) {
+            runWithPanel(panel, 1);
+            panel.pressHint();
+            std::optional<rules::PlayerMove> hint = panel.view().hint;
+            ASSERT_TRUE(hint) << "no hint after " << hints << " hints";
+            ++hints;
+            playHint(*hint);
+            assist::PositionKey key = assist::positionKey(rules::playedGameOf(controller()).table);
+            EXPECT_TRUE(positions.insert({key.high, key.low}).second);
+        }
+        EXPECT_EQ(controller().screenState, GameWon);
+        EXPECT_EQ(hints, lineMoves);
+        EXPECT_EQ(refusals(), refusedBefore) << "a key of a hinted move was refused";
+    }
+}
+
+TEST(SolverPanel, APlayerWhoLeavesTheLineGetsANewOneAndUndoGivesBackTheOldOne)
+{
+    bootGameOnce();
+    dealGame(17);
+    assist::VerdictOnRequest verdicts;
+    assist::SolverPanel panel(verdicts);
+    auto heldLine = [&] {
+        runWithPanel(panel, 1);
+        std::optional<assist::GameVerdict> verdict = verdicts.verdict();
+        EXPECT_TRUE(verdict);
+        return verdict ? verdict->answer.line : assist::Line{};
+    };
+    assist::Line atDeal = heldLine();
+    ASSERT_GE(atDeal.size(), 2u);
+    // Following the line keeps it: the rest of the same line, with nothing searched anew.
+    playHint(atDeal.front().move);
+    assist::Line followed = heldLine();
+    EXPECT_EQ(assist::playerMoveCount(followed) + 1, assist::playerMoveCount(atDeal));
+    // A move of the player's own: a line from the new position, as a judge of its own finds it.
+    ASSERT_NE(assist::moveNotation(followed.front().move), "1a");
+    playNotation({"1a"});
+    assist::Line left = heldLine();
+    ASSERT_FALSE(left.empty());
+    assist::GameVerdict fresh = assist::judgeGame(rules::playedGameOf(controller()));
+    ASSERT_EQ(fresh.answer.line.size(), left.size());
+    for (size_t i = 0; i < left.size(); ++i) EXPECT_EQ(fresh.answer.line[i].move, left[i].move);
+    // Taking the move back gives back what was held there.
+    pressKeys({"7"});
+    assist::Line back = heldLine();
+    ASSERT_EQ(back.size(), followed.size());
+    for (size_t i = 0; i < back.size(); ++i) EXPECT_EQ(back[i].move, followed[i].move);
 }
 
 TEST(SolverPanel, RewindGoesBackToTheLastWinnablePosition)

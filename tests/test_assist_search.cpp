@@ -45,31 +45,46 @@ constexpr const char* kDeadAfterAFewMoves =
     ": 3C KD 5C 9D 6C KS QD JC TD\n: KC QS 3H 6S 4C 8H 5S 4H 3S 2H\n: 9H 5D 4S 3D\n: KH 9S 2D QC JD TS\n"
     ": 2C 6H JS JH 7D 9C 8D 7C\n: 2S\n: 8C AS AH 8S 7H\n: 6D TC QH\n";
 
+// Every move is one the player can make by name, from the position it is made in, and the line wins.
+void expectPlayableWin(const rules::Table& start, bool autoplay, const assist::Answer& answer)
+{
+    ASSERT_EQ(answer.outcome, Outcome::Winnable);
+    EXPECT_TRUE(assist::lineWins(start, autoplay, answer.line));
+    rules::Table table = start;
+    for (const assist::LineMove& move : answer.line) {
+        std::optional<rules::PlayerMove> named = assist::parseMoveNotation(table, assist::moveNotation(move.move));
+        ASSERT_TRUE(named) << assist::moveNotation(move.move);
+        EXPECT_EQ(*named, move.move);
+        rules::applyMove(table, *named);
+    }
+    EXPECT_TRUE(rules::isWon(table));
+}
+
 TEST(Solver, DealsAreWonWithLinesThatReplayUnderThisGamesRules)
 {
     assist::PositionSolver solver;
-    // 1 and 617 our own search takes; 50 the library's line as it is; 90 the library's line finished
-    // by our own search where this game would send a run.
-    std::set<Engine> engines;
     for (int32_t deal : {1, 50, 90, 617}) {
         for (bool autoplay : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "deal " << deal << (autoplay ? " with" : " without") << " automatic play");
             rules::Table start = rules::dealtTable(deal);
             assist::Answer answer = solver.solve(start, autoplay);
-            ASSERT_EQ(answer.outcome, Outcome::Winnable) << deal;
-            if (autoplay) engines.insert(answer.engine);
-            EXPECT_TRUE(assist::lineWins(start, autoplay, answer.line)) << deal;
-            // Every move is one the player can make by name, from the position it is made in.
-            rules::Table table = start;
-            for (const assist::LineMove& move : answer.line) {
-                std::optional<rules::PlayerMove> named = assist::parseMoveNotation(table, assist::moveNotation(move.move));
-                ASSERT_TRUE(named) << deal << " " << assist::moveNotation(move.move);
-                EXPECT_EQ(*named, move.move);
-                rules::applyMove(table, *named);
-            }
-            EXPECT_TRUE(rules::isWon(table));
+            EXPECT_EQ(answer.engine, Engine::Own);
+            expectPlayableWin(start, autoplay, answer);
         }
     }
-    EXPECT_EQ(engines, (std::set<Engine>{Engine::Library, Engine::Own, Engine::Both}));
+    // Where our own search gives up, the library's line: 50's as it is, 90's finished by our own search
+    // where this game would send a run.
+    assist::SolveSettings ownCutShort;
+    ownCutShort.own = assist::SearchLimits{1, 100};
+    assist::PositionSolver library(ownCutShort);
+    std::set<Engine> engines;
+    for (int32_t deal : {50, 90}) {
+        rules::Table start = rules::dealtTable(deal);
+        assist::Answer answer = library.solve(start, true);
+        engines.insert(answer.engine);
+        expectPlayableWin(start, true, answer);
+    }
+    EXPECT_EQ(engines, (std::set<Engine>{Engine::Library, Engine::Both}));
     // The line is the same each time: the limits are counted, never timed.
     assist::PositionSolver other;
     EXPECT_EQ(notation(other.solve(rules::dealtTable(90), true).line), notation(solver.solve(rules::dealtTable(90), true).line));
@@ -93,7 +108,7 @@ TEST(Solver, APositionWithNoWayOutIsProvedLost)
 TEST(Solver, LimitsAndCancellingLeaveTheAnswerUnknown)
 {
     assist::SolveSettings tiny;
-    tiny.quick = tiny.runs = tiny.single = tiny.finish = tiny.thorough = assist::SearchLimits{5, 100};
+    tiny.own = tiny.runs = tiny.single = tiny.finish = assist::SearchLimits{5, 100};
     rules::Table deal = rules::dealtTable(50);
     assist::Answer answer = assist::PositionSolver(tiny).solve(deal, true);
     EXPECT_EQ(answer.outcome, Outcome::Unknown);

@@ -36,8 +36,7 @@ TEST(VerdictMessages, AGameAndItsVerdictReadBackAsWritten)
     EXPECT_EQ(read.gameNumber, 617);
     EXPECT_TRUE(read.dealt);
 
-    assist::PositionSolver solver;
-    const assist::GameVerdict verdict = assist::judgeGame(game, solver);
+    const assist::GameVerdict verdict = assist::judgeGame(game);
     ASSERT_EQ(verdict.answer.outcome, assist::Outcome::Winnable);
     assist::GameVerdict back;
     ASSERT_TRUE(assist::readVerdictMessage(assist::verdictMessage(verdict), &back));

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table packed small for the searches: the columns' cards back to back, the free cells, and each
+// suit's home pile by its height (home cells are alike but for their suit). The moves, their effect and
+// the automatic play are this game's, as the rules core has them; the searches' lines are replayed on
+// the rules core all the same before anyone sees them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "assist/Line.h"
+#include "assist/PositionKey.h"
+#include "rules/TableRules.h"
+
+namespace assist {
+
+struct PackedTable {
+    std::array<uint8_t, rules::kDeckSize> cards{};  // column 0 from the top of the table, then column 1, ...
+    std::array<uint8_t, rules::kColumns> length{};
+    std::array<uint8_t, rules::kFreeCells> cells{};  // by place; 0 is an empty cell
+    std::array<uint8_t, 4> home{};                   // cards home, by suit
+
+    bool operator==(const PackedTable& other) const
+    {
+        return cards == other.cards && length == other.length && cells == other.cells && home == other.home;
+    }
+};
+
+PackedTable packTable(const rules::Table& table);
+
+// Rank, suit and colour of each card code, looked up rather than divided out.
+struct CardFacts {
+    std::array<uint8_t, rules::kDeckSize + 1> rank{};
+    std::array<uint8_t, rules::kDeckSize + 1> suit{};
+    std::array<uint8_t, rules::kDeckSize + 1> red{};
+    constexpr CardFacts()
+    {
+        for (int32_t card = 1; card <= rules::kDeckSize; ++card) {
+            rank[card] = static_cast<uint8_t>(rules::rankOf(static_cast<rules::CardCode>(card)));
+            suit[card] = static_cast<uint8_t>(rules::suitOf(static_cast<rules::CardCode>(card)));
+            red[card] = rules::isRedCard(static_cast<rules::CardCode>(card)) ? 1 : 0;
+        }
+    }
+};
+inline constexpr CardFacts kFacts;
+
+inline bool differentColors(uint8_t a, uint8_t b) { return kFacts.red[a] != kFacts.red[b]; }
+
+inline bool fitsHome(const PackedTable& table, rules::CardCode card)
+{
+    return table.home[kFacts.suit[card]] == kFacts.rank[card];
+}
+
+// The game's safety rule: aces and twos always; a higher card once both home piles of the other colour
+// hold the rank below it.
+inline bool safeHome(const PackedTable& table, rules::CardCode card)
+{
+    int32_t rank = kFacts.rank[card];
+    if (rank < 2) return true;
+    int32_t first = kFacts.red[card] ? 0 : 1;  // spades for a red card, hearts for a black one
+    return table.home[first] >= rank && table.home[first + 2] >= rank;
+}
+
+// The card goes onto the other: the other colour, one rank lower.
+inline bool goesOn(uint8_t card, uint8_t onto)
+{
+    // Both tested at once: a branch here is mispredicted often, as cards come.
+    return (static_cast<int>(kFacts.rank[onto] == kFacts.rank[card] + 1) & static_cast<int>(differentColors(card, onto))) != 0;
+}
+
+inline bool isHomeMove(const rules::PlayerMove& move)
+{
+    return move.kind == rules::MoveKind::ColumnToHomeCell || move.kind == rules::MoveKind::FreeCellToHomeCell;
+}
+
+// Where each column lies in the packed cards, the run at its end, and the empty places.
+struct PackedLayout {
+    std::array<uint8_t, rules::kColumns + 1> start{};
+    std::array<uint8_t, rules::kColumns> run{};  // the cards of the alternating run at each column's end
+    int32_t emptyCells = 0;
+    int32_t emptyColumns = 0;
+    int32_t firstEmptyCell = -1;
+    int32_t firstEmptyColumn = -1;
+
+    explicit PackedLayout(const PackedTable& table)
+    {
+        places(table);
+        for (int32_t c = 0; c < rules::kColumns; ++c) run[c] = runOf(table, c);
+    }
+
+    // The same for the table a move made from the one this describes, with nothing sent home after.
+    void afterMove(const PackedTable& table, const rules::PlayerMove& move)
+    {
+        int32_t count = move.count;
+        if (move.kind == rules::MoveKind::FreeCellToColumn) {
+            run[move.to] = static_cast<uint8_t>(table.length[move.to] > 1 ? run[move.to] + 1 : 1);
+        } else {
+            // The source lost count cards; what is left of its run, or the run of the cards now at its end.
+            run[move.from] = count < run[move.from] ? static_cast<uint8_t>(run[move.from] - count) : 0;
+            if (move.kind == rules::MoveKind::ColumnToColumn) {
+                run[move.to] = static_cast<uint8_t>(table.length[move.to] > count ? run[move.to] + count : count);
+            }
+        }
+        places(table);
+        if (move.kind != rules::MoveKind::FreeCellToColumn && run[move.from] == 0) run[move.from] = runOf(table, move.from);
+    }
+
+private:
+    void places(const PackedTable& table)
+    {
+        uint32_t emptyColumnMask = 0;
+        for (int32_t c = 0; c < rules::kColumns; ++c) {
+            start[c + 1] = static_cast<uint8_t>(start[c] + table.length[c]);
+            emptyColumnMask |= static_cast<uint32_t>(table.length[c] == 0) << c;
+        }
+        uint32_t emptyCellMask = 0;
+        for (int32_t f = 0; f < rules::kFreeCells; ++f) {
+            emptyCellMask |= static_cast<uint32_t>(table.cells[f] == rules::NO_CARD) << f;
+        }
+        emptyColumns = __builtin_popcount(emptyColumnMask);
+        emptyCells = __builtin_popcount(emptyCellMask);
+        firstEmptyColumn = emptyColumnMask != 0 ? __builtin_ctz(emptyColumnMask) : -1;
+        firstEmptyCell = emptyCellMask != 0 ? __builtin_ctz(emptyCellMask) : -1;
+    }
+
+    uint8_t runOf(const PackedTable& table, int32_t column) const
+    {
+        int32_t length = table.length[column];
+        if (length == 0) return 0;
+        const uint8_t* cards = &table.cards[start[column]];
+        int32_t i = length - 1;
+        while (i > 0 && goesOn(cards[i], cards[i - 1])) --i;
+        return static_cast<uint8_t>(length - i);
+    }
+};
+
+inline uint8_t exposedCard(const PackedTable& table, const PackedLayout& layout, int32_t column)
+{
+    return table.cards[layout.start[column + 1] - 1];
+}
+
+// The cards the rules carry from one column onto another (0: none may go), as the rules core counts
+// them: onto a card, the run from the card one rank below it, if its colour differs and the room
+// suffices; onto an empty column, the whole run, or as much of it as there is room for.
+inline int32_t runCount(const PackedTable& table, const PackedLayout& layout, int32_t from, int32_t to)
+{
+    if (table.length[to] == 0) {
+        // (empty free cells + 1) x (empty columns other than the target + 1)
+        return std::min<int32_t>(layout.run[from], (layout.emptyCells + 1) * layout.emptyColumns);
+    }
+    uint8_t target = exposedCard(table, layout, to);
+    int32_t wanted = kFacts.rank[target] - 1 - kFacts.rank[exposedCard(table, layout, from)];
+    if (static_cast<uint32_t>(wanted) >= layout.run[from]) return 0;  // below 0 too
+    if (!differentColors(table.cards[layout.start[from + 1] - 1 - wanted], target)) return 0;
+    return wanted + 1 <= (layout.emptyCells + 1) * (layout.emptyColumns + 1) ? wanted + 1 : 0;
+}
+
+// Carries out a move the rules allow (a home move's place is the suit's pile, whatever its to says);
+// nothing is checked.
+void applyPacked(PackedTable& table, const rules::PlayerMove& move);
+// The same, given where the table's columns begin (a layout's start).
+void applyPacked(PackedTable& table, const uint8_t* start, const rules::PlayerMove& move);
+// The automatic play to its end; answers how many cards it sent home.
+int32_t autoplayPacked(PackedTable& table);
+// Whether the automatic play may have something to do after the move, made from a table where it had
+// nothing: a card sent home lets others follow, and the card the move uncovers may go.
+bool mayAutoplayAfter(const PackedTable& after, const rules::PlayerMove& move);
+
+// The line these moves make from the table, with the automatic play after each when on, as the rules
+// core would make it: each move with the card it carries, a home move to the home cell that takes its
+// card, the automatic play's moves in the game's order. The moves are taken as allowed (the line is
+// replayed on the rules core before anyone sees it).
+Line packedLine(const rules::Table& start, bool autoplay, const std::vector<rules::PlayerMove>& moves,
+                PackedTable* end = nullptr);
+
+// The same key as positionKey gives the unpacked table.
+PositionKey packedKey(const PackedTable& table);
+
+}  // namespace assist
