@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game shown on the phone's screen and heard from its speaker.
+// The game shown on the phone's screen and heard from its speaker; while the side panel's Solve
+// plays, its cards glide at Solve's own pace.
 #include "app/PhoneFeedback.h"
 
 #include <cstdio>
 
+#include "app/SolverPanelHost.h"
 #include "game/BoardDrawing.h"
 #include "game/BoardLayout.h"
 #include "lib/MessagePump.h"
@@ -32,6 +34,7 @@ void PhoneFeedback::showGlide(GameController& game, rules::CardCode card, rules:
 {
     // With animation off the next frame simply shows the card in its new place.
     if (steps == 0) return;
+    if (const SolverPanelHost* panel = solverPanel()) steps = panel->glideSteps(steps, game.animationSteps());
     Surface surface = screenSurface();
     drawScreen(*shown, surface);
     const BoardLayout layout(game.state.table);

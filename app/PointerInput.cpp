@@ -6,6 +6,7 @@
 #include "platform/os/messages.h"
 #include "platform/os/pointer.h"
 #include "screens/Application.h"
+#include "screens/Board.h"
 #include "screens/ScreenTable.h"
 
 namespace {
@@ -74,5 +75,6 @@ void handlePointerInput(Application& app)
     // taken off before it is handled.
     PointerEvent event{};
     while (app.input.pointer.takePointerEvent(&event)) handlePointerEvent(app, event);
+    glideCarriedCardsBack(app);
     if (hover().hovering) showCursorFor(&app, hover().at);
 }

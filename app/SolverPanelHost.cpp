@@ -2,12 +2,15 @@
 // The side panel's life in the program.
 #include "app/SolverPanelHost.h"
 
+#include <algorithm>
 #include <cstdio>
 
-#include "app/HintMarks.h"
+#include "game/BoardMarks.h"
 #include "assist/VerdictWorker.h"
 #include "game/PlayedGame.h"
+#include "lib/MessagePump.h"
 #include "platform/os/backend.h"
+#include "platform/os/clock.h"
 #include "platform/os/keytable.h"
 #include "platform/os/messages.h"
 #include "platform/os/panel.h"
@@ -27,6 +30,7 @@ assist::PanelGame panelGameOf(const Application* app)
     game.played = rules::playedGameOf(app->game);
     game.cursor = {state.cursor.row, state.cursor.column, state.selection.row, state.selection.column};
     game.playing = app->game.screenState == Playing;
+    game.time = os::GetTickCount();
     return game;
 }
 
@@ -39,6 +43,10 @@ void postMarked(const os::PhoneKey& key)
     if (key.isCharacter) os::postInput(os::WM_CHAR, key.code, PANEL_POSTED_KEY);
     os::postInput(os::WM_KEYUP, key.code, PANEL_POSTED_KEY);
 }
+
+// A single card glides in this many steps while Solve plays (a run's cards in half as many), as at
+// the fastest of the ten speeds: a move and the cards it sends home fit about a third of a second.
+constexpr int32_t kSolveGlideSteps = 4;
 
 std::unique_ptr<assist::VerdictSource> verdictSource(bool live)
 {
@@ -68,7 +76,11 @@ void SolverPanelHost::frameBegins()
     // A desktop window without room for the panel does without it.
     if (!os::PanelShown()) return;
     if (std::optional<std::string> name = panel.frame(panelGameOf(game))) {
-        if (const os::PhoneKey* key = os::findPhoneKey(*name)) postMarked(*key);
+        if (const os::PhoneKey* key = os::findPhoneKey(*name)) {
+            postMarked(*key);
+            // Taken at once, the key is read by this frame: one key a frame.
+            pumpMessages();
+        }
     }
     if (live) paint();
 }
@@ -77,13 +89,17 @@ void SolverPanelHost::paint()
 {
     panel.observe(panelGameOf(game));
     assist::PanelView view = panel.view();
+    const os::PanelForm form = os::PanelFormShown();
     // An idle board draws nothing again.
-    if (painted && *painted == view) return;
+    if (painted && *painted == view && paintedForm == form) return;
     painted = view;
-    Surface surface(os::PANEL_WIDTH, os::PANEL_HEIGHT);
-    drawSolverPanel(surface, view);
+    paintedForm = form;
+    const os::PanelSize size = os::panelSize(form);
+    Surface surface(size.width, size.height);
+    drawSolverPanel(surface, view, form);
     os::PanelPicture picture;
-    picture.pixels.assign(surface.pixels, surface.pixels + os::PANEL_WIDTH * os::PANEL_HEIGHT);
+    picture.form = form;
+    picture.pixels.assign(surface.pixels, surface.pixels + size.width * size.height);
     os::SetPanelPicture(picture);
     showHint(view.hint);
 }
@@ -119,7 +135,13 @@ void SolverPanelHost::press(PanelButton button)
     paint();
 }
 
-void SolverPanelHost::click(int x, int y) { press(panelButtonAt(x, y)); }
+int32_t SolverPanelHost::glideSteps(int32_t steps, int32_t fullSteps) const
+{
+    if (!panel.playsLine() || steps <= 0 || fullSteps <= 0) return steps;
+    return std::max<int32_t>(1, steps * kSolveGlideSteps / fullSteps);
+}
+
+void SolverPanelHost::click(int x, int y) { press(panelButtonAt(x, y, os::PanelFormShown())); }
 
 void SolverPanelHost::key(char character) { press(panelButtonForKey(character)); }
 

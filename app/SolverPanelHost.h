@@ -11,6 +11,7 @@
 #include "app/DesktopSettings.h"
 #include "app/SolverPanelPicture.h"
 #include "assist/SolverPanel.h"
+#include "platform/os/panel.h"
 #include "platform/os/types.h"
 
 class Application;
@@ -38,6 +39,9 @@ public:
     void key(char character);
     // A key or pointer message of the player's own: it stops Solve and Rewind.
     void playerInput() { panel.playerInput(); }
+    // The steps of a card's glide: while Solve plays, at Solve's own pace, whatever the animation
+    // speed (off stays off); `fullSteps` are the speed's steps of a single card.
+    int32_t glideSteps(int32_t steps, int32_t fullSteps) const;
     // What the picture handed over shows (nothing before the first), for the page's tests.
     const std::optional<assist::PanelView>& shown() const { return painted; }
 
@@ -53,6 +57,7 @@ private:
     std::string settingsPath;
     std::optional<rules::PlayerMove> hintShown;
     std::optional<assist::PanelView> painted;  // what the picture handed over shows
+    os::PanelForm paintedForm = os::PanelForm::Beside;
 };
 
 // The program's panel, if it shows one.

@@ -28,6 +28,7 @@
 #include "platform/os/device.h"
 #include "platform/os/install.h"
 #include "platform/os/messages.h"
+#include "platform/window/LayoutChoice.h"
 #include "platform/window/SkinArt.h"
 #include "platform/window/WindowLayout.h"
 #include "screens/Application.h"
@@ -109,10 +110,10 @@ int runReinstall(const std::string& root)
     return 0;
 }
 
-// The phone's art from the program's data folder; without it the window shows the bare display.
+// The phones' art from the program's data folder; without it the window shows the bare display.
 std::shared_ptr<const window::SkinArt> skinArt(window::Skin skin)
 {
-    if (skin != window::Skin::Phone) return nullptr;
+    if (skin == window::Skin::None) return nullptr;
     auto art = std::make_shared<window::SkinArt>();
     std::string error;
     if (!window::loadSkinArt(os::findDataFolder(), art.get(), &error)) {
@@ -120,6 +121,28 @@ std::shared_ptr<const window::SkinArt> skinArt(window::Skin skin)
         return nullptr;
     }
     return art;
+}
+
+// The layout for --screen, as the desktop chooses it there: what the line asks for kept.
+window::LayoutChoice layoutForScreen(const CommandLine& line, bool haveArt)
+{
+    window::LayoutWish wish;
+    if (line.skinGiven) wish.skin = line.skin;
+    wish.scale = line.scale;
+    wish.panel = line.panel;
+    wish.haveArt = haveArt;
+    wish.frameHeight = window::WINDOW_FRAME_ALLOWANCE;
+    return window::chooseLayout(wish, line.screenWidth, line.screenHeight);
+}
+
+// Without --screen: the scale and skin given (scale 1 and the phone by default), the panel only when asked for.
+window::LayoutChoice layoutAsGiven(const CommandLine& line)
+{
+    window::LayoutChoice choice;
+    choice.scale = line.scale > 0 ? line.scale : 1;
+    choice.skin = line.skin;
+    if (line.panel.value_or(false)) choice.panel = os::PanelForm::Beside;
+    return choice;
 }
 
 int runHeadless(const CommandLine& line)
@@ -148,9 +171,11 @@ int runHeadless(const CommandLine& line)
     backend->setJournalOpener([](const std::string& file) {
         installGameJournal(std::make_unique<GameJournal>(fileGameStore(file)));
     });
-    const bool panel = line.panel.value_or(false);
-    backend->setWindow(line.scale > 0 ? line.scale : 1, line.skin, skinArt(line.skin), panel);
-    if (panel) {
+    std::shared_ptr<const window::SkinArt> art = skinArt(line.skinGiven ? line.skin : window::Skin::Phone);
+    const window::LayoutChoice layout = line.screenWidth > 0 ? layoutForScreen(line, art != nullptr) : layoutAsGiven(line);
+    if (!layout.note.empty()) std::fprintf(stderr, "freecell: %s\n", layout.note.c_str());
+    backend->setWindow(layout.scale, layout.skin, art, layout.panel);
+    if (layout.panel) {
         // Headless, the panel's verdict is judged when its picture or one of its buttons is asked for,
         // and the run keeps nothing outside its device folder.
         installSolverPanel(std::make_unique<SolverPanelHost>(false, std::string()));
@@ -215,9 +240,8 @@ int main(int argc, char** argv)
     }
     if (line.reinstall) return runReinstall(line.root);
     if (line.printLayout) {
-        std::printf("%s\n", window::layoutJson(window::windowLayout(line.scale > 0 ? line.scale : 1, line.skin,
-                                                                   line.panel.value_or(false)))
-                                .c_str());
+        const window::LayoutChoice layout = line.screenWidth > 0 ? layoutForScreen(line, true) : layoutAsGiven(line);
+        std::printf("%s\n", window::layoutJson(window::layoutOf(layout)).c_str());
         return 0;
     }
     if (line.printDeal >= 0) {

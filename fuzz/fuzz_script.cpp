@@ -79,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 require(line.x >= 0 && line.x < 176 && line.y >= 0 && line.y < 220 && line.steps != 0);
                 break;
             case headless::Command::Click:
+            case headless::Command::Touch:
                 require(line.x >= 0 && line.y >= 0);
                 break;
         }

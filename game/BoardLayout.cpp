@@ -28,9 +28,9 @@ BoardLayout::BoardLayout(const rules::Table& table)
     }
 }
 
-CardBox BoardLayout::freeCell(int32_t index) const { return CardBox{FREE_CELL_X + SLOT_PITCH * index, CELL_ROW_Y}; }
+CardBox BoardLayout::freeCell(int32_t index) { return CardBox{FREE_CELL_X + SLOT_PITCH * index, CELL_ROW_Y}; }
 
-CardBox BoardLayout::homeCell(int32_t index) const { return CardBox{HOME_CELL_X + SLOT_PITCH * index, CELL_ROW_Y}; }
+CardBox BoardLayout::homeCell(int32_t index) { return CardBox{HOME_CELL_X + SLOT_PITCH * index, CELL_ROW_Y}; }
 
 int32_t BoardLayout::columnX(int32_t column) { return COLUMN_X + SLOT_PITCH * column; }
 
@@ -62,6 +62,44 @@ CardBox BoardLayout::showingCard(const rules::Cursor& at) const
     if (rules::onColumn(at)) return exposedCard(at.column);
     if (rules::onFreeCell(at)) return freeCell(at.column);
     return homeCell(at.column - rules::kFreeCells);
+}
+
+DisplayBox BoardLayout::cardsBox(int32_t column, int32_t depth) const
+{
+    const int32_t n = sizes[static_cast<size_t>(column)];
+    if (n == 0) return columnCard(column, 0).box();
+    const CardBox top = columnCard(column, depth);
+    return DisplayBox{top.x, top.y, CARD_WIDTH, exposedCard(column).y + CARD_HEIGHT - top.y};
+}
+
+DisplayBox BoardLayout::placeBox(Place place) const
+{
+    switch (place.kind) {
+        case PlaceKind::FreeCell: return freeCell(place.index).box();
+        case PlaceKind::HomeCell: return homeCell(place.index).box();
+        case PlaceKind::Column: break;
+    }
+    return exposedCard(place.index).box();
+}
+
+int32_t BoardLayout::cardDepthAt(int32_t column, int32_t y) const
+{
+    for (int32_t depth = sizes[static_cast<size_t>(column)] - 1; depth > 0; --depth) {
+        if (y >= columnCard(column, depth).y) return depth;
+    }
+    return 0;
+}
+
+DisplayBox BoardLayout::placeStrip(Place place)
+{
+    // The halo of a selected card and the cursor frame reach this far around a card.
+    constexpr int32_t kRim = CURSOR_FRAME_OFFSET;
+    if (place.kind != PlaceKind::Column) {
+        const CardBox cell = place.kind == PlaceKind::FreeCell ? freeCell(place.index) : homeCell(place.index);
+        return DisplayBox{cell.x - kRim, cell.y - kRim, CARD_WIDTH + 2 * kRim, CARD_HEIGHT + 2 * kRim};
+    }
+    const int32_t top = COLUMN_Y - kRim;
+    return DisplayBox{columnX(place.index) - kRim, top, CARD_WIDTH + 2 * kRim, columnBottom(place.index) + kRim + 1 - top};
 }
 
 CardBox BoardLayout::dealtCard(int32_t k, int32_t drop)

@@ -59,14 +59,15 @@ PlayerMove requestedMove(const MoveRequest& request)
     return PlayerMove{request.kind, static_cast<int8_t>(request.from), static_cast<int8_t>(request.to), 1};
 }
 
-std::optional<MoveRequest> moveFromSelection(const GameState& state)
+std::optional<MoveRequest> moveFromSelection(const GameState& state) { return moveBetween(state.selection, state.cursor); }
+
+std::optional<MoveRequest> moveBetween(const Selection& from, const Cursor& cursor)
 {
-    const int32_t selected = state.selection.column;
-    const int32_t at = state.cursor.column;
+    const int32_t selected = from.column;
+    const int32_t at = cursor.column;
     const int32_t home = at - kFreeCells;
-    const bool columnSelected = state.selection.row == kColumnRow;
-    const bool freeCellSelected = state.selection.row == kTopRow;
-    const Cursor& cursor = state.cursor;
+    const bool columnSelected = from.row == kColumnRow;
+    const bool freeCellSelected = from.row == kTopRow;
     if (columnSelected && onFreeCell(cursor)) return MoveRequest{MoveKind::ColumnToFreeCell, selected, at};
     if (columnSelected && onHomeCell(cursor)) return MoveRequest{MoveKind::ColumnToHomeCell, selected, home};
     if (freeCellSelected && onHomeCell(cursor)) return MoveRequest{MoveKind::FreeCellToHomeCell, selected, home};

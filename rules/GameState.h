@@ -74,6 +74,8 @@ struct MoveRequest {
 };
 
 PlayerMove requestedMove(const MoveRequest& request);
+// The move the action key asks for from a selection to a place of the cursor, if it asks for one.
+std::optional<MoveRequest> moveBetween(const Selection& from, const Cursor& to);
 // The move the action key asks for from the selection to the cursor, if it asks for one.
 std::optional<MoveRequest> moveFromSelection(const GameState& state);
 // The card under the cursor that a hot key sends on: a column's exposed card or a free cell's card

@@ -219,6 +219,16 @@ int32_t moveCapacity(const Table& table, int32_t toColumn)
     return (emptyFreeCellCount(table) + 1) * (emptyColumnCount(table, toColumn) + 1);
 }
 
+bool runFrom(const Column& column, int32_t depth)
+{
+    for (int32_t i = depth; i + 1 < column.size; ++i) {
+        const CardCode card = column.cards[static_cast<size_t>(i)];
+        const CardCode next = column.cards[static_cast<size_t>(i + 1)];
+        if (rankOf(next) + 1 != rankOf(card) || !differentColors(card, next)) return false;
+    }
+    return true;
+}
+
 int32_t runLengthToMove(const Table& table, int32_t fromColumn, int32_t toColumn)
 {
     const Column& source = table.columns[fromColumn];

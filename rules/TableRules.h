@@ -96,6 +96,9 @@ int32_t emptyFreeCellCount(const Table& table);
 int32_t emptyColumnCount(const Table& table, int32_t leaveOut);
 // (empty free cells + 1) x (empty columns other than the destination + 1).
 int32_t moveCapacity(const Table& table, int32_t toColumn);
+// Whether the cards of a column from `depth` to its end lie in one run, each one rank lower than the
+// card it covers and of the other colour.
+bool runFrom(const Column& column, int32_t depth);
 // The number of cards the run rule carries from one column onto another, before the room is
 // counted; 0 when nothing of the run may go there.
 int32_t runLengthToMove(const Table& table, int32_t fromColumn, int32_t toColumn);

@@ -24,7 +24,7 @@ bool isPointerInput(Command command)
 {
     return command == Command::Tap || command == Command::DoubleTap || command == Command::PointerDown ||
            command == Command::PointerMove || command == Command::PointerUp || command == Command::Wheel ||
-           command == Command::Click;
+           command == Command::Click || command == Command::Touch;
 }
 
 void postPointer(os::UINT message, os::WPARAM buttons, int x, int y)
@@ -111,10 +111,13 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
             resumeAt = clock + line.milliseconds;
             break;
         case Command::Press:
+            // As the desktop's keyboard: the legends name its keys again.
+            picture.setTouchLegends(false);
             for (const std::string& name : line.names) pressKey(name);
             takeLastInput();
             break;
         case Command::Key:
+            picture.setTouchLegends(false);
             for (const std::string& name : line.names) pressKey(name);
             resumeAtFrame = frameCounter + 2;
             break;
@@ -130,6 +133,7 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
         case Command::Tap:
         case Command::DoubleTap:
         case Command::Click:
+        case Command::Touch:
             sendPointer(line);
             resumeAtFrame = frameCounter + 2;
             break;
@@ -172,7 +176,8 @@ bool pressKey(const std::string& name)
     return true;
 }
 
-void HeadlessBackend::setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art, bool panel)
+void HeadlessBackend::setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art,
+                                std::optional<os::PanelForm> panel)
 {
     picture.setArt(std::move(art));
     picture.configure(scale, skin, panel);
@@ -204,6 +209,10 @@ void HeadlessBackend::sendPointer(const ScriptLine& line)
             os::postInput(os::WM_MOUSEWHEEL, os::MAKEWHEELWPARAM(line.steps * os::WHEEL_DELTA, pointerHeld ? os::MK_LBUTTON : 0),
                           os::MAKELPARAM(line.x, line.y));
             break;
+        case Command::Touch:
+            // A finger: the drawn keys carry the phone's own names, as on a touch screen.
+            picture.setTouchLegends(true);
+            [[fallthrough]];
         case Command::Click:
             // Exactly as the desktop window takes a click: the picture's own input.
             input.pointerMoved(line.x, line.y);

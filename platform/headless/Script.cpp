@@ -66,7 +66,7 @@ bool parseNumber(const std::string& text, int low, int high, int* value)
     return *value >= low && *value <= high;
 }
 
-// "X Y" after the words that name the command: a display point, or any window point for click.
+// "X Y" after the words that name the command: a display point, or any window point for click and touch.
 std::string parsePoint(const std::vector<std::string>& w, size_t first, bool onDisplay, ScriptLine* out)
 {
     const std::string what = w[0] + (first == 2 ? " " + w[1] : std::string());
@@ -86,8 +86,8 @@ std::string parsePointerLine(const std::vector<std::string>& w, ScriptLine* out)
         out->command = name == "tap" ? Command::Tap : Command::DoubleTap;
         return parsePoint(w, 1, true, out);
     }
-    if (name == "click") {
-        out->command = Command::Click;
+    if (name == "click" || name == "touch") {
+        out->command = name == "click" ? Command::Click : Command::Touch;
         return parsePoint(w, 1, false, out);
     }
     if (name == "pointer") {
@@ -106,7 +106,8 @@ std::string parsePointerLine(const std::vector<std::string>& w, ScriptLine* out)
 
 bool isPointerCommand(const std::string& name)
 {
-    return name == "tap" || name == "double-tap" || name == "click" || name == "pointer" || name == "wheel";
+    return name == "tap" || name == "double-tap" || name == "click" || name == "touch" || name == "pointer" ||
+           name == "wheel";
 }
 
 // Answers an empty text when the line is good, else the reason.

@@ -17,8 +17,9 @@ set_target_properties(freecell PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRE
 set(WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
 set(WEB_PHONE_FILES Default.wav Freecell_Images.bmp VantrelWorks_CardBacks_Small.bmp
   VantrelWorks_ButtonClick.wav VantrelWorks_Cardflick.wav VantrelWorks_GameWon.wav
-  # The drawn phone around the display.
-  skin-phone.png skin-phone-lit.png skin-legends.png)
+  # The drawn phones around the display, upright and sideways.
+  skin-phone.png skin-phone-lit.png skin-legends.png skin-legends-touch.png
+  skin-landscape.png skin-landscape-lit.png skin-landscape-legends.png skin-landscape-legends-touch.png)
 set(WEB_DATA_OPTIONS)
 set(WEB_DATA_FILES)
 foreach(name ${WEB_PHONE_FILES})
