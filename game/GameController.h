@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "game/BoardView.h"
 #include "game/Records.h"
@@ -86,6 +87,13 @@ public:
     // The save the game makes as it leaves or loses the focus: a failure does not stop the game; the
     // device tells of each file it could not save, with the cause.
     void saveRecordsOrTell();
+    // What saveRecords would keep, as numbers: the settings record's eleven values as it would write
+    // them, the won games, and the lost games as a set (their order in memory changes without a game
+    // being won or lost, when the Select Game screen or a save sorts them). Nothing without a record.
+    std::vector<int32_t> keptProgress() const;
+    // Writes what saveRecords writes (the settings record, GamesWon.txt, the registry), but leaves the
+    // lost list in the order it has; false when a file could not be written.
+    bool saveKeptProgress();
     void recordWin() { records.recordWin(state.gameNumber); }
     void recordLoss(int32_t gameNumber) { records.recordLoss(gameNumber); }
 
@@ -112,6 +120,8 @@ public:
     Settings* settings;
 
 private:
+    // The options and counters into the settings record, as a save writes them.
+    void fillSettingsRecord(Settings& record) const;
     // Carries out the move as executeMove says, its cards gliding when shown, else laid at once.
     bool carryOut(rules::PlayerMove& move, bool shown);
     // One card from one place to another, shown gliding in the given number of steps.

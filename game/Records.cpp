@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The won and lost lists and their file GamesWon.txt.
+#include "game/Records.h"
+
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
-
-#include "game/Records.h"
 
 #include "game/LostEntry.h"
 #include "game/RecordFile.h"
@@ -75,7 +76,7 @@ bool readRecordFile(std::vector<uint8_t>& bytes)
 bool keepDamagedRecordFile(Records& records)
 {
     if (!records.damagedFileWaits) return true;
-    records.damagedFileWaits = !os::keepDamagedCopy(recordFilePath().c_str(), "could not be read whole");
+    records.damagedFileWaits = !os::keepDamagedCopy(recordFilePath().c_str(), records.damageOfFile);
     return !records.damagedFileWaits;
 }
 
@@ -87,9 +88,9 @@ bool writeWhole(os::HANDLE file, const std::vector<uint8_t>& bytes)
 }
 
 // Writes GamesWon.txt from the lists; the lost section goes out in the list's order of the moment,
-// after which the list is left sorted by age. False when any of it could not be written: the file
-// then keeps its previous complete content.
-bool writeRecords(Records& records)
+// after which the list is left sorted by age (unless asked to keep its order). False when any of it
+// could not be written: the file then keeps its previous complete content.
+bool writeRecords(Records& records, bool sortLostByAge)
 {
     if (!keepDamagedRecordFile(records)) return false;
     GVector<int>& won = records.wonGames;
@@ -104,7 +105,7 @@ bool writeRecords(Records& records)
     }
     if (whole && lost.iSize != 0) {
         std::vector<int32_t> numbers(lost.storage, lost.storage + lost.iSize);
-        quickSort(lost.storage, 0, lost.iSize - 1, byRecency);
+        if (sortLostByAge) quickSort(lost.storage, 0, lost.iSize - 1, byRecency);
         for (int32_t& entry : numbers) entry = lostGameNumber(entry);
         whole = writeWhole(file, encodeRecordNumbers(numbers.data(), numbers.size()));
     }
@@ -126,15 +127,16 @@ void Records::mergeFile()
     std::vector<uint8_t> bytes;
     if (readRecordFile(bytes)) {
         RecordFileContents contents = parseRecordFile(bytes.data(), bytes.size());
-        // What the rewrite would drop stays beside it.
+        // What the rewrite would drop stays beside it; what can still be read is merged.
         damagedFileWaits = !contents.wholeFile;
+        damageOfFile = contents.damage;
         merge(contents);
     } else {
         damagedFileWaits = false;  // nothing there to keep
     }
 }
 
-bool Records::writeFile() { return writeRecords(*this); }
+bool Records::writeFile(bool sortLostByAge) { return writeRecords(*this, sortLostByAge); }
 
 void Records::recordWin(int32_t gameNumber)
 {

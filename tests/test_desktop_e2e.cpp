@@ -22,6 +22,7 @@
 #include "ChildProcess.h"
 #include "XSession.h"
 #include "game/RecordFile.h"
+#include "platform/os/devicelock.h"
 #include "platform/os/png.h"
 #include "platform/window/SkinArt.h"
 #include "platform/window/WindowLayout.h"
@@ -485,6 +486,78 @@ TEST_F(DesktopWindow, BackMinimisesSavingAndASecondStartBringsTheFirstBackAndEnd
 
     ASSERT_TRUE(session_->typeText("#"));
     EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
+}
+
+// What Options' Done keeps is on the disk at once, not only when the window loses the focus or closes:
+// a crash right after it loses nothing.
+TEST_F(DesktopWindow, OptionsDoneIsKeptAtOnceAndOutlivesAKill)
+{
+    std::vector<Frame565> reference = referenceFrames({});
+    std::string device = copyOfSeed("desktop");
+    ChildProcess& game = startGame(device, "game.log");
+    std::string window = windowOf(game, "game.log");
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(session_->activate(window));
+    ASSERT_TRUE(showsInTime(window, reference[0], "the dealt board"));
+    ASSERT_EQ(gameValues(readText(device + "/registry.reg"))["AnimationSpeed"], 6u);
+
+    // The menu, Options, the animation speed one step faster, Done.
+    ASSERT_TRUE(session_->pressKeys({"F2", "Down", "Down", "Down", "Down", "Return", "Down", "Right", "F1"}));
+    EXPECT_TRUE(pollUntil([&] { return gameValues(readText(device + "/registry.reg"))["AnimationSpeed"] == 7u; },
+                          kPatience))
+        << "Done was not kept while the window kept the focus; " << readText(folder_ + "/game.log");
+    ::kill(game.pid(), SIGKILL);
+    EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(128 + SIGKILL));
+
+    std::string after = folder_ + "/after.json";
+    ASSERT_EQ(runHeadless(device, "wait 100\nstate " + after + "\n"), 0);
+    nlohmann::json state = nlohmann::json::parse(readText(after), nullptr, false);
+    EXPECT_EQ(state["animationSpeed"], 7) << readText(after);
+}
+
+// One run at a time on a device folder, whatever its kind: a headless run beside a window refuses at
+// once, and so does a window beside a headless run.
+TEST_F(DesktopWindow, AWindowAndAHeadlessRunNeverShareTheDeviceFolder)
+{
+    std::vector<Frame565> reference = referenceFrames({});
+    std::string device = copyOfSeed("desktop");
+    ChildProcess& game = startGame(device, "game.log");
+    std::string window = windowOf(game, "game.log");
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(session_->activate(window));
+    ASSERT_TRUE(showsInTime(window, reference[0], "the dealt board"));
+    std::ofstream(folder_ + "/beside.txt") << "wait 100\n";
+    CommandResult beside =
+        runWithErrors({FREECELL_BINARY, "--headless", "--script", folder_ + "/beside.txt", "--root", device});
+    EXPECT_EQ(beside.status, 1) << beside.output;
+    EXPECT_NE(beside.output.find("the game already runs on the device folder " + device), std::string::npos)
+        << beside.output;
+    ASSERT_TRUE(session_->typeText("#"));
+    ASSERT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
+
+    // A long script holds the folder while the window is started on it.
+    std::string script = folder_ + "/long.txt";
+    {
+        std::ofstream out(script);
+        for (int hour = 0; hour < 200; ++hour) out << "wait 3600000\n";
+    }
+    ChildProcess& headless = startProgram({FREECELL_BINARY, "--headless", "--script", script, "--root", device},
+                                          environmentWith({}, {}), "headless.log");
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            int fd = -1;
+            if (os::lockFolder(device, &fd) != os::FolderLock::Taken) return true;
+            ::close(fd);
+            return !headless.running();
+        },
+        kPatience));
+    ASSERT_TRUE(headless.running()) << "the script ended before the window could be started beside it";
+    ChildProcess& second = startGame(device, "second.log");
+    EXPECT_EQ(second.waitForExit(kPatience), std::optional<int>(1)) << readText(folder_ + "/second.log");
+    EXPECT_NE(readText(folder_ + "/second.log").find("the game already runs on " + device), std::string::npos)
+        << readText(folder_ + "/second.log");
+    EXPECT_TRUE(session_->windowsNamed("^Freecell$").empty());
+    headless.stop();
 }
 
 // Print Screen is often the desktop's own key; F5 saves the same picture.

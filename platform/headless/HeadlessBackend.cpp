@@ -4,12 +4,15 @@
 // has come, so the same script on the same device gives the same frames and files.
 #include "platform/headless/HeadlessBackend.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
+#include "platform/os/device.h"
 #include "platform/os/keytable.h"
 #include "platform/os/messages.h"
 #include "platform/os/png.h"
@@ -126,8 +129,9 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
             takeLastInput();
             break;
         case Command::Shot:
+            errno = 0;
             if (!os::writePng565(line.file, display.data(), window::DISPLAY_WIDTH, window::DISPLAY_HEIGHT)) {
-                std::fprintf(stderr, "freecell: cannot write %s\n", line.file.c_str());
+                outputNotWritten(line.file, errno);
             }
             break;
         case Command::Tap:
@@ -157,9 +161,17 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
 
 void HeadlessBackend::writeJson(const std::string& file, const std::function<std::string()>& writer)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << (writer ? writer() : std::string("{}")) << "\n";
-    if (!out) std::fprintf(stderr, "freecell: cannot write %s\n", file.c_str());
+    const std::string text = (writer ? writer() : std::string("{}")) + "\n";
+    int cause = 0;
+    if (!os::writeOutputFile(file, std::vector<uint8_t>(text.begin(), text.end()), &cause)) outputNotWritten(file, cause);
+}
+
+void HeadlessBackend::outputNotWritten(const std::string& file, int cause)
+{
+    std::string reason = cause != 0 ? std::strerror(cause) : std::string("unknown cause");
+    if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    std::fprintf(stderr, "freecell: cannot write %s: %s\n", file.c_str(), reason.c_str());
+    outputFailed = true;
 }
 
 void HeadlessBackend::takeLastInput()
@@ -229,8 +241,9 @@ void HeadlessBackend::writeWindowShot(const std::string& file)
     if (panelPainter && picture.panelShown()) panelPainter();
     picture.update(display.data());
     std::string error;
+    errno = 0;
     if (!os::writePngRgb(file, picture.width(), picture.height(), picture.rgb(), false, &error)) {
-        std::fprintf(stderr, "freecell: cannot write %s\n", file.c_str());
+        outputNotWritten(file, errno);
     }
 }
 
@@ -262,6 +275,8 @@ void HeadlessBackend::endOfScript()
 
 void HeadlessBackend::exitProcess(int code)
 {
+    // A run whose shots or states could not all be written did not do what it was asked.
+    if (code == 0 && outputFailed) code = 1;
     std::cout.flush();
     std::fflush(stdout);
     std::fflush(stderr);

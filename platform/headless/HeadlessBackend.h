@@ -77,6 +77,8 @@ private:
     void runCommand(const ScriptLine& line);
     void sendEvent(const std::string& name);
     void writeJson(const std::string& file, const std::function<std::string()>& writer);
+    // Says that an output file could not be written; the run then ends with exit status 1.
+    void outputNotWritten(const std::string& file, int cause);
     void sendPointer(const ScriptLine& line);
     void writeWindowShot(const std::string& file);
     void takeLastInput();
@@ -102,6 +104,7 @@ private:
     window::WindowPicture picture;
     window::WindowInput input{picture};
     bool pointerHeld = false;  // between pointer down and pointer up
+    bool outputFailed = false;
 };
 
 }  // namespace headless

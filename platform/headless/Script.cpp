@@ -15,8 +15,13 @@ constexpr const char* kEventNames[] = {"focus-lost", "focus-gained", "close", "l
 
 // A word of the script as an error message shows it: quoted, with control bytes, stray bytes that
 // are not UTF-8 and the C1 controls as \xNN, so that a bad line cannot garble the terminal.
-std::string quoted(const std::string& word)
+// A word longer than this is shown by its start and its length, so that an error line stays a line.
+constexpr size_t kLongestShownWord = 64;
+
+std::string quoted(const std::string& whole)
 {
+    const bool cut = whole.size() > kLongestShownWord;
+    const std::string word = cut ? whole.substr(0, kLongestShownWord) : whole;
     std::string out = "'";
     auto escape = [&](unsigned char byte) {
         const char* digits = "0123456789abcdef";
@@ -38,6 +43,7 @@ std::string quoted(const std::string& word)
         out.append(word, i, length);
         i += length;
     }
+    if (cut) return out + "...' (" + std::to_string(whole.size()) + " bytes)";
     return out + "'";
 }
 

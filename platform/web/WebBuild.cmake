@@ -41,10 +41,11 @@ target_link_options(freecell_page PRIVATE -O3 -sENVIRONMENT=web -sALLOW_MEMORY_G
   "SHELL:--pre-js ${WEB_DIR}/fullscreen.js"
   "SHELL:--pre-js ${WEB_DIR}/gamepad.js"
   "SHELL:--pre-js ${WEB_DIR}/page.js"
+  "SHELL:--pre-js ${WEB_DIR}/repair.js"
   ${WEB_DATA_OPTIONS})
 set_target_properties(freecell_page PROPERTIES OUTPUT_NAME freecell
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/site
-  LINK_DEPENDS "${WEB_DIR}/library.js;${WEB_DIR}/keeping.js;${WEB_DIR}/solver.js;${WEB_DIR}/offline.js;${WEB_DIR}/fullscreen.js;${WEB_DIR}/gamepad.js;${WEB_DIR}/page.js;${WEB_DATA_FILES}")
+  LINK_DEPENDS "${WEB_DIR}/library.js;${WEB_DIR}/keeping.js;${WEB_DIR}/solver.js;${WEB_DIR}/offline.js;${WEB_DIR}/fullscreen.js;${WEB_DIR}/gamepad.js;${WEB_DIR}/page.js;${WEB_DIR}/repair.js;${WEB_DATA_FILES}")
 # The solver's own program for the page's Web Worker: our own search, without the game around it.
 add_executable(freecell_solver app/WebSolverWorker.cpp)
 target_link_libraries(freecell_solver PRIVATE freecell_assist freecell_headless)

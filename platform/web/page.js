@@ -436,18 +436,27 @@ var FreecellPage = (function () {
     }
   }
 
+  // An entry that cannot be read is dropped and told (FreecellRepair, repair.js); the others are laid.
   function applyJournal() {
     var files;
     try {
       files = JSON.parse(localStorage.getItem(JOURNAL) || '[]');
+      if (!Array.isArray(files)) throw new Error('not a list');
     } catch (error) {
       files = [];
+      FreecellRepair.journalEntryDropped('');
     }
     files.forEach(function (file) {
-      var folder = file.path.substring(0, file.path.lastIndexOf('/'));
-      FS.mkdirTree(folder);
-      FS.writeFile(file.path, fromBase64(file.bytes));
-      FS.utime(file.path, file.time, file.time);
+      try {
+        if (typeof file.path !== 'string' || file.path.indexOf(DEVICE + '/') !== 0) throw new Error('outside the device');
+        var bytes = fromBase64(file.bytes);
+        var folder = file.path.substring(0, file.path.lastIndexOf('/'));
+        FS.mkdirTree(folder);
+        FS.writeFile(file.path, bytes);
+        FS.utime(file.path, file.time, file.time);
+      } catch (error) {
+        FreecellRepair.journalEntryDropped(file && typeof file.path === 'string' ? file.path : '');
+      }
     });
     return files.length > 0;
   }
@@ -465,6 +474,7 @@ var FreecellPage = (function () {
     storeToIndexedDB(mount, false, function (error) {
       storing = false;
       if (!storeAgain) whenStored.splice(0).forEach(function (callback) { callback(error); });
+      FreecellRepair.stored(error);
       if (!error) {
         storedUpTo = started;
         if (journalWrittenAt < started) {

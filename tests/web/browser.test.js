@@ -362,7 +362,9 @@ test('a page that dies in the middle of a save leaves the previous complete file
         flush(mount, populate, done);
       };
     });
-    await web.pressKey(page, 'soft1');  // a new game: the old one counts as lost, and the focus loss saves
+    // A new game: the old one counts as lost, which is saved at once, and the page stops dead in that
+    // save (so nothing waits for its frames here); the focus loss would save it too.
+    await page.keyboard.press(web.browserKeys.soft1);
     const session = await page.createCDPSession();
     page.evaluate(() => {
       Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
