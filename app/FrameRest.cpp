@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "app/SolverPanelHost.h"
-#include "game/Application.h"
-#include "game/GameController.h"
 #include "gfx/Surface.h"
 #include "lib/MessagePump.h"
 #include "platform/os/clock.h"
 #include "platform/os/messages.h"
-#include "screens/KeyInput.h"
-#include "screens/PointerQueue.h"
-#include "screens/Screens.h"
+#include "screens/Application.h"
+#include "screens/SelectGame.h"
 
 FrameRest restAfterFrame(const FrameFacts& facts)
 {
@@ -59,16 +56,17 @@ bool framePictureUnchanged()
     return unchanged;
 }
 
-void restWhileStill(bool inputDispatched, ScreenState drawnScreen, bool pictureUnchanged)
+void restWhileStill(Application& app, bool inputDispatched, ScreenState drawnScreen, bool pictureUnchanged)
 {
-    if (!os::RestsWhenStill() || theApplication == nullptr || theApplication->controller == nullptr) return;
+    if (!os::RestsWhenStill()) return;
     FrameFacts facts;
-    facts.screen = controller().screenState;
+    facts.screen = app.game.screenState;
     facts.drawnScreen = drawnScreen;
     facts.suspended = isSuspended();
     facts.inputDispatched = inputDispatched;
     facts.pictureUnchanged = pictureUnchanged;
-    facts.inputWaiting = os::InputWaiting() || keyPressPending() || pointerEventWaiting();
+    facts.inputWaiting =
+        os::InputWaiting() || app.input.keys.keyPressPending() || app.input.pointer.pointerEventWaiting();
     facts.panelBusy = panelBusy();
     facts.now = os::GetTickCount();
     const FrameRest rest = restAfterFrame(facts);

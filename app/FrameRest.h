@@ -9,6 +9,8 @@
 #include "game/ScreenState.h"
 #include "platform/os/types.h"
 
+class Application;
+
 // What the loop knows at the end of a frame.
 struct FrameFacts {
     ScreenState screen = Playing;     // now
@@ -37,4 +39,4 @@ FrameRest restAfterFrame(const FrameFacts& facts);
 bool framePictureUnchanged();
 // At the end of a frame on the desktop and the page: sleeps while the board is still, then takes the
 // messages of the input that ended the sleep, so that the next frame, begun at once, dispatches them.
-void restWhileStill(bool inputDispatched, ScreenState drawnScreen, bool pictureUnchanged);
+void restWhileStill(Application& app, bool inputDispatched, ScreenState drawnScreen, bool pictureUnchanged);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main loop: frame pacing, the fixed poll order of the keys, the global key rules, and the screen
-// table's drawing and keys.
+// The main loop: frame pacing, the fixed poll order of the keys, the hash key's farewell, and the
+// screen table's drawing and keys.
 #include "app/MainLoop.h"
 
 #include "app/FrameRest.h"
@@ -9,19 +9,12 @@
 #include "app/Shell.h"
 #include "app/SolverPanelHost.h"
 #include "app/StartUp.h"
-#include "game/Application.h"
-#include "game/FreecellGame.h"
-#include "game/GameController.h"
-#include "game/KeyCode.h"
-#include "game/PlayControls.h"
 #include "gfx/Display.h"
 #include "platform/os/clock.h"
 #include "platform/os/messages.h"
-#include "screens/KeyInput.h"
+#include "screens/Application.h"
 #include "screens/MessageBox.h"
-#include "screens/PointerQueue.h"
 #include "screens/ScreenTable.h"
-#include "sound/SoundEffects.h"
 
 namespace {
 
@@ -36,29 +29,27 @@ constexpr LatchedKey kPollOrder[] = {
     LATCH_SOFT1, LATCH_SOFT2, LATCH_END, LATCH_TALK, LATCH_STAR, LATCH_HASH, LATCH_HOME, LATCH_BACK,
 };
 
-void click() { playSound(SOUND_CLICK, controller().soundsOn); }
-
 // The hash key quits, except on the splash and About screens.
-void quitOnHash()
+void quitOnHash(Application& app)
 {
-    ScreenState state = controller().screenState;
+    ScreenState state = app.game.screenState;
     if (state == Splash || state == About) return;
-    controller().saveRecordsOrTell();
+    app.game.saveRecordsOrTell();
     Surface surface = screenSurface();
-    showNotice(surface, "Thank you for playing", "Freecell");
+    showNotice(app.input, surface, "Thank you for playing", "Freecell");
     pumpMessages();
     shutDown();
 }
 
 // Answers whether a key was pressed.
-bool pollKeys(FreecellGame& game)
+bool pollKeys(Application& app)
 {
     bool pressed = false;
     for (LatchedKey key : kPollOrder) {
-        if (!takeKeyPress(key)) continue;
+        if (!app.input.keys.takeKeyPress(key)) continue;
         pressed = true;
-        if (key == LATCH_HASH) quitOnHash();
-        else dispatchKey(game, static_cast<int32_t>(key));
+        if (key == LATCH_HASH) quitOnHash(app);
+        else dispatchKey(app, static_cast<int32_t>(key));
     }
     return pressed;
 }
@@ -66,70 +57,45 @@ bool pollKeys(FreecellGame& game)
 // The picture that answers the keys and the pointer, shown as soon as they are handled where frames
 // are shown as they are drawn: on every screen but the splash and the deal, drawing changes nothing
 // but pixels, so drawing once more now gives the frame's own picture early.
-void showAnswerAtOnce()
+void showAnswerAtOnce(Application& app)
 {
     if (!os::RestsWhenStill() || isSuspended()) return;
-    const ScreenState state = controller().screenState;
+    const ScreenState state = app.game.screenState;
     if (state == Splash || state == Dealing) return;
     Surface surface = screenSurface();
-    drawScreen(board(), surface);
+    drawScreen(app, surface);
     if (SolverPanelHost* panel = solverPanel()) panel->follow();
     presentFrame();
 }
-
-bool inPlay(ScreenState state) { return state == Dealing || state == Playing || state == GameWon; }
 
 }  // namespace
 
 uint32_t frameCount() { return frames; }
 
-void dispatchKey(FreecellGame& game, int32_t key)
-{
-    GameController& gc = controller();
-    const Screen* screen = screenFor(gc.screenState);
-    if (key == KEY_BACK) {
-        if (screen != nullptr && screen->back != nullptr) screen->back(game);
-        else suspendGame();
-    } else if (key == KEY_END || key == KEY_TALK || key == KEY_HOME) {
-        click();
-        goToBackground();
-    } else if (key == KEY_SOFT1 && inPlay(gc.screenState)) {
-        click();
-        startFreshGame();
-    } else if (key == KEY_SOFT2 && inPlay(gc.screenState)) {
-        click();
-        gc.previousScreenState = gc.screenState;
-        gc.screenState = Menu;
-        game.menuCursor = 0;
-    } else if (screen != nullptr && screen->key != nullptr) {
-        screen->key(game, key);
-    }
-}
-
-void runFrame()
+void runFrame(Application& app)
 {
     os::DWORD frameStart = os::GetTickCount();
     ++frames;
     os::NoteFrameBegin();
     if (SolverPanelHost* panel = solverPanel()) panel->frameBegins();
-    const bool pointerInput = pointerEventWaiting();
-    const bool keyInput = pollKeys(board());
-    handlePointerInput(board());
-    if (GameJournal* journal = gameJournal()) journal->inputTaken();
-    clearKeyPresses();
-    if (keyInput || pointerInput) showAnswerAtOnce();
+    const bool pointerInput = app.input.pointer.pointerEventWaiting();
+    const bool keyInput = pollKeys(app);
+    handlePointerInput(app);
+    if (GameJournal* journal = gameJournal()) journal->inputTaken(app);
+    app.input.keys.clearKeyPresses();
+    if (keyInput || pointerInput) showAnswerAtOnce(app);
     pumpMessagesUntil(frameStart + kFrameTime);
     bool pictureUnchanged = false;
-    const ScreenState drawnScreen = controller().screenState;
+    const ScreenState drawnScreen = app.game.screenState;
     if (!isSuspended()) {
         Surface surface = screenSurface();
-        drawScreen(board(), surface);
+        drawScreen(app, surface);
         if (os::RestsWhenStill()) pictureUnchanged = framePictureUnchanged();
         showDrawnFrame();
         pumpMessages();
     }
     os::Sleep(0);  // yield the rest of the time slice
-    restWhileStill(keyInput || pointerInput, drawnScreen, pictureUnchanged);
+    restWhileStill(app, keyInput || pointerInput, drawnScreen, pictureUnchanged);
 }
 
 int WinMain()
@@ -140,6 +106,6 @@ int WinMain()
 
 void runMainLoop()
 {
-    startUpGame();
-    for (;;) runFrame();
+    Application& app = startUpGame();
+    for (;;) runFrame(app);
 }

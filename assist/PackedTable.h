@@ -11,7 +11,7 @@
 
 #include "assist/Line.h"
 #include "assist/PositionKey.h"
-#include "game/TableRules.h"
+#include "rules/TableRules.h"
 
 namespace assist {
 

@@ -13,10 +13,11 @@
 #include "BoardBuilder.h"
 #include "ScreenTestSupport.h"
 #include "app/FrameRest.h"
+#include "game/BoardDrawing.h"
 #include "game/PlayControls.h"
 #include "gfx/Surface.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "screens/Screens.h"
+#include "screens/SelectGame.h"
 #include "sound/SoundEffects.h"
 
 using namespace testing_support;
@@ -151,14 +152,14 @@ protected:
     // Runs frames until the loop has rested `count` times in all; false after too many frames.
     bool runUntilRests(size_t count)
     {
-        for (int frame = 0; frame < 200 && resting->rests.size() < count; ++frame) runFrame();
+        for (int frame = 0; frame < 200 && resting->rests.size() < count; ++frame) runFrame(app());
         return resting->rests.size() >= count;
     }
 
     static std::vector<uint16_t> boardPicture()
     {
         Frame frame;
-        board().drawBoard(frame.surface);
+        drawBoard(controller(), frame.surface);
         return std::vector<uint16_t>(frame.surface.pixels, frame.surface.pixels + RestingBackend::kPixels);
     }
 
@@ -170,7 +171,7 @@ TEST_F(FrameRestLoop, TheDealtBoardSleepsUntilAKeyWhoseAnswerIsShownAtOnceAndCli
     dealGame(4242);
     controller().soundsOn = true;
     setCursor(1, 0);
-    startNewGame(true);  // the deal, a card a frame, and its end
+    startNewGame(controller(), true);  // the deal, a card a frame, and its end
     ASSERT_EQ(controller().screenState, Dealing);
     resting->input = [] { postKey("right"); };
     ASSERT_TRUE(runUntilRests(1));
@@ -185,8 +186,8 @@ TEST_F(FrameRestLoop, TheDealtBoardSleepsUntilAKeyWhoseAnswerIsShownAtOnceAndCli
     EXPECT_EQ(keyAt, rest.began + RestingBackend::kLongSleep);
     resting->shownAt.clear();
     const size_t sounds = soundMark();
-    runFrame();
-    EXPECT_EQ(board().cursorColumn, 1);
+    runFrame(app());
+    EXPECT_EQ(state().cursor.column, 1);
     ASSERT_FALSE(resting->shownAt.empty());
     EXPECT_EQ(resting->shownAt.front(), keyAt);
     ASSERT_EQ(soundsSince(sounds), std::vector<int32_t>{SOUND_CLICK});
@@ -202,7 +203,7 @@ TEST_F(FrameRestLoop, TheDealtBoardSleepsUntilAKeyWhoseAnswerIsShownAtOnceAndCli
 TEST_F(FrameRestLoop, SelectGameSleepsUntilEachBlinkOfItsCursor)
 {
     dealGame(4242);
-    openSelectGame(board());
+    openSelectGame(app());
     ASSERT_TRUE(runUntilRests(3));
     for (size_t i = 0; i < 3; ++i) {
         const RestingBackend::Rest& rest = resting->rests[i];
