@@ -369,6 +369,8 @@ bool RestsWhenStill() { return hasBackend() && backend().restsWhenStill(); }
 
 void WaitForInputOrTime(std::optional<DWORD> deadline)
 {
+    // A change made just before a long rest is kept before it, not at the next input.
+    if (beforeWait != nullptr) beforeWait();
     for (;;) {
         backend().pollInput();
         if (!system().queue.empty()) return;
