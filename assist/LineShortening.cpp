@@ -31,11 +31,13 @@ public:
     bool read(const Line& line)
     {
         PackedTable table = packTable(start);
+        PackedLayout layout(table);
         for (const LineMove& move : line) {
             if (move.automatic) continue;
-            steps.push_back(stepOf(table, PackedLayout(table), move.move, move.card));
-            applyPacked(table, move.move);
-            if (autoplay) autoplayPacked(table);
+            steps.push_back(stepOf(table, layout, move.move, move.card));
+            applyPacked(table, layout.start.data(), move.move);
+            layout.afterMove(table, move.move);
+            if (autoplay) autoplayPacked(table, layout);
         }
         return replay();
     }
@@ -77,6 +79,7 @@ private:
         trialTables.clear();
         trialMoves.clear();
         PackedTable table = tables[from];
+        PackedLayout layout(table);
         bool atRest = from > 0;  // the start may have cards the automatic play would send home
         for (size_t i = from; i < changed.size();) {
             // The step of the line as it is that this one stands for, where the change has no more to do.
@@ -91,11 +94,11 @@ private:
                 changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }
-            const PackedLayout layout(table);
             std::optional<PlayerMove> move = moveFor(table, layout, changed[i]);
             if (!move) return false;
             applyPacked(table, layout.start.data(), *move);
-            if (autoplay && (!atRest || mayAutoplayAfter(table, *move))) autoplayPacked(table);
+            layout.afterMove(table, *move);
+            if (autoplay && (!atRest || mayAutoplayAfter(table, *move))) autoplayPacked(table, layout);
             atRest = true;
             trialMoves.push_back(*move);
             trialTables.push_back(table);

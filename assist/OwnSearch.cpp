@@ -484,14 +484,8 @@ private:
         bool mayGoHome = autoplay && (!atRest || isHomeMove(move) || uncoversSafeCard(table, layout, move));
         applyPacked(table, layout.start.data(), move);
         moves.push_back(move);
-        if (mayGoHome) {
-            autoplayPacked(table);
-            layout = PackedLayout(table);
-        } else if (isHomeMove(move)) {
-            layout = PackedLayout(table);
-        } else {
-            layout.afterMove(table, move);
-        }
+        layout.afterMove(table, move);
+        if (mayGoHome) autoplayPacked(table, layout);
         atRest = true;
     }
 
@@ -560,8 +554,12 @@ public:
         }
         size_t at = static_cast<size_t>(priority - base);
         if (at >= heads.size()) heads.resize(at + kSlack, kNone);
-        if (node >= links.size()) links.resize(std::max<size_t>(node + 1, links.size() * 2), kNone);
-        links[node] = heads[at];
+        // Nodes come in the order they are made, each once.
+        if (node == links.size()) {
+            links.push_back(heads[at]);
+        } else {
+            links[node] = heads[at];
+        }
         heads[at] = node;
         lowest = std::min(lowest, at);
         ++count;
@@ -661,10 +659,10 @@ private:
     void push(uint32_t parent, const PlayerMove* moves, size_t count, int32_t value, bool several)
     {
         uint32_t index = static_cast<uint32_t>(nodes.size());
-        nodes.push_back({parent, static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(count),
-                         nodes[parent].depth + static_cast<uint32_t>(count), kNone});
-        pool.insert(pool.end(), moves, moves + count);
-        int32_t priority = 16 * value + style.depth * static_cast<int32_t>(nodes[index].depth) - (several ? style.severalCards : 0);
+        uint32_t depth = nodes[parent].depth + static_cast<uint32_t>(count);
+        nodes.push_back({parent, static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(count), depth, kNone});
+        for (size_t k = 0; k < count; ++k) pool.push_back(moves[k]);
+        int32_t priority = 16 * value + style.depth * static_cast<int32_t>(depth) - (several ? style.severalCards : 0);
         open.push(priority, index);
     }
 
@@ -750,6 +748,9 @@ private:
             // A card heading the run at its column's end moves there in one move of its own.
             if (goal >= 0 && table.length[column[card]] - index[card] <= layout.run[column[card]]) return;
             if (goal >= 0 && table.length[column[card]] - 1 - index[card] > style.deepestUnderCard) return;
+            // A pile's next card under one card goes home by the automatic play once that card moves, if it
+            // is safe there: a move of one card.
+            if (goal < 0 && autoplay && index[card] + 2 == table.length[column[card]] && safeHome(table, card)) return;
             if (!mayDig(table, layout, takers, column[card], index[card], goal)) return;
             PackedTable next = table;
             Dig dig(next, layout, autoplay, atRest, digMoves);

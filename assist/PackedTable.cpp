@@ -122,6 +122,34 @@ int32_t autoplayPacked(PackedTable& table)
     return sent;
 }
 
+int32_t autoplayPacked(PackedTable& table, PackedLayout& layout)
+{
+    int32_t sent = 0;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int32_t c = 0; c < rules::kColumns && !moved; ++c) {
+            if (table.length[c] == 0) continue;
+            uint8_t card = exposedCard(table, layout, c);
+            if (fitsHome(table, card) && safeHome(table, card)) {
+                sendHome(table, takeFromColumn(table, layout.start.data(), c));
+                layout.afterHome(table, c);
+                moved = true;
+            }
+        }
+        for (int32_t f = 0; f < rules::kFreeCells && !moved; ++f) {
+            uint8_t card = table.cells[f];
+            if (card != rules::NO_CARD && fitsHome(table, card) && safeHome(table, card)) {
+                sendHome(table, card);
+                table.cells[f] = rules::NO_CARD;
+                layout.afterCellHome(f);
+                moved = true;
+            }
+        }
+        sent += moved ? 1 : 0;
+    }
+    return sent;
+}
+
 bool mayAutoplayAfter(const PackedTable& after, const rules::PlayerMove& move)
 {
     if (isHomeMove(move)) return true;
@@ -135,7 +163,7 @@ bool mayAutoplayAfter(const PackedTable& after, const rules::PlayerMove& move)
 namespace {
 
 // The card a move takes from its source (for a run between columns, the deepest one it carries).
-uint8_t cardCarried(const PackedTable& table, const rules::PlayerMove& move)
+uint8_t cardCarried(const PackedTable& table, const PackedLayout& layout, const rules::PlayerMove& move)
 {
     switch (move.kind) {
         case rules::MoveKind::FreeCellToColumn:
@@ -144,18 +172,16 @@ uint8_t cardCarried(const PackedTable& table, const rules::PlayerMove& move)
         case rules::MoveKind::ColumnToFreeCell:
         case rules::MoveKind::ColumnToHomeCell: break;
     }
-    ColumnStarts starts(table);
-    return table.cards[starts.at[move.from + 1] - move.count];
+    return table.cards[layout.start[move.from + 1] - move.count];
 }
 
 // The next card the automatic play sends home, as the game finds it: the first safe one of the
 // columns 0 to 7, then of the free cells 0 to 3.
-std::optional<rules::PlayerMove> nextAutoplay(const PackedTable& table)
+std::optional<rules::PlayerMove> nextAutoplay(const PackedTable& table, const PackedLayout& layout)
 {
-    ColumnStarts starts(table);
     for (int32_t c = 0; c < rules::kColumns; ++c) {
         if (table.length[c] == 0) continue;
-        uint8_t card = table.cards[starts.at[c + 1] - 1];
+        uint8_t card = exposedCard(table, layout, c);
         if (fitsHome(table, card) && safeHome(table, card)) {
             return rules::PlayerMove{rules::MoveKind::ColumnToHomeCell, static_cast<int8_t>(c), 0, 1};
         }
@@ -195,18 +221,21 @@ Line packedLine(const rules::Table& start, bool autoplay, const std::vector<rule
 {
     Line line;
     PackedTable table = packTable(start);
+    PackedLayout layout(table);
     HomeCells homes(start);
     auto make = [&](rules::PlayerMove move, bool automatic) {
-        uint8_t card = cardCarried(table, move);
-        if (isHomeMove(move)) move.to = homes.take(card);
+        uint8_t card = cardCarried(table, layout, move);
         line.push_back({move, card, automatic});
-        applyPacked(table, move);
+        applyPacked(table, layout.start.data(), move);
+        layout.afterMove(table, move);
+        if (isHomeMove(move)) line.back().move.to = homes.take(card);
     };
     bool atRest = false;  // the start may have cards the automatic play would send home
+    line.reserve(moves.size() + rules::kDeckSize);
     for (const rules::PlayerMove& move : moves) {
         make(move, false);
         if (!autoplay || (atRest && !mayAutoplayAfter(table, move))) continue;
-        while (std::optional<rules::PlayerMove> next = nextAutoplay(table)) make(*next, true);
+        while (std::optional<rules::PlayerMove> next = nextAutoplay(table, layout)) make(*next, true);
         atRest = true;
     }
     if (end != nullptr) *end = table;

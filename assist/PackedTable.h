@@ -74,6 +74,17 @@ inline bool isHomeMove(const rules::PlayerMove& move)
     return move.kind == rules::MoveKind::ColumnToHomeCell || move.kind == rules::MoveKind::FreeCellToHomeCell;
 }
 
+// The set bits of each byte, looked up: the compiler's own count is a library call on the baseline
+// processor, and the layout counts empty places after every move.
+struct BitCounts {
+    std::array<uint8_t, 256> of{};
+    constexpr BitCounts()
+    {
+        for (int32_t mask = 1; mask < 256; ++mask) of[mask] = static_cast<uint8_t>(of[mask >> 1] + (mask & 1));
+    }
+};
+inline constexpr BitCounts kBitCounts;
+
 // Where each column lies in the packed cards, the run at its end, and the empty places.
 struct PackedLayout {
     std::array<uint8_t, rules::kColumns + 1> start{};
@@ -85,41 +96,91 @@ struct PackedLayout {
 
     explicit PackedLayout(const PackedTable& table)
     {
-        places(table);
-        for (int32_t c = 0; c < rules::kColumns; ++c) run[c] = runOf(table, c);
-    }
-
-    // The same for the table a move made from the one this describes, with nothing sent home after.
-    void afterMove(const PackedTable& table, const rules::PlayerMove& move)
-    {
-        int32_t count = move.count;
-        if (move.kind == rules::MoveKind::FreeCellToColumn) {
-            run[move.to] = static_cast<uint8_t>(table.length[move.to] > 1 ? run[move.to] + 1 : 1);
-        } else {
-            // The source lost count cards; what is left of its run, or the run of the cards now at its end.
-            run[move.from] = count < run[move.from] ? static_cast<uint8_t>(run[move.from] - count) : 0;
-            if (move.kind == rules::MoveKind::ColumnToColumn) {
-                run[move.to] = static_cast<uint8_t>(table.length[move.to] > count ? run[move.to] + count : count);
-            }
-        }
-        places(table);
-        if (move.kind != rules::MoveKind::FreeCellToColumn && run[move.from] == 0) run[move.from] = runOf(table, move.from);
-    }
-
-private:
-    void places(const PackedTable& table)
-    {
-        uint32_t emptyColumnMask = 0;
         for (int32_t c = 0; c < rules::kColumns; ++c) {
             start[c + 1] = static_cast<uint8_t>(start[c] + table.length[c]);
             emptyColumnMask |= static_cast<uint32_t>(table.length[c] == 0) << c;
         }
-        uint32_t emptyCellMask = 0;
         for (int32_t f = 0; f < rules::kFreeCells; ++f) {
             emptyCellMask |= static_cast<uint32_t>(table.cells[f] == rules::NO_CARD) << f;
         }
-        emptyColumns = __builtin_popcount(emptyColumnMask);
-        emptyCells = __builtin_popcount(emptyCellMask);
+        counted();
+        for (int32_t c = 0; c < rules::kColumns; ++c) run[c] = runOf(table, c);
+    }
+
+    // The same for the table a move made from the one this describes (before any automatic play):
+    // only the places the move changed are looked at again.
+    void afterMove(const PackedTable& table, const rules::PlayerMove& move)
+    {
+        const int32_t count = move.count;
+        switch (move.kind) {
+            case rules::MoveKind::ColumnToColumn:
+                shift(move.from, -count);
+                shift(move.to, count);
+                run[move.to] = static_cast<uint8_t>(table.length[move.to] > count ? run[move.to] + count : count);
+                emptyColumnMask &= ~(1u << move.to);
+                break;
+            case rules::MoveKind::ColumnToFreeCell:
+                shift(move.from, -1);
+                emptyCellMask &= ~(1u << move.to);
+                break;
+            case rules::MoveKind::ColumnToHomeCell: shift(move.from, -1); break;
+            case rules::MoveKind::FreeCellToColumn:
+                shift(move.to, 1);
+                run[move.to] = static_cast<uint8_t>(table.length[move.to] > 1 ? run[move.to] + 1 : 1);
+                emptyColumnMask &= ~(1u << move.to);
+                emptyCellMask |= 1u << move.from;
+                counted();
+                return;
+            case rules::MoveKind::FreeCellToHomeCell:
+                emptyCellMask |= 1u << move.from;
+                counted();
+                return;
+        }
+        lost(table, move.from, count);
+        counted();
+    }
+
+    // The same after the column's exposed card went home.
+    void afterHome(const PackedTable& table, int32_t column)
+    {
+        shift(column, -1);
+        lost(table, column, 1);
+        counted();
+    }
+
+    // The same after the free cell's card went home.
+    void afterCellHome(int32_t cell)
+    {
+        emptyCellMask |= 1u << cell;
+        counted();
+    }
+
+private:
+    uint32_t emptyColumnMask = 0;
+    uint32_t emptyCellMask = 0;
+
+    // The columns after this one begin delta cards later.
+    void shift(int32_t column, int32_t delta)
+    {
+        for (int32_t c = column + 1; c <= rules::kColumns; ++c) start[c] = static_cast<uint8_t>(start[c] + delta);
+    }
+
+    // The column lost count cards from its end: what is left of its run, or the run of the cards now at
+    // its end.
+    void lost(const PackedTable& table, int32_t column, int32_t count)
+    {
+        if (count < run[column]) {
+            run[column] = static_cast<uint8_t>(run[column] - count);
+            return;
+        }
+        run[column] = runOf(table, column);
+        if (table.length[column] == 0) emptyColumnMask |= 1u << column;
+    }
+
+    void counted()
+    {
+        emptyColumns = kBitCounts.of[emptyColumnMask];
+        emptyCells = kBitCounts.of[emptyCellMask];
         firstEmptyColumn = emptyColumnMask != 0 ? __builtin_ctz(emptyColumnMask) : -1;
         firstEmptyCell = emptyCellMask != 0 ? __builtin_ctz(emptyCellMask) : -1;
     }
@@ -163,6 +224,8 @@ void applyPacked(PackedTable& table, const rules::PlayerMove& move);
 void applyPacked(PackedTable& table, const uint8_t* start, const rules::PlayerMove& move);
 // The automatic play to its end; answers how many cards it sent home.
 int32_t autoplayPacked(PackedTable& table);
+// The same, keeping the table's layout.
+int32_t autoplayPacked(PackedTable& table, PackedLayout& layout);
 // Whether the automatic play may have something to do after the move, made from a table where it had
 // nothing: a card sent home lets others follow, and the card the move uncovers may go.
 bool mayAutoplayAfter(const PackedTable& after, const rules::PlayerMove& move);
