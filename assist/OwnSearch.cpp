@@ -62,10 +62,13 @@ bool forEachMove(const PackedTable& table, const PackedLayout& layout, const Car
             each(PlayerMove{MoveKind::FreeCellToHomeCell, narrow(f), 0, 1});
         }
     }
-    // Onto each exposed card, the run of the column where one of the two cards it takes heads a run.
+    // Onto each exposed card, the run of the column where one of the two cards it takes heads a run:
+    // for each column, the columns its run may go onto.
     const int32_t room = (layout.emptyCells + 1) * (layout.emptyColumns + 1);
     std::array<std::array<int8_t, 2>, rules::kColumns> sources{};
     std::array<std::array<int8_t, 2>, rules::kColumns> counts{};
+    std::array<uint32_t, rules::kColumns> targets{};
+    const uint32_t emptyTarget = layout.firstEmptyColumn >= 0 ? 1u << layout.firstEmptyColumn : 0;
     for (int32_t d = 0; d < rules::kColumns; ++d) {
         sources[d] = {-1, -1};
         if (table.length[d] == 0) continue;
@@ -81,16 +84,16 @@ bool forEachMove(const PackedTable& table, const PackedLayout& layout, const Car
             if (count > layout.run[c] || count > room) continue;
             sources[d][k] = static_cast<int8_t>(c);
             counts[d][k] = static_cast<int8_t>(count);
+            targets[c] |= 1u << d;
         }
     }
     for (int32_t c = 0; c < rules::kColumns; ++c) {
         if (table.length[c] == 0) continue;
-        for (int32_t d = 0; d < rules::kColumns; ++d) {
-            if (d == c || (table.length[d] == 0 && d != layout.firstEmptyColumn)) continue;
+        for (uint32_t mask = targets[c] | emptyTarget; mask != 0; mask &= mask - 1) {
+            const int32_t d = __builtin_ctz(mask);
             int32_t count = table.length[d] == 0 ? runCount(table, layout, c, d)
                             : sources[d][0] == c ? counts[d][0]
-                            : sources[d][1] == c ? counts[d][1]
-                                                 : 0;
+                                                 : counts[d][1];
             if (count == 0 || (table.length[d] == 0 && count == table.length[c])) continue;
             if (style.pruneRunSplits && table.length[d] > 0 && count < layout.run[c] &&
                 !fitsHome(table, table.cards[layout.start[c + 1] - 1 - count])) {
@@ -100,13 +103,19 @@ bool forEachMove(const PackedTable& table, const PackedLayout& layout, const Car
             each(PlayerMove{MoveKind::ColumnToColumn, narrow(c), narrow(d), narrow(count)});
         }
     }
+    // Each free cell's card onto the exposed cards one rank above it of the other colour.
     for (int32_t f = 0; f < rules::kFreeCells; ++f) {
         uint8_t card = table.cells[f];
         if (card == rules::NO_CARD) continue;
-        for (int32_t d = 0; d < rules::kColumns; ++d) {
-            bool fits = table.length[d] == 0 ? d == layout.firstEmptyColumn : goesOn(card, exposedCard(table, layout, d));
-            if (fits) each(PlayerMove{MoveKind::FreeCellToColumn, narrow(f), narrow(d), 1});
+        uint32_t mask = emptyTarget;
+        int32_t rank = kFacts.rank[card];
+        int32_t suit = kFacts.red[card] ? 0 : 1;
+        for (int32_t k = 0; k < 2 && rank + 1 < rules::kPileSizeWhenWon; ++k) {
+            uint8_t taker = rules::cardCode(rank + 1, suit + 2 * k);
+            int32_t d = places.column[taker];
+            if (d >= 0 && places.index[taker] + 1 == table.length[d]) mask |= 1u << d;
         }
+        for (; mask != 0; mask &= mask - 1) each(PlayerMove{MoveKind::FreeCellToColumn, narrow(f), narrow(__builtin_ctz(mask)), 1});
     }
     if (layout.firstEmptyCell < 0) return leftOut;
     for (int32_t c = 0; c < rules::kColumns; ++c) {
