@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "assist/Line.h"
@@ -112,29 +113,26 @@ struct PackedLayout {
     void afterMove(const PackedTable& table, const rules::PlayerMove& move)
     {
         const int32_t count = move.count;
-        switch (move.kind) {
-            case rules::MoveKind::ColumnToColumn:
-                shift(move.from, -count);
-                shift(move.to, count);
-                run[move.to] = static_cast<uint8_t>(table.length[move.to] > count ? run[move.to] + count : count);
-                emptyColumnMask &= ~(1u << move.to);
-                break;
-            case rules::MoveKind::ColumnToFreeCell:
-                shift(move.from, -1);
-                emptyCellMask &= ~(1u << move.to);
-                break;
-            case rules::MoveKind::ColumnToHomeCell: shift(move.from, -1); break;
-            case rules::MoveKind::FreeCellToColumn:
-                shift(move.to, 1);
+        // Tested one after another, most common first: a jump table's branch is mispredicted often.
+        if (move.kind == rules::MoveKind::ColumnToColumn) {
+            later(move.from, -count);
+            later(move.to, count);
+            run[move.to] = static_cast<uint8_t>(table.length[move.to] > count ? run[move.to] + count : count);
+            emptyColumnMask &= ~(1u << move.to);
+        } else if (move.kind == rules::MoveKind::ColumnToFreeCell) {
+            later(move.from, -1);
+            emptyCellMask &= ~(1u << move.to);
+        } else if (move.kind == rules::MoveKind::ColumnToHomeCell) {
+            later(move.from, -1);
+        } else {
+            if (move.kind == rules::MoveKind::FreeCellToColumn) {
+                later(move.to, 1);
                 run[move.to] = static_cast<uint8_t>(table.length[move.to] > 1 ? run[move.to] + 1 : 1);
                 emptyColumnMask &= ~(1u << move.to);
-                emptyCellMask |= 1u << move.from;
-                counted();
-                return;
-            case rules::MoveKind::FreeCellToHomeCell:
-                emptyCellMask |= 1u << move.from;
-                counted();
-                return;
+            }
+            emptyCellMask |= 1u << move.from;
+            counted();
+            return;
         }
         lost(table, move.from, count);
         counted();
@@ -143,7 +141,7 @@ struct PackedLayout {
     // The same after the column's exposed card went home.
     void afterHome(const PackedTable& table, int32_t column)
     {
-        shift(column, -1);
+        later(column, -1);
         lost(table, column, 1);
         counted();
     }
@@ -159,10 +157,19 @@ private:
     uint32_t emptyColumnMask = 0;
     uint32_t emptyCellMask = 0;
 
-    // The columns after this one begin delta cards later.
-    void shift(int32_t column, int32_t delta)
+    // The columns after this one begin delta cards later: the eight starts after the first as the bytes
+    // of one word, each changed at once (none passes 0 or 255, so no byte carries into the next).
+    void later(int32_t column, int32_t delta)
     {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        uint64_t starts = 0;
+        std::memcpy(&starts, &start[1], sizeof starts);
+        const uint64_t each = (uint64_t{0x0101010101010101} << (8 * column));
+        starts = delta >= 0 ? starts + each * static_cast<uint64_t>(delta) : starts - each * static_cast<uint64_t>(-delta);
+        std::memcpy(&start[1], &starts, sizeof starts);
+#else
         for (int32_t c = column + 1; c <= rules::kColumns; ++c) start[c] = static_cast<uint8_t>(start[c] + delta);
+#endif
     }
 
     // The column lost count cards from its end: what is left of its run, or the run of the cards now at
