@@ -149,22 +149,6 @@ struct Hashed {
         hash.setHome(table.home);
     }
 
-    // The key of a table where only the columns of the mask changed.
-    PositionKey keyOf(const PackedTable& table, const uint8_t* start, uint32_t changed) const
-    {
-        PositionHash after = hash;
-        for (int32_t c = 0; c < rules::kColumns; ++c) {
-            if ((changed & (1u << c)) == 0) continue;
-            uint64_t h = columnHash(&table.cards[start[c]], table.length[c]);
-            after.columnsA += hashing::mixA(h) - mixedA[c];
-            after.columnsB += hashing::mixB(h) - mixedB[c];
-        }
-        after.cellWords = 0;
-        for (uint8_t card : table.cells) after.addCell(card);
-        after.setHome(table.home);
-        return after.key();
-    }
-
     // The key after the move, before any automatic play.
     PositionKey keyAfter(const PackedTable& table, const PackedLayout& layout, const PlayerMove& move) const
     {
@@ -228,34 +212,6 @@ int32_t homeCount(const PackedTable& table) { return table.home[0] + table.home[
 
 bool isWon(const PackedTable& table) { return homeCount(table) == rules::kDeckSize; }
 
-// What one column adds to a table's score: its cards that lie over a lower card of the column (each
-// must move before that card can), and for each of its cards that its home pile takes next, the runs of
-// cards lying over it (each run a move at least before it can go).
-struct ColumnScore {
-    int32_t covering = 0;
-    int32_t overNext = 0;
-};
-
-// The column's cards from the top of the table.
-ColumnScore columnScore(const PackedTable& table, const uint8_t* cards, int32_t length)
-{
-    ColumnScore score;
-    int32_t lowest = 99;
-    for (int32_t i = 0; i < length; ++i) {
-        int32_t rank = kFacts.rank[cards[i]];
-        score.covering += rank > lowest;
-        lowest = std::min(lowest, rank);
-    }
-    // From the exposed card down, the runs lying over each card.
-    int32_t runs = 0;
-    for (int32_t i = length - 1; i >= 0; --i) {
-        uint8_t card = cards[i];
-        score.overNext += kFacts.rank[card] == table.home[kFacts.suit[card]] ? runs : 0;
-        runs += static_cast<int32_t>(i == length - 1) | static_cast<int32_t>(!goesOn(cards[i + 1], card));
-    }
-    return score;
-}
-
 int32_t takenCellCount(const PackedTable& table)
 {
     int32_t taken = 0;
@@ -280,46 +236,42 @@ public:
                CardPlaces& places)
         : style(style)
     {
-        const hashing::Words& words = hashing::words();
+        // The cards the home piles take next, as bits by card code.
+        uint64_t nextCards = 0;
+        for (int32_t suit = 0; suit < 4; ++suit) {
+            if (table.home[suit] < rules::kPileSizeWhenWon) nextCards |= uint64_t{1} << rules::cardCode(table.home[suit], suit);
+        }
         for (int32_t c = 0; c < rules::kColumns; ++c) {
             const uint8_t* cards = &table.cards[layout.start[c]];
             int32_t length = table.length[c];
             int32_t base = layout.start[c] + c;  // a column's entries lie after the earlier columns' cards and ends
             first[c] = static_cast<uint8_t>(base);
-            uint64_t h = 0;
-            // Running over the cards: the breaks between runs so far, and of the next cards lying under
-            // at least one card, how many and the breaks up to the card above each.
-            int32_t breaks = 0;
-            int32_t under = 0;
-            int32_t breaksOver = 0;
-            int32_t coveringSoFar = 0;
-            int32_t lowestSoFar = kNoRank;
-            prefix[base] = {0, 0, kNoRank};
+            Walk walk;
+            keep(base, walk);
+            // As Walk::add does, with what it looks up of the card below kept from the card before (the
+            // first card has none below: it counts as going on it).
+            int32_t belowFace = length > 0 ? kFacts.onto[cards[0]] : 0;
+            int32_t belowNext = 0;
             for (int32_t i = 0; i < length; ++i) {
                 uint8_t card = cards[i];
-                h += words.atDepth[i][card];
                 places.column[card] = static_cast<int8_t>(c);
                 places.index[card] = static_cast<int8_t>(i);
+                walk.hash += hashing::words().atDepth[i][card];
                 int32_t rank = kFacts.rank[card];
-                coveringSoFar += rank > lowestSoFar;
-                lowestSoFar = std::min(lowestSoFar, rank);
-                if (i > 0) {
-                    breaks += !goesOn(card, cards[i - 1]);
-                    // The card below is now under one: count it if its pile takes it next.
-                    int32_t next = isNext(table, cards[i - 1]);
-                    under += next;
-                    breaksOver += next * breaks;
-                }
-                // Each next card under at least one: the runs over it, 1 + the breaks above it.
-                int32_t overNextSoFar = under * (1 + breaks) - breaksOver;
-                prefix[base + i + 1] = {static_cast<uint8_t>(coveringSoFar), static_cast<uint8_t>(overNextSoFar),
-                                        static_cast<uint8_t>(lowestSoFar)};
+                walk.covering += rank > walk.lowest;
+                walk.lowest = std::min(walk.lowest, rank);
+                walk.breaks += belowFace != kFacts.onto[card];
+                walk.under += belowNext;
+                walk.breaksOver += belowNext * walk.breaks;
+                keep(base + i + 1, walk);
+                belowFace = kFacts.face[card];
+                belowNext = static_cast<int32_t>((nextCards >> card) & 1u);
             }
-            covering += prefix[base + length].covering;
-            overNext += prefix[base + length].overNext;
-            hashed.columns[c] = h;
-            hashed.mixedA[c] = hashing::mixA(h);
-            hashed.mixedB[c] = hashing::mixB(h);
+            covering += walk.covering;
+            overNext += walk.overNext();
+            hashed.columns[c] = walk.hash;
+            hashed.mixedA[c] = hashing::mixA(walk.hash);
+            hashed.mixedB[c] = hashing::mixB(walk.hash);
             hashed.hash.columnsA += hashed.mixedA[c];
             hashed.hash.columnsB += hashed.mixedB[c];
         }
@@ -382,33 +334,121 @@ public:
         return scoreOf(style, out, covering, overNext, takenCells, emptyColumns);  // never: home moves are scored on the table they make
     }
 
-    // The score of a table made from this one where only the columns of the mask changed their part
-    // (with a home pile grown, the column of the card it takes next is among them).
-    int32_t afterChanges(const PackedTable& table, const uint8_t* start, uint32_t changed) const
+    // The key and the score of a table made from this one (before) where only the columns of the mask
+    // changed their part (with a home pile grown, the column of the card it takes next is among them).
+    // Of each such column, the cards it still holds from the bottom as before are taken as they were
+    // counted, unless a pile now takes one of them next.
+    struct Made {
+        PositionKey key;
+        int32_t score;
+    };
+    Made made(const PackedTable& before, const PackedTable& next, const uint8_t* start, uint32_t changed,
+              const CardPlaces& places, const Hashed& hashed) const
     {
-        int32_t empty = 0;
-        for (uint8_t length : table.length) empty += length == 0 ? 1 : 0;
+        // For each column, how many of its first cards may be taken as counted.
+        std::array<uint8_t, rules::kColumns> counted{};
+        counted.fill(rules::kDeckSize);
+        for (int32_t suit = 0; suit < 4; ++suit) {
+            if (next.home[suit] == before.home[suit] || next.home[suit] == rules::kPileSizeWhenWon) continue;
+            uint8_t card = rules::cardCode(next.home[suit], suit);
+            int32_t column = places.column[card];
+            if (column >= 0) counted[column] = std::min<uint8_t>(counted[column], static_cast<uint8_t>(places.index[card] + 1));
+        }
+        PositionHash hash = hashed.hash;
         int32_t coveringNow = covering;
         int32_t overNextNow = overNext;
-        for (int32_t c = 0; c < rules::kColumns; ++c) {
-            if ((changed & (1u << c)) == 0) continue;
-            ColumnScore now = columnScore(table, &table.cards[start[c]], table.length[c]);
-            const Prefix& before = prefix[first[c] + columnLength(c)];
-            coveringNow += now.covering - before.covering;
-            overNextNow += now.overNext - before.overNext;
+        for (uint32_t mask = changed; mask != 0; mask &= mask - 1) {
+            const int32_t c = __builtin_ctz(mask);
+            const uint8_t* was = &before.cards[first[c] - c];
+            const uint8_t* cards = &next.cards[start[c]];
+            const int32_t length = next.length[c];
+            int32_t same = std::min<int32_t>({columnLength(c), length, counted[c]});
+            for (int32_t i = 0; i < same; ++i) {
+                if (was[i] != cards[i]) {
+                    same = i;
+                    break;
+                }
+            }
+            Walk walk = kept(first[c] + same);
+            walk.hash = hashed.columns[c];
+            for (int32_t i = same; i < columnLength(c); ++i) walk.hash -= hashing::words().atDepth[i][was[i]];
+            for (int32_t i = same; i < length; ++i) walk.add(next, cards, i);
+            const Prefix& whole = prefix[first[c] + columnLength(c)];
+            coveringNow += walk.covering - whole.covering;
+            overNextNow += walk.overNext() - (whole.under * (1 + whole.breaks) - whole.breaksOver);
+            hash.columnsA += hashing::mixA(walk.hash) - hashed.mixedA[c];
+            hash.columnsB += hashing::mixB(walk.hash) - hashed.mixedB[c];
         }
-        return scoreOf(style, rules::kDeckSize - homeCount(table), coveringNow, overNextNow, takenCellCount(table), empty);
+        hash.cellWords = 0;
+        for (uint8_t card : next.cells) hash.addCell(card);
+        hash.setHome(next.home);
+        int32_t empty = 0;
+        for (uint8_t length : next.length) empty += length == 0 ? 1 : 0;
+        return {hash.key(), scoreOf(style, rules::kDeckSize - homeCount(next), coveringNow, overNextNow, takenCellCount(next), empty)};
     }
 
 private:
     static constexpr uint8_t kNoRank = 99;
 
-    // What the first cards of a column alone add to the score, and their lowest rank.
+    // What the first cards of a column alone add to the score, and their lowest rank; and to go on
+    // counting from there: the breaks between runs among them, and of the next cards among them lying
+    // under at least one card, how many and the breaks up to the card above each.
     struct Prefix {
         uint8_t covering;
         uint8_t overNext;
         uint8_t lowest;
+        uint8_t breaks;
+        uint8_t under;
+        uint8_t breaksOver;  // at most 4 next cards, each under at most 51 breaks
     };
+
+    // Counting a column's cards from the top of the table, with its hash.
+    struct Walk {
+        uint64_t hash = 0;
+        int32_t covering = 0;
+        int32_t lowest = kNoRank;
+        int32_t breaks = 0;
+        int32_t under = 0;
+        int32_t breaksOver = 0;
+
+        // Each next card under at least one: the runs over it, 1 + the breaks above it.
+        int32_t overNext() const { return under * (1 + breaks) - breaksOver; }
+
+        void add(const PackedTable& table, const uint8_t* cards, int32_t i)
+        {
+            uint8_t card = cards[i];
+            hash += hashing::words().atDepth[i][card];
+            int32_t rank = kFacts.rank[card];
+            covering += rank > lowest;
+            lowest = std::min(lowest, rank);
+            if (i > 0) {
+                breaks += !goesOn(card, cards[i - 1]);
+                // The card below is now under one: count it if its pile takes it next.
+                int32_t next = isNext(table, cards[i - 1]);
+                under += next;
+                breaksOver += next * breaks;
+            }
+        }
+    };
+
+    void keep(int32_t at, const Walk& walk)
+    {
+        prefix[at] = {static_cast<uint8_t>(walk.covering), static_cast<uint8_t>(walk.overNext()),
+                      static_cast<uint8_t>(walk.lowest),   static_cast<uint8_t>(walk.breaks),
+                      static_cast<uint8_t>(walk.under),    static_cast<uint8_t>(walk.breaksOver)};
+    }
+
+    Walk kept(int32_t at) const
+    {
+        const Prefix& part = prefix[at];
+        Walk walk;
+        walk.covering = part.covering;
+        walk.lowest = part.lowest;
+        walk.breaks = part.breaks;
+        walk.under = part.under;
+        walk.breaksOver = part.breaksOver;
+        return walk;
+    }
 
     static bool isNext(const PackedTable& table, uint8_t card) { return kFacts.rank[card] == table.home[kFacts.suit[card]]; }
     int32_t columnLength(int32_t column) const { return first[column + 1] - first[column] - 1; }
@@ -693,18 +733,20 @@ private:
 
     // Remembers a new position the moves made from the table expanded, unless seen; answers the node
     // when it wins.
-    uint32_t addMade(uint32_t parent, const PlayerMove* moves, size_t count, const PackedTable& next, uint32_t changed,
-                     const Hashed& hashed, const ScoreParts& parts, bool several)
+    uint32_t addMade(uint32_t parent, const PlayerMove* moves, size_t count, const PackedTable& before,
+                     const PackedTable& next, uint32_t changed, const CardPlaces& places, const Hashed& hashed,
+                     const ScoreParts& parts, bool several)
     {
         std::array<uint8_t, rules::kColumns + 1> start{};
         for (int32_t c = 0; c < rules::kColumns; ++c) start[c + 1] = static_cast<uint8_t>(start[c] + next.length[c]);
-        if (!seen.insert(hashed.keyOf(next, start.data(), changed))) return kNone;
+        const ScoreParts::Made made = parts.made(before, next, start.data(), changed, places, hashed);
+        if (!seen.insert(made.key)) return kNone;
         if (isWon(next)) {
             nodes.push_back({parent, static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(count), 0, kNone});
             pool.insert(pool.end(), moves, moves + count);
             return static_cast<uint32_t>(nodes.size() - 1);
         }
-        push(parent, moves, count, parts.afterChanges(next, start.data(), changed), several);
+        push(parent, moves, count, made.score, several);
         return kNone;
     }
 
@@ -736,7 +778,7 @@ private:
             if (autoplay) autoplayPacked(next);
             uint32_t touched = move.kind == MoveKind::FreeCellToColumn || move.kind == MoveKind::FreeCellToHomeCell ? 0 : 1u << move.from;
             if (move.kind == MoveKind::ColumnToColumn || move.kind == MoveKind::FreeCellToColumn) touched |= 1u << move.to;
-            won = addMade(at, &move, 1, next, changedColumns(table, next, touched, places), hashed, parts, false);
+            won = addMade(at, &move, 1, table, next, changedColumns(table, next, touched, places), places, hashed, parts, false);
         });
         if (won == kNone) won = digs(at, table, layout, places, hashed, parts, atRest);
         return won;
@@ -764,8 +806,8 @@ private:
             PackedTable next = table;
             Dig dig(next, layout, autoplay, atRest, digMoves);
             if (!dig.run(column[card], index[card], goal) || digMoves.size() < 2) return;
-            won = addMade(at, digMoves.data(), digMoves.size(), next, changedColumns(table, next, dig.touched, places),
-                          hashed, parts, true);
+            won = addMade(at, digMoves.data(), digMoves.size(), table, next, changedColumns(table, next, dig.touched, places),
+                          places, hashed, parts, true);
         };
         for (int32_t suit = 0; suit < 4; ++suit) {
             if (table.home[suit] < rules::kPileSizeWhenWon) tryDig(rules::cardCode(table.home[suit], suit), -1);

@@ -35,12 +35,21 @@ struct CardFacts {
     std::array<uint8_t, rules::kDeckSize + 1> rank{};
     std::array<uint8_t, rules::kDeckSize + 1> suit{};
     std::array<uint8_t, rules::kDeckSize + 1> red{};
+    // Rank and colour in one (twice the rank, plus one for red), and that of the card each goes onto:
+    // a card goes onto another when its onto is the other's face. No card goes onto a king, nor onto or
+    // with no card.
+    std::array<uint8_t, rules::kDeckSize + 1> face{};
+    std::array<uint8_t, rules::kDeckSize + 1> onto{};
     constexpr CardFacts()
     {
+        face[0] = 0xFE;
+        onto[0] = 0xFF;
         for (int32_t card = 1; card <= rules::kDeckSize; ++card) {
             rank[card] = static_cast<uint8_t>(rules::rankOf(static_cast<rules::CardCode>(card)));
             suit[card] = static_cast<uint8_t>(rules::suitOf(static_cast<rules::CardCode>(card)));
             red[card] = rules::isRedCard(static_cast<rules::CardCode>(card)) ? 1 : 0;
+            face[card] = static_cast<uint8_t>(2 * rank[card] + red[card]);
+            onto[card] = static_cast<uint8_t>(2 * (rank[card] + 1) + 1 - red[card]);
         }
     }
 };
@@ -66,8 +75,8 @@ inline bool safeHome(const PackedTable& table, rules::CardCode card)
 // The card goes onto the other: the other colour, one rank lower.
 inline bool goesOn(uint8_t card, uint8_t onto)
 {
-    // Both tested at once: a branch here is mispredicted often, as cards come.
-    return (static_cast<int>(kFacts.rank[onto] == kFacts.rank[card] + 1) & static_cast<int>(differentColors(card, onto))) != 0;
+    // Rank and colour tested at once: a branch here is mispredicted often, as cards come.
+    return kFacts.onto[card] == kFacts.face[onto];
 }
 
 inline bool isHomeMove(const rules::PlayerMove& move)
