@@ -697,9 +697,17 @@ private:
         const Node& node = nodes[at];
         if (node.table != kNone) return tables[node.table];
         PackedTable table = tables[nodes[node.parent].table];
+        if (node.quiet) {
+            applyPacked(table, pool[node.movesFrom]);
+            return table;
+        }
+        // As the moves were made: the automatic play where it may have something to do.
+        bool atRest = node.parent != 0 || rootAtRest;
         for (uint32_t k = 0; k < node.moveCount; ++k) {
-            applyPacked(table, pool[node.movesFrom + k]);
-            if (autoplay && !node.quiet) autoplayPacked(table);
+            const PlayerMove& move = pool[node.movesFrom + k];
+            applyPacked(table, move);
+            if (autoplay && (!atRest || mayAutoplayAfter(table, move))) autoplayPacked(table);
+            atRest = true;
         }
         return table;
     }
