@@ -504,13 +504,25 @@ private:
     // A move that takes cards off the column, none of them the card (above of them lie over it).
     bool clearing(int32_t column, int32_t goal, int32_t above, PlayerMove& move) const
     {
+        // The first other column whose exposed card takes one of the cards the rules would carry from
+        // the end of the run (as many as the room allows, no more than lie above): the cards' faces that
+        // would take them as bits, and the columns whose exposed card has one, without branches.
+        const uint8_t* end = &table.cards[layout.start[column + 1]];
+        const int32_t room = (layout.emptyCells + 1) * (layout.emptyColumns + 1);
+        const int32_t most = std::min({static_cast<int32_t>(layout.run[column]), room, above});
+        uint32_t takers = 0;
+        for (int32_t j = 1; j <= most; ++j) takers |= 1u << kFacts.onto[end[-j]];
+        uint32_t columns = 0;
         for (int32_t d = 0; d < rules::kColumns; ++d) {
-            if (d == column || d == goal || table.length[d] == 0) continue;
-            int32_t count = runCount(table, layout, column, d);
-            if (count > 0 && count <= above) {
-                move = PlayerMove{MoveKind::ColumnToColumn, narrow(column), narrow(d), narrow(count)};
-                return true;
-            }
+            uint8_t exposed = table.cards[std::max(layout.start[d + 1] - 1, 0)];
+            columns |= static_cast<uint32_t>((table.length[d] != 0) & (takers >> kFacts.face[exposed])) << d;
+        }
+        columns &= ~(1u << column) & ~(goal >= 0 ? 1u << goal : 0u);
+        if (columns != 0) {
+            const int32_t d = __builtin_ctz(columns);
+            const int32_t count = kFacts.rank[exposedCard(table, layout, d)] - kFacts.rank[end[-1]];
+            move = PlayerMove{MoveKind::ColumnToColumn, narrow(column), narrow(d), narrow(count)};
+            return true;
         }
         if (layout.firstEmptyCell >= 0) {
             move = PlayerMove{MoveKind::ColumnToFreeCell, narrow(column), narrow(layout.firstEmptyCell), 1};
