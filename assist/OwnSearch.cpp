@@ -814,14 +814,16 @@ private:
         const Takers takers(table, layout);
         uint32_t won = kNone;
         auto tryDig = [&](uint8_t card, int32_t goal) {
-            // An exposed card has nothing to dig out.
-            if (won != kNone || column[card] < 0 || index[card] + 1 == table.length[column[card]]) return;
-            // A card heading the run at its column's end moves there in one move of its own.
-            if (goal >= 0 && table.length[column[card]] - index[card] <= layout.run[column[card]]) return;
-            if (goal >= 0 && table.length[column[card]] - 1 - index[card] > style.deepestUnderCard) return;
+            // Tested at once, without branches (column 7 stands in for none): the card lies in a column
+            // under another (an exposed card has nothing to dig out); onto a column, it does not head the
+            // run at its column's end (that moves in one move of its own) and lies under few enough.
+            const int32_t in = column[card] & 7;
+            const int32_t above = table.length[in] - 1 - index[card];
+            const bool worth = goal >= 0 ? (above >= layout.run[in]) & (above <= style.deepestUnderCard) : true;
+            if ((won != kNone) | (column[card] < 0) | (above <= 0) | !worth) return;
             // A pile's next card under one card goes home by the automatic play once that card moves, if it
             // is safe there: a move of one card.
-            if (goal < 0 && autoplay && index[card] + 2 == table.length[column[card]] && safeHome(table, card)) return;
+            if (goal < 0 && autoplay && above == 1 && safeHome(table, card)) return;
             if (!mayDig(table, layout, takers, column[card], index[card], goal)) return;
             PackedTable next = table;
             Dig dig(next, layout, autoplay, atRest, digMoves);
