@@ -600,11 +600,12 @@ bool mayDig(const PackedTable& table, const PackedLayout& layout, const Takers& 
 }
 
 // The positions still to expand, lowest priority first and, of equal ones, the newest: for each
-// priority a list threaded through the nodes, so that adding one costs next to nothing (most are never
-// taken). A node is in the list at most once at a time.
+// priority a list threaded through the nodes (each node's link to the next of its priority is the
+// caller's), so that adding one costs next to nothing (most are never taken). A node is in the list at
+// most once at a time.
 class OpenList {
 public:
-    void push(int32_t priority, uint32_t node)
+    void push(int32_t priority, uint32_t node, uint32_t& link)
     {
         if (heads.empty()) base = priority - kSlack;
         if (priority < base) {
@@ -615,22 +616,19 @@ public:
         }
         size_t at = static_cast<size_t>(priority - base);
         if (at >= heads.size()) heads.resize(at + kSlack, kNone);
-        // Nodes come in the order they are made, each once.
-        if (node == links.size()) {
-            links.push_back(heads[at]);
-        } else {
-            links[node] = heads[at];
-        }
+        link = heads[at];
         heads[at] = node;
         lowest = std::min(lowest, at);
         ++count;
     }
 
-    uint32_t pop()
+    // The node to expand next, given each node's link.
+    template <typename Link>
+    uint32_t pop(Link linkOf)
     {
         while (heads[lowest] == kNone) ++lowest;
         uint32_t node = heads[lowest];
-        heads[lowest] = links[node];
+        heads[lowest] = linkOf(node);
         --count;
         return node;
     }
@@ -640,7 +638,6 @@ public:
 private:
     static constexpr int32_t kSlack = 256;
     std::vector<uint32_t> heads;  // by priority from base
-    std::vector<uint32_t> links;  // by node: the next of the same priority
     int32_t base = 0;
     size_t lowest = SIZE_MAX;
     size_t count = 0;
@@ -666,16 +663,16 @@ public:
         PackedTable settled = root;
         rootAtRest = !autoplay || autoplayPacked(settled) == 0;
         seen.insert(packedKey(root));
-        nodes.push_back({kNone, 0, 0, 0, kNone});
+        nodes.emplace_back(kNone, 0, nullptr, 0, pool);
         tables.push_back(root);
         nodes[0].table = 0;
-        open.push(0, 0);
+        open.push(0, 0, nodes[0].link);
         while (!open.empty()) {
             if (answer.iterations >= limits.iterations || seen.size() >= limits.states) return answer;
             if (cancel != nullptr && (answer.iterations & 255) == 0 && cancel->load(std::memory_order_relaxed)) {
                 return answer;
             }
-            uint32_t at = open.pop();
+            uint32_t at = open.pop([this](uint32_t node) { return nodes[node].link; });
             ++answer.iterations;
             uint32_t won = expand(at);
             if (won != kNone) {
@@ -695,12 +692,31 @@ public:
 private:
     struct Node {
         uint32_t parent;
-        uint32_t movesFrom;  // in the pool
-        uint32_t moveCount;
-        uint32_t depth;      // moves from the start
-        uint32_t table;      // in tables, once expanded
-        bool quiet = false;  // one move that sent nothing home
+        uint32_t depth;  // moves from the start
+        uint32_t table;  // in tables, once expanded
+        uint32_t link;   // the next of its priority still to expand
+        // The move that leads here from the parent, or where the moves that do begin in the pool.
+        union {
+            PlayerMove move;
+            uint32_t movesFrom;
+        };
+        uint8_t moveCount;
+        bool quiet;  // one move that sent nothing home
+
+        Node(uint32_t parent, uint32_t depth, const PlayerMove* moves, size_t count, std::vector<PlayerMove>& pool)
+            : parent(parent), depth(depth), table(kNone), link(kNone), movesFrom(0),
+              moveCount(static_cast<uint8_t>(count)), quiet(false)
+        {
+            if (count == 1) {
+                move = moves[0];
+                return;
+            }
+            movesFrom = static_cast<uint32_t>(pool.size());
+            pool.insert(pool.end(), moves, moves + count);
+        }
     };
+
+    const PlayerMove* movesOf(const Node& node) const { return node.moveCount == 1 ? &node.move : &pool[node.movesFrom]; }
 
 
     // The node's table: its parent's, with its moves made.
@@ -709,14 +725,15 @@ private:
         const Node& node = nodes[at];
         if (node.table != kNone) return tables[node.table];
         PackedTable table = tables[nodes[node.parent].table];
+        const PlayerMove* moves = movesOf(node);
         if (node.quiet) {
-            applyPacked(table, pool[node.movesFrom]);
+            applyPacked(table, moves[0]);
             return table;
         }
         // As the moves were made: the automatic play where it may have something to do.
         bool atRest = node.parent != 0 || rootAtRest;
         for (uint32_t k = 0; k < node.moveCount; ++k) {
-            const PlayerMove& move = pool[node.movesFrom + k];
+            const PlayerMove& move = moves[k];
             applyPacked(table, move);
             if (autoplay && (!atRest || mayAutoplayAfter(table, move))) autoplayPacked(table);
             atRest = true;
@@ -729,10 +746,9 @@ private:
     {
         uint32_t index = static_cast<uint32_t>(nodes.size());
         uint32_t depth = nodes[parent].depth + static_cast<uint32_t>(count);
-        nodes.push_back({parent, static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(count), depth, kNone});
-        for (size_t k = 0; k < count; ++k) pool.push_back(moves[k]);
+        nodes.emplace_back(parent, depth, moves, count, pool);
         int32_t priority = 16 * value + style.depth * static_cast<int32_t>(depth) - (several ? style.severalCards : 0);
-        open.push(priority, index);
+        open.push(priority, index, nodes[index].link);
     }
 
     // The columns of a table made from the one expanded whose parts of the key and score may differ:
@@ -762,8 +778,7 @@ private:
         const ScoreParts::Made made = parts.made(before, next, start.data(), changed, places, hashed);
         if (!seen.insert(made.key)) return kNone;
         if (isWon(next)) {
-            nodes.push_back({parent, static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(count), 0, kNone});
-            pool.insert(pool.end(), moves, moves + count);
+            nodes.emplace_back(parent, 0, moves, count, pool);
             return static_cast<uint32_t>(nodes.size() - 1);
         }
         push(parent, moves, count, made.score, several);
@@ -854,7 +869,8 @@ private:
         for (uint32_t n = node; n != 0; n = nodes[n].parent) chain.push_back(n);
         std::vector<PlayerMove> moves;
         for (auto n = chain.rbegin(); n != chain.rend(); ++n) {
-            moves.insert(moves.end(), pool.begin() + nodes[*n].movesFrom, pool.begin() + nodes[*n].movesFrom + nodes[*n].moveCount);
+            const PlayerMove* made = movesOf(nodes[*n]);
+            moves.insert(moves.end(), made, made + nodes[*n].moveCount);
         }
         return packedLine(start, autoplay, moves);
     }
@@ -871,7 +887,7 @@ private:
     std::vector<PlayerMove> pool;
     std::vector<PackedTable> tables;
     OpenList open;
-    PositionSet seen{1 << 10};
+    PositionSet seen{1 << 12};
     std::vector<PlayerMove> digMoves;
 };
 
