@@ -454,7 +454,7 @@ private:
     int32_t columnLength(int32_t column) const { return first[column + 1] - first[column] - 1; }
 
     const SearchStyle& style;
-    std::array<Prefix, rules::kDeckSize + rules::kColumns> prefix{};
+    std::array<Prefix, rules::kDeckSize + rules::kColumns> prefix;  // every entry of a column, up to its length, written before it is read
     std::array<uint8_t, rules::kColumns + 1> first{};
     int32_t covering = 0;
     int32_t overNext = 0;
