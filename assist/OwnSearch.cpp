@@ -663,6 +663,10 @@ public:
         PackedTable settled = root;
         rootAtRest = !autoplay || autoplayPacked(settled) == 0;
         seen.insert(packedKey(root));
+        // Room for the positions of most searches, made once.
+        nodes.reserve(1 << 12);
+        pool.reserve(1 << 12);
+        tables.reserve(1 << 10);
         nodes.emplace_back(kNone, 0, nullptr, 0, pool);
         tables.push_back(root);
         nodes[0].table = 0;
