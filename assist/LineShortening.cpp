@@ -32,13 +32,24 @@ public:
     {
         PackedTable table = packTable(start);
         PackedLayout layout(table);
+        tables.assign(1, table);
+        moves.clear();
+        // Where each move is the one its step makes (as a line of our own search's is), the tables and
+        // moves are those the line makes; else the steps are made again.
+        bool made = true;
         for (const LineMove& move : line) {
             if (move.automatic) continue;
             steps.push_back(stepOf(table, layout, move.move, move.card));
+            made = made && isStepMove(table, layout, move.move);
             applyPacked(table, layout.start.data(), move.move);
             layout.afterMove(table, move.move);
             if (autoplay) autoplayPacked(table, layout);
+            PlayerMove kept = move.move;
+            if (isHomeMove(kept)) kept.to = 0;
+            moves.push_back(kept);
+            tables.push_back(table);
         }
+        if (made) return isWon(table);
         return replay();
     }
 
@@ -59,6 +70,20 @@ public:
     Line line() const { return packedLine(start, autoplay, moves); }
 
 private:
+    // Whether the move is the one moveFor makes of its step: a legal move into the first empty free
+    // cell or onto the first empty column, if it goes there.
+    static bool isStepMove(const PackedTable& table, const PackedLayout& layout, const PlayerMove& move)
+    {
+        switch (move.kind) {
+            case MoveKind::ColumnToFreeCell: return move.to == layout.firstEmptyCell;
+            case MoveKind::ColumnToColumn:
+            case MoveKind::FreeCellToColumn: return table.length[move.to] > 0 || move.to == layout.firstEmptyColumn;
+            case MoveKind::ColumnToHomeCell:
+            case MoveKind::FreeCellToHomeCell: break;
+        }
+        return true;
+    }
+
     // Makes the steps from the start; on success tables holds the table before each step and after the
     // last, moves the move of each, and the last table is won. A step whose card the automatic play has
     // already sent home is dropped.
