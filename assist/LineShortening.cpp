@@ -6,6 +6,8 @@
 #include "assist/LineShortening.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -184,23 +186,33 @@ private:
     bool joinMovesOfACard()
     {
         bool changed = false;
+        // Of each card, its latest step before the one looked at (none: past the end), made again from
+        // the start where the steps changed.
+        std::array<size_t, rules::kDeckSize + 1> latest{};
+        auto before = [&](size_t end) {
+            latest.fill(SIZE_MAX);
+            for (size_t k = 0; k < end; ++k) latest[steps[k].card] = k;
+        };
+        before(1);
         for (size_t j = 1; j < steps.size(); ++j) {
-            size_t i = j;
-            while (i > 0 && steps[i - 1].card != steps[j].card) --i;
-            if (i == 0) continue;
-            --i;
-            const PackedLayout layout(tables[i]);
-            const CardStep before = placeOf(tables[i], layout, steps[i].card);
-            if (before.sameGoal(steps[j]) && attempt(without(i, j), i)) {
+            size_t i = latest[steps[j].card];
+            latest[steps[j].card] = j;
+            if (i == SIZE_MAX) continue;
+            auto changedFrom = [&](size_t at) {
                 changed = true;
-                j = i;
+                j = at;
+                before(at + 1);
+            };
+            const PackedLayout layout(tables[i]);
+            const CardStep lay = placeOf(tables[i], layout, steps[i].card);
+            if (lay.sameGoal(steps[j]) && attempt(without(i, j), i)) {
+                changedFrom(i);
                 continue;
             }
             // Left where it lay until the second move: the moves between must not need the card it
             // lay on.
-            if (!(before.goal == Goal::Column && usedBetween(before.onto, i, j)) && attempt(without(i, steps.size()), i)) {
-                changed = true;
-                j = i;
+            if (!(lay.goal == Goal::Column && usedBetween(lay.onto, i, j)) && attempt(without(i, steps.size()), i)) {
+                changedFrom(i);
                 continue;
             }
             // Straight to where it went at the first move: that place must be open then, and the moves
@@ -209,8 +221,7 @@ private:
                 std::vector<CardStep> direct = without(j, steps.size());
                 direct[i] = steps[j];
                 if (attempt(direct, i)) {
-                    changed = true;
-                    j = i;
+                    changedFrom(i);
                 }
             }
         }
