@@ -37,6 +37,22 @@ std::string readRange(const char* option, const std::string& text, CommandLine* 
     return reason;
 }
 
+// WxH: a screen's width and height in pixels.
+std::string readScreen(const char* option, const std::string& text, CommandLine* line)
+{
+    const size_t x = text.find('x');
+    const std::string expected = "bad value '" + text + "' for " + option + " (expected WxH, as 1920x1080)";
+    if (x == std::string::npos) return expected;
+    long long width = 0, height = 0;
+    if (!readNumber(option, text.substr(0, x), 1, 100000, &width).empty() ||
+        !readNumber(option, text.substr(x + 1), 1, 100000, &height).empty()) {
+        return expected;
+    }
+    line->screenWidth = static_cast<int>(width);
+    line->screenHeight = static_cast<int>(height);
+    return {};
+}
+
 std::string takeText(const char* option, const std::string& text, std::string* field)
 {
     if (text.empty()) return std::string("bad value '' for ") + option;
@@ -47,29 +63,38 @@ std::string takeText(const char* option, const std::string& text, std::string* f
 const std::vector<OptionSpec> kOptions = {
     {"--root", nullptr, "DIR", "the device folder (default: $XDG_DATA_HOME/tolvane-freecell/device)",
      [](CommandLine& line, const std::string& value) { return takeText("--root", value, &line.root); }},
-    {"--scale", nullptr, "N", "window scale 1 to 8 (default: the largest that fits, at most 4; headless: 1)",
+    {"--scale", nullptr, "N", "window scale 1 to 8 (default: the largest that fits; headless: 1)",
      [](CommandLine& line, const std::string& value) {
          long long scale = 0;
          std::string reason = readNumber("--scale", value, 1, 8, &scale);
          line.scale = static_cast<int>(scale);
          return reason;
      }},
-    {"--skin", nullptr, "phone|none",
-     "the drawn phone around the display, or the bare display (default: the phone when the screen has room "
-     "for it at scale 2 or more; headless: phone)",
+    {"--skin", nullptr, "phone|landscape|none",
+     "the drawn phone around the display, the phone held sideways with its keys beside the display, or the "
+     "bare display (default: the one that shows the display largest on the screen, a drawn phone unless its "
+     "keys would be smaller than scale 2; headless: phone)",
      [](CommandLine& line, const std::string& value) {
-         if (!window::parseSkin(value, &line.skin)) return "bad value '" + value + "' for --skin (expected phone or none)";
+         if (!window::parseSkin(value, &line.skin)) {
+             return "bad value '" + value + "' for --skin (expected phone, landscape or none)";
+         }
          line.skinGiven = true;
          return std::string();
      }},
     {"--panel", nullptr, "on|off",
-     "the solver's side panel beside the display (default: on where the screen has room for it; headless: off)",
+     "the solver's side panel beside the display, folded into a strip where room is short (default: on where "
+     "the screen has room for it; headless: off)",
      [](CommandLine& line, const std::string& value) {
          if (value != "on" && value != "off") return "bad value '" + value + "' for --panel (expected on or off)";
          line.panel = value == "on";
          return std::string();
      }},
-    {"--print-layout", nullptr, nullptr, "print the window picture's layout at --scale, --skin and --panel as JSON and exit",
+    {"--screen", nullptr, "WxH",
+     "lay the window out as for a screen of W x H pixels (with --print-layout, or headless: the window "
+     "picture the desktop would show there)",
+     [](CommandLine& line, const std::string& value) { return readScreen("--screen", value, &line); }},
+    {"--print-layout", nullptr, nullptr,
+     "print the window picture's layout at --scale, --skin and --panel (or as chosen for --screen) as JSON and exit",
      [](CommandLine& line, const std::string&) {
          line.printLayout = true;
          return std::string();

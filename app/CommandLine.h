@@ -22,6 +22,8 @@ struct CommandLine {
     bool skinGiven = false;
     window::Skin skin = window::Skin::Phone;
     bool printLayout = false;
+    int screenWidth = 0;  // --screen: lay out as for a screen of this size (0: not given)
+    int screenHeight = 0;
     std::optional<bool> panel;  // none given: on where the desktop has room for it, off headless
     long long printDeal = -1;
     long long solve = -1;

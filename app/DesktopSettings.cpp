@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -41,7 +42,12 @@ std::string desktopSettingsPath()
 DesktopSettings loadDesktopSettings(const std::string& path)
 {
     DesktopSettings settings;
-    std::ifstream in(path);
+    // A few lines; what lies beyond the first 64 KiB of a damaged file is not read.
+    std::string text(64 * 1024, '\0');
+    std::ifstream file(path, std::ios::binary);
+    file.read(&text[0], static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(file.gcount()));
+    std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         size_t equals = line.find('=');
         if (line.empty() || line[0] == '#' || equals == std::string::npos) continue;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "app/BoardPlaces.h"
 #include "gfx/Surface.h"
-#include "gfx/TableLayout.h"
 
 namespace {
 
@@ -13,51 +13,52 @@ constexpr int32_t kFrame = 2;  // the frames' thickness
 constexpr Pixel kFromColour = COLOR_ORANGE;
 constexpr Pixel kToColour = 0x07E0;  // green
 
-struct Box {
-    int32_t x, y, width, height;
-    int32_t right() const { return x + width; }
-    int32_t bottom() const { return y + height; }
-};
-
-Box cellBox(int32_t left, int32_t index) { return {left + SLOT_PITCH * index, CELL_ROW_Y, CARD_WIDTH, CARD_HEIGHT}; }
-
-// The cards of a column from the one at depth `from` to the exposed one, or where its next card lies.
-Box columnBox(const rules::Table& table, int32_t column, int32_t from, bool next)
-{
-    const int32_t n = table.columns[column].size;
-    const int32_t spacing = columnSpacing(n, column < LEFT_COLUMN_COUNT);
-    const int32_t x = COLUMN_X + SLOT_PITCH * column;
-    if (next || n == 0) return {x, COLUMN_Y + spacing * n, CARD_WIDTH, CARD_HEIGHT};
-    const int32_t top = COLUMN_Y + spacing * from;
-    return {x, top, CARD_WIDTH, COLUMN_Y + spacing * (n - 1) + CARD_HEIGHT - top};
-}
-
-Box sourceBox(const rules::Table& table, const rules::PlayerMove& move)
+DisplayBox sourceBox(const rules::Table& table, const rules::PlayerMove& move)
 {
     switch (move.kind) {
         case rules::MoveKind::FreeCellToColumn:
-        case rules::MoveKind::FreeCellToHomeCell: return cellBox(FREE_CELL_X, move.from);
+        case rules::MoveKind::FreeCellToHomeCell: return cellBox(rules::freeCellPlace(move.from));
         case rules::MoveKind::ColumnToColumn:
-            return columnBox(table, move.from, table.columns[move.from].size - move.count, false);
+            return columnCardsBox(table, move.from, table.columns[move.from].size - move.count);
         case rules::MoveKind::ColumnToFreeCell:
         case rules::MoveKind::ColumnToHomeCell: break;
     }
-    return columnBox(table, move.from, table.columns[move.from].size - 1, false);
+    return placeBox(table, rules::columnPlace(move.from));
 }
 
-Box destinationBox(const rules::Table& table, const rules::PlayerMove& move)
+DisplayBox destinationBox(const rules::Table& table, const rules::PlayerMove& move)
 {
     switch (move.kind) {
-        case rules::MoveKind::ColumnToFreeCell: return cellBox(FREE_CELL_X, move.to);
+        case rules::MoveKind::ColumnToFreeCell: return cellBox(rules::freeCellPlace(move.to));
         case rules::MoveKind::FreeCellToHomeCell:
-        case rules::MoveKind::ColumnToHomeCell: return cellBox(HOME_CELL_X, move.to);
+        case rules::MoveKind::ColumnToHomeCell: return cellBox(rules::homeCellPlace(move.to));
         case rules::MoveKind::ColumnToColumn:
         case rules::MoveKind::FreeCellToColumn: break;
     }
-    return columnBox(table, move.to, 0, true);
+    return nextCardBox(table, move.to);
 }
 
-void frame(os::DisplayOverlay& overlay, const Box& box, Pixel colour)
+// An overlay holding the boxes with their frames, clear inside.
+os::DisplayOverlay framesAround(std::initializer_list<DisplayBox> boxes)
+{
+    os::DisplayOverlay overlay;
+    int32_t left = 1 << 20, top = 1 << 20, right = -(1 << 20), bottom = -(1 << 20);
+    for (const DisplayBox& box : boxes) {
+        left = std::min(left, box.x - kFrame);
+        top = std::min(top, box.y - kFrame);
+        right = std::max(right, box.right() + kFrame);
+        bottom = std::max(bottom, box.bottom() + kFrame);
+    }
+    overlay.x = left;
+    overlay.y = top;
+    overlay.width = right - left;
+    overlay.height = bottom - top;
+    overlay.pixels.assign(static_cast<size_t>(overlay.width) * overlay.height, 0);
+    overlay.opaque.assign(overlay.pixels.size(), 0);
+    return overlay;
+}
+
+void frame(os::DisplayOverlay& overlay, const DisplayBox& box, Pixel colour)
 {
     for (int32_t y = box.y - kFrame; y < box.bottom() + kFrame; ++y) {
         for (int32_t x = box.x - kFrame; x < box.right() + kFrame; ++x) {
@@ -74,16 +75,18 @@ void frame(os::DisplayOverlay& overlay, const Box& box, Pixel colour)
 
 os::DisplayOverlay hintMarks(const rules::Table& table, const rules::PlayerMove& move)
 {
-    Box from = sourceBox(table, move);
-    Box to = destinationBox(table, move);
-    os::DisplayOverlay overlay;
-    overlay.x = std::min(from.x, to.x) - kFrame;
-    overlay.y = std::min(from.y, to.y) - kFrame;
-    overlay.width = std::max(from.right(), to.right()) + kFrame - overlay.x;
-    overlay.height = std::max(from.bottom(), to.bottom()) + kFrame - overlay.y;
-    overlay.pixels.assign(static_cast<size_t>(overlay.width) * overlay.height, 0);
-    overlay.opaque.assign(overlay.pixels.size(), 0);
+    const DisplayBox from = sourceBox(table, move);
+    const DisplayBox to = destinationBox(table, move);
+    os::DisplayOverlay overlay = framesAround({from, to});
     frame(overlay, from, kFromColour);
     frame(overlay, to, kToColour);
+    return overlay;
+}
+
+os::DisplayOverlay dropTargetMark(const rules::Table& table, rules::Place place)
+{
+    const DisplayBox box = placeBox(table, place);
+    os::DisplayOverlay overlay = framesAround({box});
+    frame(overlay, box, kToColour);
     return overlay;
 }

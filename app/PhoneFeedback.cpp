@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The moves shown on the phone's screen and heard from its speaker.
+// The moves shown on the phone's screen and heard from its speaker; while the side panel's Solve
+// plays, its cards glide at Solve's own pace.
 #include "app/PhoneFeedback.h"
 
 #include <cstdio>
 
+#include "app/SolverPanelHost.h"
 #include "game/Application.h"
 #include "game/BoardView.h"
 #include "game/CardSlots.h"
@@ -29,6 +31,7 @@ void PhoneFeedback::showGlide(FreecellGame& game, Card& card, rules::Place from,
 {
     // With animation off the next frame simply shows the card in its new place.
     if (steps == 0) return;
+    if (const SolverPanelHost* panel = solverPanel()) steps = panel->glideSteps(steps, game.animationSteps());
     Surface surface = screenSurface();
     drawScreen(game, surface);
     Point start = slotPosition(game, surface, from);

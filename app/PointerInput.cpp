@@ -134,5 +134,6 @@ void handlePointerInput(FreecellGame& game)
     // taken off before it is handled.
     PointerEvent event{};
     while (takePointerEvent(&event)) handle(game, event);
+    glideCarriedCardsBack(game);
     if (state.hovering) showCursorFor(state.hoveredAt);
 }

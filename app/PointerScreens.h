@@ -24,9 +24,11 @@ struct PointerHandlers {
 
 const PointerHandlers& pointerHandlersFor(ScreenState state);
 
-// The board's handlers (Dealing, Playing, GameWon), and the card the pointer carries there.
+// The board's handlers (Dealing, Playing, GameWon), and the cards the pointer carries there.
 extern const PointerHandlers kBoardPointer;
 void dropCarriedCard();
+// Each frame: refused cards on their way back to their place.
+void glideCarriedCardsBack(FreecellGame& game);
 
 // The screens with a title bar and soft keys.
 extern const PointerHandlers kMenuPointer;

@@ -2,6 +2,7 @@
 // The side panel's life in the program.
 #include "app/SolverPanelHost.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/HintMarks.h"
@@ -10,7 +11,9 @@
 #include "game/FreecellGame.h"
 #include "game/GameController.h"
 #include "game/PlayedGame.h"
+#include "lib/MessagePump.h"
 #include "platform/os/backend.h"
+#include "platform/os/clock.h"
 #include "platform/os/keytable.h"
 #include "platform/os/messages.h"
 #include "platform/os/panel.h"
@@ -28,6 +31,7 @@ assist::PanelGame panelGameNow()
     const FreecellGame& b = board();
     game.cursor = {b.cursorRow, b.cursorColumn, b.selectionRow, b.selectionColumn};
     game.playing = controller().screenState == Playing;
+    game.time = os::GetTickCount();
     return game;
 }
 
@@ -38,6 +42,10 @@ void postMarked(const os::PhoneKey& key)
     if (key.isCharacter) os::postInput(os::WM_CHAR, key.code, PANEL_POSTED_KEY);
     os::postInput(os::WM_KEYUP, key.code, PANEL_POSTED_KEY);
 }
+
+// A single card glides in this many steps while Solve plays (a run's cards in half as many), as at
+// the fastest of the ten speeds: a move and the cards it sends home fit about a third of a second.
+constexpr int32_t kSolveGlideSteps = 4;
 
 std::unique_ptr<assist::VerdictSource> verdictSource(bool live)
 {
@@ -67,7 +75,11 @@ void SolverPanelHost::frameBegins()
     // A desktop window without room for the panel does without it.
     if (!os::PanelShown()) return;
     if (std::optional<std::string> name = panel.frame(panelGameNow())) {
-        if (const os::PhoneKey* key = os::findPhoneKey(*name)) postMarked(*key);
+        if (const os::PhoneKey* key = os::findPhoneKey(*name)) {
+            postMarked(*key);
+            // Taken at once, the key is read by this frame: one key a frame.
+            pumpMessages();
+        }
     }
     if (live) paint();
 }
@@ -76,13 +88,17 @@ void SolverPanelHost::paint()
 {
     panel.observe(panelGameNow());
     assist::PanelView view = panel.view();
+    const os::PanelForm form = os::PanelFormShown();
     // An idle board draws nothing again.
-    if (painted && *painted == view) return;
+    if (painted && *painted == view && paintedForm == form) return;
     painted = view;
-    Surface surface(os::PANEL_WIDTH, os::PANEL_HEIGHT);
-    drawSolverPanel(surface, view);
+    paintedForm = form;
+    const os::PanelSize size = os::panelSize(form);
+    Surface surface(size.width, size.height);
+    drawSolverPanel(surface, view, form);
     os::PanelPicture picture;
-    picture.pixels.assign(surface.pixels, surface.pixels + os::PANEL_WIDTH * os::PANEL_HEIGHT);
+    picture.form = form;
+    picture.pixels.assign(surface.pixels, surface.pixels + size.width * size.height);
     os::SetPanelPicture(picture);
     showHint(view.hint);
 }
@@ -118,7 +134,13 @@ void SolverPanelHost::press(PanelButton button)
     paint();
 }
 
-void SolverPanelHost::click(int x, int y) { press(panelButtonAt(x, y)); }
+int32_t SolverPanelHost::glideSteps(int32_t steps, int32_t fullSteps) const
+{
+    if (!panel.playsLine() || steps <= 0 || fullSteps <= 0) return steps;
+    return std::max<int32_t>(1, steps * kSolveGlideSteps / fullSteps);
+}
+
+void SolverPanelHost::click(int x, int y) { press(panelButtonAt(x, y, os::PanelFormShown())); }
 
 void SolverPanelHost::key(char character) { press(panelButtonForKey(character)); }
 

@@ -11,6 +11,7 @@
 #include "app/DesktopSettings.h"
 #include "app/SolverPanelPicture.h"
 #include "assist/SolverPanel.h"
+#include "platform/os/panel.h"
 #include "platform/os/types.h"
 
 // What the panel posts in a key message's lParam, so that the player's own keys can be told apart.
@@ -34,6 +35,9 @@ public:
     void key(char character);
     // A key or pointer message of the player's own: it stops Solve and Rewind.
     void playerInput() { panel.playerInput(); }
+    // The steps of a card's glide: while Solve plays, at Solve's own pace, whatever the animation
+    // speed (off stays off); `fullSteps` are the speed's steps of a single card.
+    int32_t glideSteps(int32_t steps, int32_t fullSteps) const;
     // What the picture handed over shows (nothing before the first), for the page's tests.
     const std::optional<assist::PanelView>& shown() const { return painted; }
 
@@ -48,6 +52,7 @@ private:
     std::string settingsPath;
     std::optional<rules::PlayerMove> hintShown;
     std::optional<assist::PanelView> painted;  // what the picture handed over shows
+    os::PanelForm paintedForm = os::PanelForm::Beside;
 };
 
 // The program's panel, if it shows one.

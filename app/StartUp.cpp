@@ -4,6 +4,8 @@
 #include "app/StartUp.h"
 
 #include <new>
+#include <string>
+#include <vector>
 
 #include "app/PhoneFeedback.h"
 #include "app/Shell.h"
@@ -11,6 +13,7 @@
 #include "game/FreecellGame.h"
 #include "game/GameController.h"
 #include "gfx/Surface.h"
+#include "platform/os/hivefile.h"
 #include "platform/os/install.h"
 #include "platform/os/msgbox.h"
 #include "screens/MessageBox.h"
@@ -27,6 +30,15 @@ namespace {
     shutDown();
 }
 
+void reportRecoveredSettings(const std::vector<std::string>& lost)
+{
+    std::string names;
+    for (const std::string& name : lost) names += (names.empty() ? "" : ", ") + name;
+    os::reportRecoveredStore(lost.empty() ? "every setting and statistic was read back"
+                                          : "every other setting and statistic was read back; these took their first "
+                                            "values: " + names);
+}
+
 }  // namespace
 
 void openSettingsStore()
@@ -36,15 +48,16 @@ void openSettingsStore()
     if (settings == nullptr) showProblemAndQuit(L"Out of memory!");
     *settings = Settings{};
 
-    if (!settingsKeyExists()) {
+    // A key whose line was garbled in a damaged hive is no first run: its values are still there.
+    if (!settingsKeyExists() && !straySettingsFound()) {
         // First run. A baseline that cannot be written is written again by the next save.
         fillBaseline(*settings);
         saveSettings(*settings);
     } else {
         if (!readSettings(*settings)) {
-            eraseSettings();
-            fillBaseline(*settings);
-            saveSettings(*settings);
+            // The phone put the whole baseline in place of a store it could not read whole; every
+            // value that can still be read is kept, and only the rest takes the baseline.
+            reportRecoveredSettings(recoverSettings(*settings));
             Surface surface = screenSurface();
             showNotice(surface, "Configuration Error.\nRecovering baseline config...!", "Problem:");
         }

@@ -8,6 +8,8 @@
 
 #include "app/GameJournal.h"
 #include "app/MainLoop.h"
+#include "app/Repair.h"
+#include "app/ProgressKeeper.h"
 #include "app/SolverPanelHost.h"
 #include "app/StateReport.h"
 #include "app/WebVerdicts.h"
@@ -16,11 +18,13 @@
 #include "game/FreecellGame.h"
 #include "gfx/Surface.h"
 #include "platform/os/device.h"
+#include "platform/os/install.h"
 #include "platform/os/messages.h"
 #include "platform/os/msgbox.h"
 #include "platform/os/wide.h"
 #include "platform/web/PageKeeping.h"
 #include "platform/web/PagePicture.h"
+#include "platform/web/PageRepair.h"
 #include "platform/web/WebBackend.h"
 #include "platform/window/SkinArt.h"
 
@@ -113,9 +117,26 @@ void freecell_page_picture_frames(int count)
 
 }  // extern "C"
 
+// The repair asked for on the page's last visit (its Repair button reloads the page), before the game
+// opens the device; what it did is shown on the page.
+static void repairIfAsked()
+{
+    if (!web::repairAsked()) return;
+    os::RepairReport report;
+    std::string error;
+    if (repairDevice(web::kDeviceFolder, web::kDataFolder, &report, &error)) {
+        web::showRepairReport(os::repairSummary("kept by this browser", report));
+    } else {
+        web::showRepairReport("The repair could not be done: " + error);
+    }
+}
+
 int main()
 {
     os::installBackend(web::makeBrowserBackend(skinArt()).release());
+    keepProgressAsItChanges();
+    os::setReinstallAdvice(web::kRepairAdvice, web::offerRepair);
+    repairIfAsked();
     keepTheGameInProgress();
     // The solver's panel, where the page shows it, judging in the page's Web Worker.
     installSolverPanel(std::make_unique<SolverPanelHost>(makePageVerdicts(), std::string()));

@@ -3,20 +3,21 @@
 // device folder and starts the phone shell.
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/DesktopSettings.h"
 #include "app/GameJournal.h"
 #include "app/MainLoop.h"
+#include "app/ProgressKeeper.h"
+#include "app/Repair.h"
 #include "app/SolverPanelHost.h"
 #include "app/StateReport.h"
 #include "assist/GameVerdict.h"
@@ -24,8 +25,10 @@
 #include "game/DealListing.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/os/device.h"
+#include "platform/os/devicelock.h"
 #include "platform/os/install.h"
 #include "platform/os/messages.h"
+#include "platform/window/LayoutChoice.h"
 #include "platform/window/SkinArt.h"
 #include "platform/window/WindowLayout.h"
 #ifdef FREECELL_HAVE_SDL
@@ -49,21 +52,40 @@ CommandLine parse(int argc, char** argv)
     return line;
 }
 
+// The script is read whole before the run; no script a person or a program writes comes near this,
+// and a larger one (or an endless stream such as /dev/zero) is refused rather than read.
+constexpr size_t kLargestScript = 16 * 1024 * 1024;
+
+[[noreturn]] void scriptProblem(const std::string& what)
+{
+    std::fprintf(stderr, "freecell: %s\n", what.c_str());
+    std::exit(2);
+}
+
 std::string readScript(const std::string& path)
 {
-    std::ostringstream text;
-    if (path == "-") {
-        text << std::cin.rdbuf();
-        return text.str();
-    }
     std::error_code ec;
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path, ec)) {
-        std::fprintf(stderr, "freecell: cannot read the script %s\n", path.c_str());
-        std::exit(2);
+    if (path != "-" && std::filesystem::is_directory(path, ec)) scriptProblem("cannot read the script " + path + ": it is a folder");
+    std::FILE* in = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+    if (in == nullptr) {
+        std::string cause = std::strerror(errno);
+        cause[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(cause[0])));
+        scriptProblem("cannot read the script " + path + ": " + cause);
     }
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    char chunk[65536];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
+        text.append(chunk, got);
+        if (text.size() > kLargestScript) {
+            scriptProblem("the script " + (path == "-" ? std::string("on standard input") : path) + " is larger than " +
+                          std::to_string(kLargestScript / (1024 * 1024)) + " MiB, the most a script may hold");
+        }
+    }
+    const bool failed = std::ferror(in) != 0;
+    if (in != stdin) std::fclose(in);
+    if (failed) scriptProblem("cannot read the script " + path);
+    return text;
 }
 
 std::string makeTemporaryDevice()
@@ -75,6 +97,15 @@ std::string makeTemporaryDevice()
         std::exit(1);
     }
     return pattern;
+}
+
+// A headless run or a reinstall holds the device folder's lock while it uses it; one that finds
+// another run there (a window, or another script) refuses at once.
+void lockDeviceOrExit(const std::string& root, const char* remedy)
+{
+    if (os::lockDeviceFolder(root) != os::FolderLock::Busy) return;
+    std::fprintf(stderr, "freecell: %s\n", os::deviceFolderBusy(root, remedy).c_str());
+    os::ExitProcess(1);
 }
 
 void openDeviceOrExit(const std::string& root)
@@ -96,9 +127,13 @@ void openDeviceOrExit(const std::string& root)
 int runReinstall(const std::string& root)
 {
     os::installBackend(new headless::HeadlessBackend({}, 100000));
+    std::string reason;
+    if (os::examineDeviceFolder(root, &reason) == os::DeviceFolder::Device) {
+        lockDeviceOrExit(root, "end the game, then repair its folder");
+    }
     os::RepairReport report;
     std::string error;
-    if (!os::reinstallDevice(root, os::findDataFolder(), &report, &error)) {
+    if (!repairDevice(root, os::findDataFolder(), &report, &error)) {
         std::fprintf(stderr, "freecell: %s\n", error.c_str());
         return 1;
     }
@@ -106,10 +141,10 @@ int runReinstall(const std::string& root)
     return 0;
 }
 
-// The phone's art from the program's data folder; without it the window shows the bare display.
+// The phones' art from the program's data folder; without it the window shows the bare display.
 std::shared_ptr<const window::SkinArt> skinArt(window::Skin skin)
 {
-    if (skin != window::Skin::Phone) return nullptr;
+    if (skin == window::Skin::None) return nullptr;
     auto art = std::make_shared<window::SkinArt>();
     std::string error;
     if (!window::loadSkinArt(os::findDataFolder(), art.get(), &error)) {
@@ -117,6 +152,28 @@ std::shared_ptr<const window::SkinArt> skinArt(window::Skin skin)
         return nullptr;
     }
     return art;
+}
+
+// The layout for --screen, as the desktop chooses it there: what the line asks for kept.
+window::LayoutChoice layoutForScreen(const CommandLine& line, bool haveArt)
+{
+    window::LayoutWish wish;
+    if (line.skinGiven) wish.skin = line.skin;
+    wish.scale = line.scale;
+    wish.panel = line.panel;
+    wish.haveArt = haveArt;
+    wish.frameHeight = window::WINDOW_FRAME_ALLOWANCE;
+    return window::chooseLayout(wish, line.screenWidth, line.screenHeight);
+}
+
+// Without --screen: the scale and skin given (scale 1 and the phone by default), the panel only when asked for.
+window::LayoutChoice layoutAsGiven(const CommandLine& line)
+{
+    window::LayoutChoice choice;
+    choice.scale = line.scale > 0 ? line.scale : 1;
+    choice.skin = line.skin;
+    if (line.panel.value_or(false)) choice.panel = os::PanelForm::Beside;
+    return choice;
 }
 
 int runHeadless(const CommandLine& line)
@@ -143,16 +200,24 @@ int runHeadless(const CommandLine& line)
     backend->setJournalOpener([](const std::string& file) {
         installGameJournal(std::make_unique<GameJournal>(fileGameStore(file)));
     });
-    const bool panel = line.panel.value_or(false);
-    backend->setWindow(line.scale > 0 ? line.scale : 1, line.skin, skinArt(line.skin), panel);
-    if (panel) {
+    std::shared_ptr<const window::SkinArt> art = skinArt(line.skinGiven ? line.skin : window::Skin::Phone);
+    const window::LayoutChoice layout = line.screenWidth > 0 ? layoutForScreen(line, art != nullptr) : layoutAsGiven(line);
+    if (!layout.note.empty()) std::fprintf(stderr, "freecell: %s\n", layout.note.c_str());
+    backend->setWindow(layout.scale, layout.skin, art, layout.panel);
+    if (layout.panel) {
         // Headless, the panel's verdict is judged when its picture or one of its buttons is asked for,
         // and the run keeps nothing outside its device folder.
         installSolverPanel(std::make_unique<SolverPanelHost>(false, std::string()));
         backend->setPanelPainter([] { solverPanel()->paint(); });
     }
     os::installBackend(backend);
+    // The lock is taken before a device is read; a fresh one is locked once it is set up.
+    std::string reason;
+    const bool existing = os::examineDeviceFolder(root, &reason) == os::DeviceFolder::Device;
+    const char* remedy = "give this run a folder of its own with --root";
+    if (existing) lockDeviceOrExit(root, remedy);
     openDeviceOrExit(root);
+    if (!existing) lockDeviceOrExit(root, remedy);
     WinMain();
     os::ExitProcess(0);
 }
@@ -185,6 +250,14 @@ int runDesktop(const CommandLine& line)
         return 1;
     }
     os::installBackend(backend.release());
+    keepProgressAsItChanges();
+    // A copy already running on the device is asked to the front before this one reads the folder;
+    // the first copy holds the folder from here on (a fresh folder once it is set up).
+    std::string reason;
+    if (os::examineDeviceFolder(line.root, &reason) == os::DeviceFolder::Device && os::backend().otherCopyRunning()) {
+        WinMain();
+        os::ExitProcess(0);
+    }
     openDeviceOrExit(line.root);
     WinMain();
     os::ExitProcess(0);
@@ -210,9 +283,8 @@ int main(int argc, char** argv)
     }
     if (line.reinstall) return runReinstall(line.root);
     if (line.printLayout) {
-        std::printf("%s\n", window::layoutJson(window::windowLayout(line.scale > 0 ? line.scale : 1, line.skin,
-                                                                   line.panel.value_or(false)))
-                                .c_str());
+        const window::LayoutChoice layout = line.screenWidth > 0 ? layoutForScreen(line, true) : layoutAsGiven(line);
+        std::printf("%s\n", window::layoutJson(window::layoutOf(layout)).c_str());
         return 0;
     }
     if (line.printDeal >= 0) {

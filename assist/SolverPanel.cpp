@@ -35,6 +35,7 @@ std::optional<GameVerdict> SolverPanel::verdictNow()
 void SolverPanel::stop()
 {
     solving = false;
+    lastMoveAt.reset();
     solvingLine.clear();
     pendingKeys.clear();
     expected.reset();
@@ -109,6 +110,8 @@ std::optional<std::string> SolverPanel::solveStep()
             stop();
             return std::nullopt;
         }
+        if (lastMoveAt && game.time - *lastMoveAt < SOLVE_MOVE_PERIOD_MS) return std::nullopt;
+        lastMoveAt = game.time;
         const rules::PlayerMove& move = solvingLine[solvingNext].move;
         PlayCursor cursor = game.cursor;
         std::vector<std::string> keys = keysForMove(game.played.table, move, cursor);

@@ -3,9 +3,11 @@
 // verdict, and its buttons: Hint (marks the card to move and its place), Solve (plays the rest of a
 // winning line), Rewind (back to the last position from which a win was possible) and "Winnable deals
 // only" (a new deal that is not winnable is dealt again). Solve and Rewind reach the game through its
-// own keys, one key a frame, so each move is made, animated and sounded as the player's would be.
+// own keys, one key a frame, so each move is made, animated and sounded as the player's would be;
+// Solve begins a move at most every SOLVE_MOVE_PERIOD_MS, whatever the animation speed.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -14,11 +16,15 @@
 
 namespace assist {
 
+// Solve's pace: about three moves a second (eleven frames of the game a move), to be watched.
+constexpr uint32_t SOLVE_MOVE_PERIOD_MS = 330;
+
 // The game as the panel sees it at the start of a frame.
 struct PanelGame {
     rules::PlayedGame played;
     PlayCursor cursor;
     bool playing = false;  // the Playing screen, where the play keys make moves
+    uint32_t time = 0;     // the tick count, in milliseconds
 };
 
 struct PanelView {
@@ -55,6 +61,8 @@ public:
     // Starts Solve, or stops it when it runs.
     void pressSolve();
     void pressRewind();
+    // Whether Solve plays its line now.
+    bool playsLine() const { return solving; }
     void setWinnableOnly(bool on) { winnableOnly = on; }
     bool winnableDealsOnly() const { return winnableOnly; }
     // A key or click of the player's own: it stops Solve and Rewind.
@@ -77,6 +85,7 @@ private:
     std::optional<rules::PlayerMove> hint;
     // Solve: the rest of the line, the keys of its next move, and the table the move will leave.
     bool solving = false;
+    std::optional<uint32_t> lastMoveAt;  // when Solve began its last move
     Line solvingLine;
     size_t solvingNext = 0;
     std::vector<std::string> pendingKeys;

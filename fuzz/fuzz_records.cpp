@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "game/GameController.h"
 #include "game/LostEntry.h"
@@ -37,8 +38,13 @@ void checkLists(const GameController& gc)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     RecordFileContents contents = parseRecordFile(data, size);
-    if (contents.complete) require(size >= 8 + 4 * (contents.won.size() + contents.lost.size()));
-    if (!contents.complete) require(contents.lost.empty());
+    // What is taken fits in the file and is a game number; a file not read whole says why.
+    if (!contents.won.empty() || !contents.lost.empty()) require(size >= 8 + 4 * (contents.won.size() + contents.lost.size()));
+    for (const std::vector<int32_t>* section : {&contents.won, &contents.lost}) {
+        for (int32_t number : *section) require(number >= 0 && number <= HIGHEST_GAME_NUMBER);
+    }
+    require(contents.wholeFile == contents.damage.empty());
+    if (contents.wholeFile) require(contents.complete);
 
     // Without a settings record the controller takes nothing over at construction.
     static GameController* gc = new GameController(nullptr);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: arbitrary bytes as a headless script. What it reads keeps within the commands' limits,
-// and a refusal's message is one line of printable UTF-8 whatever the script held.
+// and a refusal's message is one short line of printable UTF-8 whatever the script held.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -43,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!headless::parseScript(text, &lines, &error)) {
         require(error.compare(0, 5, "line ") == 0);
         require(printableLine(error));
+        // However long the line, the message shows a bounded start of each word it quotes.
+        require(error.size() < 1024);
         return 0;
     }
     int previous = 0;
@@ -79,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 require(line.x >= 0 && line.x < 176 && line.y >= 0 && line.y < 220 && line.steps != 0);
                 break;
             case headless::Command::Click:
+            case headless::Command::Touch:
                 require(line.x >= 0 && line.y >= 0);
                 break;
         }

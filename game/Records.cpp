@@ -3,6 +3,8 @@
 // lost lists, and their file GamesWon.txt.
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "game/Application.h"
@@ -14,16 +16,39 @@
 #include "lib/quickSort.h"
 #include "platform/os/device.h"
 #include "platform/os/files.h"
+#include "platform/os/hivefile.h"
 #include "store/Settings.h"
 
 namespace {
 
 constexpr int32_t kHighestCardBack = THEME_COUNT - 1;
 constexpr int32_t kFastestAnimation = 10;
-// Counts above this are taken for damage.
-constexpr int32_t kHighestGameCount = 998;
+// A count above this is damage: more games than a lifetime of play holds (one a second for 31
+// years). The phone took every count above 998 for damage, so that its 999th game set the
+// statistics back to nothing; play can reach any count below this, and from here it never comes
+// near the end of the 32 bits.
+constexpr int32_t kHighestGameCount = 999999999;
 
 int32_t clamp(int32_t value, int32_t low, int32_t high) { return value < low ? low : value > high ? high : value; }
+
+// A stored value that play cannot have made is damage: the load repairs it as it always has, says
+// so, and keeps the registry as it was beside the repaired one.
+int32_t repaired(const char* name, int32_t stored, int32_t taken, const char* why)
+{
+    if (stored != taken) {
+        os::reportRepairedHiveValue(std::string(name) + " was " + std::to_string(stored) + ", " + why + ": it is taken as " +
+                                    std::to_string(taken));
+    }
+    return taken;
+}
+
+bool isCount(int32_t value) { return value >= 0 && value <= kHighestGameCount; }
+
+// A switch is stored as 1 (on) or 0 (off); anything else counts as off, as it always has.
+void checkSwitch(const char* name, int32_t stored)
+{
+    if (stored != 0 && stored != 1) repaired(name, stored, 0, "neither 1 (on) nor 0 (off)");
+}
 
 bool contains(const GVector<int>& numbers, int32_t number)
 {
@@ -85,11 +110,12 @@ bool readRecordFile(std::vector<uint8_t>& bytes)
 
 // A record file that was not read whole waits, as it is, until a copy of it is kept beside it.
 bool damagedFileWaits = false;
+std::string damageOfFile;
 
 bool keepDamagedRecordFile()
 {
     if (!damagedFileWaits) return true;
-    damagedFileWaits = !os::keepDamagedCopy(recordFilePath().c_str(), "could not be read whole");
+    damagedFileWaits = !os::keepDamagedCopy(recordFilePath().c_str(), damageOfFile);
     return !damagedFileWaits;
 }
 
@@ -101,9 +127,9 @@ bool writeWhole(os::HANDLE file, const std::vector<uint8_t>& bytes)
 }
 
 // Writes GamesWon.txt from the lists; the lost section goes out in the list's order of the moment,
-// after which the list is left sorted by age. False when any of it could not be written: the file
-// then keeps its previous complete content.
-bool writeRecords(GVector<int>& won, GVector<int>& lost)
+// after which the list is left sorted by age (unless asked to keep its order). False when any of it
+// could not be written: the file then keeps its previous complete content.
+bool writeRecords(GVector<int>& won, GVector<int>& lost, bool sortLostByAge = true)
 {
     if (!keepDamagedRecordFile()) return false;
     os::HANDLE file = os::CreateFileW(recordFilePath().c_str(), os::GENERIC_WRITE, 0, nullptr, os::OPEN_ALWAYS,
@@ -116,7 +142,7 @@ bool writeRecords(GVector<int>& won, GVector<int>& lost)
     }
     if (whole && lost.iSize != 0) {
         std::vector<int32_t> numbers(lost.storage, lost.storage + lost.iSize);
-        quickSort(lost.storage, 0, lost.iSize - 1, byRecency);
+        if (sortLostByAge) quickSort(lost.storage, 0, lost.iSize - 1, byRecency);
         for (int32_t& entry : numbers) entry = lostGameNumber(entry);
         whole = writeWhole(file, encodeRecordNumbers(numbers.data(), numbers.size()));
     }
@@ -135,19 +161,23 @@ void GameController::loadRecords()
     if (settings == nullptr) return;
     Settings& record = *settings;
     setCardBackChoice(record.CardBack);
+    repaired("CardBack", record.CardBack, cardBackChoice, "out of its range 0 to 8");
     application->game->currentTheme = cardBackChoice;
-    animationSpeed = clamp(record.AnimationSpeed, 0, kFastestAnimation);
+    animationSpeed = repaired("AnimationSpeed", record.AnimationSpeed, clamp(record.AnimationSpeed, 0, kFastestAnimation),
+                              "out of its range 0 to 10");
     // Compared with the games played as stored, before those are checked.
-    if (record.GamesWon < 0 || record.GamesWon > record.GamesPlayed || record.GamesWon > kHighestGameCount) {
-        record.GamesWon = 0;
+    if (!isCount(record.GamesWon) || record.GamesWon > record.GamesPlayed) {
+        record.GamesWon = repaired("GamesWon", record.GamesWon, 0, "more than the games played, or no count");
     }
     gamesWon = record.GamesWon;
-    if (record.GamesPlayed < 0 || record.GamesPlayed > kHighestGameCount) record.GamesPlayed = 0;
+    if (!isCount(record.GamesPlayed)) record.GamesPlayed = repaired("GamesPlayed", record.GamesPlayed, 0, "no count");
     gamesPlayed = record.GamesPlayed;
+    checkSwitch("SoundsOn", record.SoundsOn);
+    checkSwitch("AutoplayHomecells", record.AutoplayHomecells);
     soundsOn = record.SoundsOn == 1;
     autoplay = record.AutoplayHomecells == 1;
-    if (record.LongestStreak < 0) record.LongestStreak = 0;
-    if (record.CurrentStreak < 0) record.CurrentStreak = 0;
+    if (!isCount(record.LongestStreak)) record.LongestStreak = repaired("LongestStreak", record.LongestStreak, 0, "no count");
+    if (!isCount(record.CurrentStreak)) record.CurrentStreak = repaired("CurrentStreak", record.CurrentStreak, 0, "no count");
     longestStreak = record.LongestStreak;
     currentStreak = record.CurrentStreak;
     gameNumber = record.GameNum;
@@ -155,8 +185,9 @@ void GameController::loadRecords()
     std::vector<uint8_t> bytes;
     if (readRecordFile(bytes)) {
         RecordFileContents contents = parseRecordFile(bytes.data(), bytes.size());
-        // What the rewrite would drop stays beside it.
+        // What the rewrite would drop stays beside it; what can still be read is merged.
         damagedFileWaits = !contents.wholeFile;
+        damageOfFile = contents.damage;
         mergeRecordFile(*this, contents);
     } else {
         damagedFileWaits = false;  // nothing there to keep
@@ -175,19 +206,52 @@ void mergeRecordFile(GameController& controller, const RecordFileContents& conte
     for (int32_t lost : contents.lost) controller.recordLoss(lost);
 }
 
+// Step 1 of a save: the controller into the settings record.
+static void fillSettingsRecord(const GameController& gc, Settings& record)
+{
+    record.CardBack = gc.application->game->currentTheme;
+    record.AnimationSpeed = gc.animationSpeed;
+    record.GamesWon = gc.gamesWon;
+    record.GamesPlayed = gc.gamesPlayed;
+    record.SoundsOn = gc.soundsOn ? 1 : 0;
+    record.AutoplayHomecells = gc.autoplay ? 1 : 0;
+    record.LongestStreak = gc.longestStreak;
+    record.CurrentStreak = gc.currentStreak;
+    record.GameNum = gc.gameNumber;
+}
+
+void keptProgress(const GameController& gc, std::vector<int32_t>* numbers)
+{
+    numbers->clear();
+    if (settings == nullptr || gc.application == nullptr || gc.application->game == nullptr) return;
+    Settings record = *settings;
+    fillSettingsRecord(gc, record);
+    const int32_t fields[] = {record.MinorVersion,      record.MajorVersion,  record.CardBack,
+                              record.AnimationSpeed,    record.SoundsOn,      record.AutoplayHomecells,
+                              record.LongestStreak,     record.CurrentStreak, record.GamesPlayed,
+                              record.GamesWon,          record.GameNum,       gc.wonGames.iSize,
+                              gc.lostGames.iSize};
+    numbers->assign(std::begin(fields), std::end(fields));
+    numbers->insert(numbers->end(), gc.wonGames.storage, gc.wonGames.storage + gc.wonGames.iSize);
+    const size_t lostAt = numbers->size();
+    for (int32_t i = 0; i < gc.lostGames.iSize; ++i) numbers->push_back(lostGameNumber(gc.lostGames.storage[i]));
+    std::sort(numbers->begin() + static_cast<long>(lostAt), numbers->end());
+}
+
+bool saveKeptProgress(GameController& gc)
+{
+    if (settings == nullptr) return false;
+    fillSettingsRecord(gc, *settings);
+    bool fileWritten = writeRecords(gc.wonGames, gc.lostGames, false);
+    bool registryWritten = saveSettings(*settings);
+    return fileWritten && registryWritten;
+}
+
 bool GameController::saveRecords()
 {
     if (settings == nullptr) return false;
     Settings& record = *settings;
-    record.CardBack = application->game->currentTheme;
-    record.AnimationSpeed = animationSpeed;
-    record.GamesWon = gamesWon;
-    record.GamesPlayed = gamesPlayed;
-    record.SoundsOn = soundsOn ? 1 : 0;
-    record.AutoplayHomecells = autoplay ? 1 : 0;
-    record.LongestStreak = longestStreak;
-    record.CurrentStreak = currentStreak;
-    record.GameNum = gameNumber;
+    fillSettingsRecord(*this, record);
     bool fileWritten = writeRecords(wonGames, lostGames);
     // The registry is written even when the file was not.
     bool registryWritten = saveSettings(record);

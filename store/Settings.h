@@ -3,6 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+namespace os {
+class Hive;
+}
 
 struct Settings {
     int32_t MinorVersion;
@@ -31,3 +37,12 @@ bool readSettings(Settings& record);
 void eraseSettings();
 // The record of a first run: the version 1.1 and the default options, a fresh game number.
 void fillBaseline(Settings& record);
+
+// The recovery of a store that cannot be read whole: the key is erased and written anew with every
+// value that can still be read (from the key, from the values of a damaged hive whose key line was
+// lost, then from the older hive given, such as a damaged copy kept beside) and the baseline for
+// the rest; a missing count of games played is taken as at least the games won. Answers the names
+// of the values that took the baseline.
+std::vector<std::string> recoverSettings(Settings& record, os::Hive* older = nullptr);
+// Whether the damaged hive holds values of the store whose key line was lost.
+bool straySettingsFound();

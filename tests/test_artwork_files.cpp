@@ -33,6 +33,11 @@ constexpr const char* kArtworkFiles[] = {
     window::SKIN_BODY_FILE,
     window::SKIN_LIT_FILE,
     window::SKIN_LEGENDS_FILE,
+    window::SKIN_TOUCH_LEGENDS_FILE,
+    window::LANDSCAPE_BODY_FILE,
+    window::LANDSCAPE_LIT_FILE,
+    window::LANDSCAPE_LEGENDS_FILE,
+    window::LANDSCAPE_TOUCH_LEGENDS_FILE,
 };
 
 // The desktop theme's icons: every size the tool draws but the window's own 64-pixel one in data/.
@@ -243,42 +248,52 @@ TEST(ArtworkFiles, IconsAreSquareRgbaPngsWithAClearGround)
     }
 }
 
-TEST(ArtworkFiles, ThePhonesKeysLightInsideTheirBoxesAndNowhereElse)
+TEST(ArtworkFiles, EachPhonesKeysLightInsideTheirBoxesAndNowhereElseAndCarryTheirLegends)
 {
     window::SkinArt art;
     std::string error;
     ASSERT_TRUE(window::loadSkinArt(kDataDir, &art, &error)) << error;
-    auto inAKey = [](int x, int y) {
-        for (const window::SkinKey& k : window::SKIN_KEYS) {
-            if (k.box.contains(x, y)) return true;
+    for (const window::SkinShape* shape : window::SKIN_SHAPES) {
+        SCOPED_TRACE(shape->name);
+        const window::SkinPictures& p = shape == &window::PHONE_SHAPE ? art.phone : art.landscape;
+        auto inAKey = [&](int x, int y) {
+            for (int i = 0; i < shape->keyCount; ++i) {
+                if (shape->keys[i].box.contains(x, y)) return true;
+            }
+            return false;
+        };
+        for (int y = 0; y < shape->height; ++y) {
+            for (int x = 0; x < shape->width; ++x) {
+                const size_t at = size_t(y) * shape->width + x;
+                ASSERT_EQ(p.body.pixels[at] >> 24, 255u) << "the phone is opaque";
+                if (!inAKey(x, y)) {
+                    ASSERT_EQ(p.lit.pixels[at], p.body.pixels[at]) << x << "," << y;
+                }
+            }
         }
-        return false;
-    };
-    for (int y = 0; y < window::SKIN_HEIGHT; ++y) {
-        for (int x = 0; x < window::SKIN_WIDTH; ++x) {
-            const size_t at = size_t(y) * window::SKIN_WIDTH + x;
-            ASSERT_EQ(art.body.pixels[at] >> 24, 255u) << "the phone is opaque";
-            if (!inAKey(x, y)) {
-                ASSERT_EQ(art.lit.pixels[at], art.body.pixels[at]) << x << "," << y;
+        for (int i = 0; i < shape->keyCount; ++i) {
+            const window::SkinKey& k = shape->keys[i];
+            int lit = 0, legend = 0, touch = 0;
+            for (int y = k.box.y; y < k.box.bottom(); ++y) {
+                for (int x = k.box.x; x < k.box.right(); ++x) {
+                    const size_t at = size_t(y) * shape->width + x;
+                    lit += p.lit.pixels[at] != p.body.pixels[at];
+                    legend += (p.legends.pixels[at] >> 24) != 0;
+                    touch += (p.touchLegends.pixels[at] >> 24) != 0;
+                }
+            }
+            EXPECT_GT(lit, k.box.width * k.box.height / 2) << k.name << " lights";
+            if (std::string(k.name) == "power") continue;  // its legends stand beside it
+            EXPECT_EQ(legend > 0, k.legend[0] != '\0') << k.name << "'s desktop legend";
+            EXPECT_EQ(touch > 0, k.touchLegend[0] != '\0') << k.name << "'s own name";
+        }
+        // The display's place is left for the display.
+        const window::Rect d = shape->display;
+        for (int y = d.y; y < d.bottom(); ++y) {
+            for (int x = d.x; x < d.right(); ++x) {
+                ASSERT_EQ(p.legends.pixels[size_t(y) * shape->width + x] >> 24, 0u);
+                ASSERT_EQ(p.touchLegends.pixels[size_t(y) * shape->width + x] >> 24, 0u);
             }
         }
     }
-    for (const window::SkinKey& k : window::SKIN_KEYS) {
-        int lit = 0, legend = 0;
-        for (int y = k.box.y; y < k.box.bottom(); ++y) {
-            for (int x = k.box.x; x < k.box.right(); ++x) {
-                const size_t at = size_t(y) * window::SKIN_WIDTH + x;
-                lit += art.lit.pixels[at] != art.body.pixels[at];
-                legend += (art.legends.pixels[at] >> 24) != 0;
-            }
-        }
-        EXPECT_GT(lit, k.box.width * k.box.height / 2) << k.name << " lights";
-        if (k.legend[0] != '\0' && std::string(k.name) != "power") {
-            EXPECT_GT(legend, 0) << k.name << " has its legend";
-        }
-    }
-    // The display's place is left for the display.
-    const window::Rect d = window::SKIN_DISPLAY;
-    for (int y = d.y; y < d.bottom(); ++y)
-        for (int x = d.x; x < d.right(); ++x) ASSERT_EQ(art.legends.pixels[size_t(y) * window::SKIN_WIDTH + x] >> 24, 0u);
 }

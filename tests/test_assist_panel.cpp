@@ -14,6 +14,8 @@
 #include "assist/PositionKey.h"
 #include "assist/SolverPanel.h"
 #include "game/PlayedGame.h"
+#include "lib/MessagePump.h"
+#include "platform/os/clock.h"
 #include "sound/SoundEffects.h"
 
 using namespace testing_support;
@@ -27,17 +29,19 @@ assist::PanelGame panelGameNow()
     const FreecellGame& b = board();
     game.cursor = {b.cursorRow, b.cursorColumn, b.selectionRow, b.selectionColumn};
     game.playing = controller().screenState == Playing;
+    game.time = os::GetTickCount();
     return game;
 }
 
-// Runs frames as the program does with the panel: the panel first, then the frame, which reads the
-// key it posted. Answers how many keys it posted.
+// Runs frames as the program does with the panel: the panel first, its key taken at once, then the
+// frame, which reads it. Answers how many keys it posted.
 int runWithPanel(assist::SolverPanel& panel, int frames)
 {
     int posted = 0;
     for (int i = 0; i < frames; ++i) {
         if (std::optional<std::string> key = panel.frame(panelGameNow())) {
             postKey(*key);
+            pumpMessages();
             ++posted;
         }
         runFrame();
@@ -90,6 +94,31 @@ TEST(SolverPanel, SolveWinsTheDealThroughTheGamesKeys)
     EXPECT_EQ(refusals(), refusedBefore) << "a key of Solve was refused";
     EXPECT_FALSE(panel.view().solving);
     EXPECT_EQ(panel.view().verdict, "Won");
+}
+
+TEST(SolverPanel, SolvePlaysAboutThreeMovesASecond)
+{
+    bootGameOnce();
+    dealGame(17);
+    assist::VerdictOnRequest verdicts;
+    assist::SolverPanel panel(verdicts);
+    runWithPanel(panel, 1);
+    panel.pressSolve();
+    const uint32_t start = os::GetTickCount();
+    size_t made = 0;
+    int movesMade = 0;  // frames after which the history grew: a move of the line with what followed it
+    while (panel.view().solving && os::GetTickCount() - start < 120000) {
+        runWithPanel(panel, 1);
+        const size_t now = rules::playedGameNow().moves.size();
+        movesMade += now > made ? 1 : 0;
+        made = now;
+    }
+    ASSERT_EQ(controller().screenState, GameWon);
+    const double seconds = (os::GetTickCount() - start) / 1000.0;
+    EXPECT_GT(movesMade, 20);
+    // A move whose keys take longer than the period (the cursor's way across the table) starts the next later.
+    EXPECT_GE(movesMade / seconds, 2.0);
+    EXPECT_LE(movesMade / seconds, 1000.0 / assist::SOLVE_MOVE_PERIOD_MS + 0.05);
 }
 
 TEST(SolverPanel, ThePlayersOwnInputStopsSolve)

@@ -18,7 +18,8 @@ std::string sampleValue(const std::string& kind)
 {
     if (kind.find('|') != std::string::npos) return kind.substr(0, kind.find('|'));  // a choice: its first word
     static const std::map<std::string, std::string> samples = {
-        {"DIR", "/tmp/device"}, {"FILE", "script.txt"}, {"N", "3"}, {"MS", "5000"}, {"A-B", "1-3"}, {"J", "2"}};
+        {"DIR", "/tmp/device"}, {"FILE", "script.txt"}, {"N", "3"}, {"MS", "5000"}, {"A-B", "1-3"}, {"J", "2"},
+        {"WxH", "1920x1080"}};
     auto found = samples.find(kind);
     return found != samples.end() ? found->second : "1";
 }
@@ -32,7 +33,8 @@ std::string summary(const CommandLine& line)
            std::to_string(line.clockStart) + "|" + std::to_string(line.scale) + "|" +
            std::to_string(line.printDeal) + "|" + (line.panel ? std::to_string(*line.panel) : "-") + "|" +
            std::to_string(line.solve) + "|" + line.solveBoard + "|" + std::to_string(line.rangeFirst) + "-" +
-           std::to_string(line.rangeLast) + "|" + std::to_string(line.jobs);
+           std::to_string(line.rangeLast) + "|" + std::to_string(line.jobs) + "|" + std::to_string(line.screenWidth) + "x" +
+           std::to_string(line.screenHeight);
 }
 
 // Parses with --help added, so that no combination of options is refused.
@@ -87,6 +89,9 @@ TEST(CommandLine, MismatchedOptionsAreNamed)
         {{"--script", "x"}, "--script needs --headless"},
         {{"--reinstall", "--print-deal", "3"}, "--reinstall takes only --root"},
         {{"--scale", "9"}, "bad value '9' for --scale (expected 1 to 8)"},
+        {{"--screen", "1920"}, "bad value '1920' for --screen (expected WxH, as 1920x1080)"},
+        {{"--screen", "0x1080"}, "bad value '0x1080' for --screen (expected WxH, as 1920x1080)"},
+        {{"--skin", "sideways"}, "bad value 'sideways' for --skin (expected phone, landscape or none)"},
         {{"--rot=x"}, "unknown option '--rot=x' (see --help)"},
     };
     for (const auto& [arguments, message] : cases) {

@@ -22,6 +22,7 @@
 #include "ChildProcess.h"
 #include "XSession.h"
 #include "game/RecordFile.h"
+#include "platform/os/devicelock.h"
 #include "platform/os/png.h"
 #include "platform/window/SkinArt.h"
 #include "platform/window/WindowLayout.h"
@@ -487,6 +488,78 @@ TEST_F(DesktopWindow, BackMinimisesSavingAndASecondStartBringsTheFirstBackAndEnd
     EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
 }
 
+// What Options' Done keeps is on the disk at once, not only when the window loses the focus or closes:
+// a crash right after it loses nothing.
+TEST_F(DesktopWindow, OptionsDoneIsKeptAtOnceAndOutlivesAKill)
+{
+    std::vector<Frame565> reference = referenceFrames({});
+    std::string device = copyOfSeed("desktop");
+    ChildProcess& game = startGame(device, "game.log");
+    std::string window = windowOf(game, "game.log");
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(session_->activate(window));
+    ASSERT_TRUE(showsInTime(window, reference[0], "the dealt board"));
+    ASSERT_EQ(gameValues(readText(device + "/registry.reg"))["AnimationSpeed"], 6u);
+
+    // The menu, Options, the animation speed one step faster, Done.
+    ASSERT_TRUE(session_->pressKeys({"F2", "Down", "Down", "Down", "Down", "Return", "Down", "Right", "F1"}));
+    EXPECT_TRUE(pollUntil([&] { return gameValues(readText(device + "/registry.reg"))["AnimationSpeed"] == 7u; },
+                          kPatience))
+        << "Done was not kept while the window kept the focus; " << readText(folder_ + "/game.log");
+    ::kill(game.pid(), SIGKILL);
+    EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(128 + SIGKILL));
+
+    std::string after = folder_ + "/after.json";
+    ASSERT_EQ(runHeadless(device, "wait 100\nstate " + after + "\n"), 0);
+    nlohmann::json state = nlohmann::json::parse(readText(after), nullptr, false);
+    EXPECT_EQ(state["animationSpeed"], 7) << readText(after);
+}
+
+// One run at a time on a device folder, whatever its kind: a headless run beside a window refuses at
+// once, and so does a window beside a headless run.
+TEST_F(DesktopWindow, AWindowAndAHeadlessRunNeverShareTheDeviceFolder)
+{
+    std::vector<Frame565> reference = referenceFrames({});
+    std::string device = copyOfSeed("desktop");
+    ChildProcess& game = startGame(device, "game.log");
+    std::string window = windowOf(game, "game.log");
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(session_->activate(window));
+    ASSERT_TRUE(showsInTime(window, reference[0], "the dealt board"));
+    std::ofstream(folder_ + "/beside.txt") << "wait 100\n";
+    CommandResult beside =
+        runWithErrors({FREECELL_BINARY, "--headless", "--script", folder_ + "/beside.txt", "--root", device});
+    EXPECT_EQ(beside.status, 1) << beside.output;
+    EXPECT_NE(beside.output.find("the game already runs on the device folder " + device), std::string::npos)
+        << beside.output;
+    ASSERT_TRUE(session_->typeText("#"));
+    ASSERT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
+
+    // A long script holds the folder while the window is started on it.
+    std::string script = folder_ + "/long.txt";
+    {
+        std::ofstream out(script);
+        for (int hour = 0; hour < 200; ++hour) out << "wait 3600000\n";
+    }
+    ChildProcess& headless = startProgram({FREECELL_BINARY, "--headless", "--script", script, "--root", device},
+                                          environmentWith({}, {}), "headless.log");
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            int fd = -1;
+            if (os::lockFolder(device, &fd) != os::FolderLock::Taken) return true;
+            ::close(fd);
+            return !headless.running();
+        },
+        kPatience));
+    ASSERT_TRUE(headless.running()) << "the script ended before the window could be started beside it";
+    ChildProcess& second = startGame(device, "second.log");
+    EXPECT_EQ(second.waitForExit(kPatience), std::optional<int>(1)) << readText(folder_ + "/second.log");
+    EXPECT_NE(readText(folder_ + "/second.log").find("the game already runs on " + device), std::string::npos)
+        << readText(folder_ + "/second.log");
+    EXPECT_TRUE(session_->windowsNamed("^Freecell$").empty());
+    headless.stop();
+}
+
 // Print Screen is often the desktop's own key; F5 saves the same picture.
 TEST_F(DesktopWindow, F5SavesTheScreenshotAndTheFirstUnsavedFileIsNoticedInTheTitle)
 {
@@ -750,6 +823,58 @@ TEST_P(DesktopPhoneOutput, MouseClicksOnTheDrawnKeysPlayAsTheKeysAndTheWindowIsT
     EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
 }
 
+// On a screen of 1600 x 1200 with nothing asked for: the phone held sideways at scale 4, as the headless
+// run for that screen shows it; resized to 1200 x 1000, the window takes the layout that fits that
+// best (the sideways phone at 3), centred on black.
+class DesktopLayout : public DesktopPhone {
+protected:
+    std::string screenSize() const override { return "1600x1200x24"; }
+
+    RgbFrame headlessPicture(const std::string& screen)
+    {
+        const std::string device = copyOfSeed("reference-" + screen), picture = folder_ + "/layout-" + screen + ".png";
+        const std::string scriptPath = folder_ + "/layout-" + screen + ".txt";
+        std::ofstream(scriptPath) << "wait 12000\nshot-window " << picture << "\n";
+        EXPECT_EQ(runCommand({FREECELL_BINARY, "--headless", "--script", scriptPath, "--root", device, "--screen", screen,
+                              "--panel", "off"},
+                             environmentWith({}, {}), milliseconds(120000))
+                      .status,
+                  0);
+        std::optional<RgbFrame> png = readPng(picture);
+        EXPECT_TRUE(png) << picture;
+        return png.value_or(RgbFrame{});
+    }
+};
+
+TEST_F(DesktopLayout, TheDefaultWindowShowsTheDisplayLargestAndAResizedOneTakesTheLayoutThatFitsIt)
+{
+    const RgbFrame opened = headlessPicture("1600x1200");
+    EXPECT_EQ(opened.width, 1320) << "the sideways phone at scale 4";
+    // The resized window has no frame to leave room for: the headless screen of its size and a frame.
+    const RgbFrame resized = headlessPicture("1200x1048");
+    EXPECT_EQ(resized.width, 990) << "the sideways phone at scale 3";
+
+    std::string device = copyOfSeed("desktop");
+    ChildProcess& game = startProgram({FREECELL_BINARY, "--root", device, "--panel", "off"},
+                                      session_->environment(windowedGameSettings(folder_ + "/home", folder_ + "/run")),
+                                      "game.log");
+    std::string window = windowOf(game, "game.log");
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(session_->activate(window));
+    ASSERT_TRUE(showsPictureInTime(window, opened, "the default layout"));
+
+    ASSERT_EQ(session_->client({"xdotool", "windowsize", "--sync", window, "1200", "1000"}).status, 0);
+    RgbFrame centred{1200, 1000, std::vector<uint8_t>(size_t(1200) * 1000 * 3, 0)};
+    const int left = (1200 - resized.width) / 2, top = (1000 - resized.height) / 2;
+    for (int y = 0; y < resized.height; ++y) {
+        std::copy_n(&resized.rgb[size_t(y) * resized.width * 3], size_t(resized.width) * 3,
+                    &centred.rgb[(size_t(top + y) * 1200 + left) * 3]);
+    }
+    ASSERT_TRUE(showsPictureInTime(window, centred, "the layout of the resized window"));
+    ::kill(game.pid(), SIGTERM);
+    EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
+}
+
 INSTANTIATE_TEST_SUITE_P(Outputs, DesktopPhoneOutput, ::testing::Values("surface", "renderer"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
@@ -792,9 +917,9 @@ TEST_F(DesktopPhone, LHidesTheLegendsAndTheNextStartOpensWithoutThem)
     RgbFrame withoutLegends = withLegends;
     for (int y = 0; y < layout.height; ++y) {
         for (int x = 0; x < layout.width; ++x) {
-            const size_t at = size_t(y / kScale) * art.body.width + x / kScale;
-            if (layout.display.contains(x, y) || (art.legends.pixels[at] >> 24) == 0) continue;
-            const uint32_t c = art.body.pixels[at];
+            const size_t at = size_t(y / kScale) * art.phone.body.width + x / kScale;
+            if (layout.display.contains(x, y) || (art.phone.legends.pixels[at] >> 24) == 0) continue;
+            const uint32_t c = art.phone.body.pixels[at];
             uint8_t* out = &withoutLegends.rgb[(size_t(y) * layout.width + x) * 3];
             out[0] = uint8_t(c >> 16), out[1] = uint8_t(c >> 8), out[2] = uint8_t(c);
         }

@@ -98,12 +98,35 @@ TEST(DeviceLinks, ALinkedHiveIsNeitherReadNorWrittenThrough)
     EXPECT_EQ(readText(elsewhere).find("Test"), std::string::npos);
 }
 
-TEST(DeviceFiles, AnOversizedFileIsRefusedNotRead)
+// A damaged file far larger than any of the game's gives what it starts with, no more, so that what
+// it still holds can be read; rewritten, it must be cut where the game ends it, or its unread tail
+// would be lost.
+TEST(DeviceFiles, AnOversizedFileIsReadNoFurtherThanTheLimit)
 {
     TemporaryDevice device;
-    { std::ofstream(device.file("huge.bin")) << "x"; }
-    fs::resize_file(device.file("huge.bin"), static_cast<uintmax_t>(os::kLargestFile) + 1);  // sparse
-    EXPECT_EQ(openFile(L"\\huge.bin", os::GENERIC_READ, os::OPEN_EXISTING), os::INVALID_HANDLE_VALUE);
+    { std::ofstream(device.file("huge.bin")) << "start"; }
+    fs::resize_file(device.file("huge.bin"), static_cast<uintmax_t>(os::kLargestFile) * 4);  // sparse
+    os::HANDLE file = openFile(L"\\huge.bin", os::GENERIC_READ, os::OPEN_EXISTING);
+    ASSERT_NE(file, os::INVALID_HANDLE_VALUE);
+    EXPECT_EQ(os::GetFileSize(file, nullptr), static_cast<os::DWORD>(os::kLargestFile));
+    char start[5] = {};
+    os::DWORD read = 0;
+    EXPECT_TRUE(os::ReadFile(file, start, sizeof start, &read, nullptr));
+    EXPECT_EQ(std::string(start, read), "start");
+    os::CloseHandle(file);
+
+    file = openFile(L"\\huge.bin", os::GENERIC_WRITE, os::OPEN_ALWAYS);
+    ASSERT_NE(file, os::INVALID_HANDLE_VALUE);
+    os::DWORD written = 0;
+    EXPECT_TRUE(os::WriteFile(file, "new", 3, &written, nullptr));
+    EXPECT_FALSE(os::CloseHandle(file)) << "the tail that was never read would be lost";
+    EXPECT_EQ(fs::file_size(device.file("huge.bin")), static_cast<uintmax_t>(os::kLargestFile) * 4);
+
+    file = openFile(L"\\huge.bin", os::GENERIC_WRITE, os::OPEN_ALWAYS);
+    EXPECT_TRUE(os::WriteFile(file, "new", 3, &written, nullptr));
+    EXPECT_TRUE(os::SetEndOfFile(file));
+    EXPECT_TRUE(os::CloseHandle(file));
+    EXPECT_EQ(readText(device.file("huge.bin")), "new");
 }
 
 TEST(DeviceFiles, CreateAlwaysEmptiesAnExistingFileEvenWithoutWrites)

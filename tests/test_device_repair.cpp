@@ -188,7 +188,7 @@ TEST_F(PlayedDevice, FilesThatCannotBeReadWholeAreKeptBesideBeforeTheyAreReplace
     EXPECT_EQ(readText(hivePath() + ".damaged"), hive);
     EXPECT_EQ(readBytes(records() + ".damaged"), longRecords);
     EXPECT_NE(result.errors.find("registry.reg holds 1 line(s) that cannot be read"), std::string::npos) << result.errors;
-    EXPECT_NE(result.errors.find("GamesWon.txt could not be read whole; the damaged file is kept as"), std::string::npos)
+    EXPECT_NE(result.errors.find("GamesWon.txt holds 3 bytes after its records; the damaged file is kept as"), std::string::npos)
         << result.errors;
     // What could be read lives on in the files written anew.
     EXPECT_EQ(state["gamesPlayed"], 12);

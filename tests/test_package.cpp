@@ -199,7 +199,7 @@ TEST(ShellCompletion, OffersEveryOptionOfHelpAndFoldersOrFilesForTheirValues)
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"deal.txt", "device folder"}));
     EXPECT_EQ(completions({"--scale", ""}, scratch.path()), std::vector<std::string>{});
-    EXPECT_EQ(completions({"--skin", ""}, scratch.path()), (std::vector<std::string>{"phone", "none"}));
+    EXPECT_EQ(completions({"--skin", ""}, scratch.path()), (std::vector<std::string>{"phone", "landscape", "none"}));
 }
 
 // The value of a field of a control-style file ("Maintainer: ..."), the first where it is repeated.

@@ -65,67 +65,72 @@ TEST(PagePicture, WithoutArtTheBareDisplay)
     EXPECT_EQ(page.height(), 220);
 }
 
-struct SkinCase {
+struct LayoutCase {
     int width;
     int height;
     std::optional<Skin> asked;
     bool haveArt;
     Skin shown;
+    int scale;
 };
 
-TEST(PagePicture, TheSkinThatFitsTheBrowserWindow)
+TEST(PagePicture, TheLayoutThatShowsTheDisplayLargestInTheBrowserWindow)
 {
-    const SkinCase cases[] = {
-        // The phone at two device pixels a pixel needs 432 x 800.
-        {800, 900, std::nullopt, true, Skin::Phone},
-        {432, 800, std::nullopt, true, Skin::Phone},
-        {431, 900, std::nullopt, true, Skin::None},
-        {800, 799, std::nullopt, true, Skin::None},
-        {1080, 2220, std::nullopt, true, Skin::Phone},  // a phone held upright, three device pixels a CSS pixel
-        {2220, 1080, std::nullopt, true, Skin::Phone},  // and on its side
-        {1280, 720, std::nullopt, true, Skin::None},    // a small laptop's browser
+    const LayoutCase cases[] = {
+        // The phone upright at two device pixels a pixel needs 432 x 800; sideways 660 x 472.
+        {800, 900, std::nullopt, true, Skin::Phone, 2},
+        {432, 800, std::nullopt, true, Skin::Phone, 2},
+        {431, 900, std::nullopt, true, Skin::None, 2},  // no phone at two: the bare display, larger
+        {1080, 2220, std::nullopt, true, Skin::Phone, 5},      // a phone held upright, three device pixels a CSS pixel
+        {2220, 1080, std::nullopt, true, Skin::Landscape, 4},  // and on its side
+        {1280, 720, std::nullopt, true, Skin::Landscape, 3},   // a small laptop's browser
+        {1920, 969, std::nullopt, true, Skin::Landscape, 4},
+        {844, 390, std::nullopt, true, Skin::Landscape, 1},  // as large as the bare display, with keys
+        {100, 100, std::nullopt, true, Skin::None, 1},       // too small, shown whole all the same
         // The address decides, as far as there is art.
-        {800, 900, Skin::None, true, Skin::None},
-        {300, 300, Skin::Phone, true, Skin::Phone},
-        {800, 900, Skin::Phone, false, Skin::None},
-        {800, 900, std::nullopt, false, Skin::None},
+        {800, 900, Skin::None, true, Skin::None, 4},
+        {300, 300, Skin::Phone, true, Skin::Phone, 1},
+        {1920, 969, Skin::Phone, true, Skin::Phone, 2},
+        {800, 900, Skin::Phone, false, Skin::None, 4},
+        {800, 900, std::nullopt, false, Skin::None, 4},
     };
-    for (const SkinCase& c : cases) {
+    for (const LayoutCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        EXPECT_EQ(web::pageSkin(web::Viewport{c.width, c.height}, c.asked, c.haveArt), c.shown);
+        const window::LayoutChoice layout = web::pageLayout(web::Viewport{c.width, c.height}, c.asked, c.haveArt);
+        EXPECT_EQ(layout.skin, c.shown);
+        EXPECT_EQ(layout.scale, c.scale);
+        EXPECT_FALSE(layout.panel) << "the panel not asked for";
     }
 }
 
-TEST(PagePicture, ThePanelBesideWhereTheGameKeepsItsScaleElseWhereTheGameIsLarger)
+// The solver's panel in the page, unless the address says panel=off: in the form that keeps the game
+// largest, beside the phone on a wide page, under it on a phone held upright.
+TEST(PagePicture, ThePanelInTheFormThatKeepsTheGameLargest)
 {
-    using window::PanelPlace;
     struct Case {
         int width, height;
+        std::optional<Skin> asked;
         Skin skin;
-        PanelPlace place;
+        int scale;
+        os::PanelForm form;
     };
     const Case cases[] = {
-        {800, 900, Skin::Phone, PanelPlace::Beside},    // 372 x 400 at 2, as the phone alone
-        {1920, 1080, Skin::None, PanelPlace::Beside},   // the bare display at 4 either way
-        {1080, 2220, Skin::Phone, PanelPlace::Below},   // a phone upright: 3 under it, 2 beside
-        {1170, 2532, Skin::Phone, PanelPlace::Below},
-        {2220, 1080, Skin::Phone, PanelPlace::Beside},  // and on its side
-        {300, 300, Skin::None, PanelPlace::Beside},     // too small for either: 1 both ways
+        {800, 900, std::nullopt, Skin::Phone, 2, os::PanelForm::Beside},    // 744 x 800, as the phone alone
+        {1920, 1080, Skin::None, Skin::None, 4, os::PanelForm::Beside},     // the bare display at 4 either way
+        {1170, 2532, std::nullopt, Skin::Phone, 5, os::PanelForm::Under},   // a phone upright: the bar under it
+        {1080, 2220, std::nullopt, Skin::Phone, 4, os::PanelForm::Under},
+        {2532, 1170, std::nullopt, Skin::Landscape, 4, os::PanelForm::Beside},  // and on its side
+        {1280, 900, std::nullopt, Skin::Landscape, 3, os::PanelForm::Strip},
+        {300, 300, Skin::None, Skin::None, 1, os::PanelForm::Strip},        // too small for it beside
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        EXPECT_EQ(web::pagePanelPlace(web::Viewport{c.width, c.height}, c.skin, true), c.place);
-        EXPECT_EQ(web::pagePanelPlace(web::Viewport{c.width, c.height}, c.skin, false), PanelPlace::None);
+        const window::LayoutChoice with = web::pageLayout(web::Viewport{c.width, c.height}, c.asked, true, true);
+        EXPECT_EQ(with.skin, c.skin);
+        EXPECT_EQ(with.scale, c.scale);
+        EXPECT_EQ(with.panel, c.form);
+        EXPECT_FALSE(web::pageLayout(web::Viewport{c.width, c.height}, c.asked, true, false).panel);
     }
-}
-
-TEST(PagePicture, TheLargestWholeScaleThatFits)
-{
-    EXPECT_EQ(web::pageScale(web::Viewport{800, 900}, 216, 400), 2);
-    EXPECT_EQ(web::pageScale(web::Viewport{1080, 2220}, 216, 400), 5);
-    EXPECT_EQ(web::pageScale(web::Viewport{1280, 720}, 176, 220), 3);
-    EXPECT_EQ(web::pageScale(web::Viewport{100, 100}, 216, 400), 1) << "too small, it is shown whole all the same";
-    EXPECT_EQ(web::pageScale(web::Viewport{0, 0}, 176, 220), 1);
 }
 
 }  // namespace

@@ -95,7 +95,9 @@ TEST_F(PersistenceE2E, AFirstRunWritesTheBaselineSilentlyAndTheNextRunDealsItsNu
     EXPECT_TRUE(second["messages"].empty());
 }
 
-TEST_F(PersistenceE2E, DeletingOneValueMakesTheNextStartRecoverTheBaseline)
+// The phone put its whole baseline in place of a store that lacked one value; the notice still shows,
+// and every value that is there is kept.
+TEST_F(PersistenceE2E, DeletingOneValueShowsTheRecoveryAndKeepsEveryOtherValue)
 {
     runAndRead("wait 100\n", "none.json");
     std::string damaged = editHive(hive(), kSettingsKey, "GamesPlayed", 5);
@@ -111,9 +113,9 @@ TEST_F(PersistenceE2E, DeletingOneValueMakesTheNextStartRecoverTheBaseline)
     EXPECT_EQ(key.dwords["AnimationSpeed"], 6);
     EXPECT_EQ(key.dwords["CardBack"], 5);
     EXPECT_EQ(key.dwords["SoundsOn"], 1);
-    EXPECT_EQ(key.dwords["GamesPlayed"], 0);
+    EXPECT_EQ(key.dwords["GamesPlayed"], 5);
     EXPECT_EQ(state["animationSpeed"], 6);
-    EXPECT_EQ(state["gamesPlayed"], 0);
+    EXPECT_EQ(state["gamesPlayed"], 5);
 }
 
 // While the recovery notice holds the start-up the game is not built yet: leaving then must not crash.

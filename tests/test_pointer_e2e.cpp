@@ -54,6 +54,18 @@ Spot sourceOf(const solver::Step& step)
     return fromFreeCell ? testing_support::freeCellPoint(step.from) : testing_support::columnPoint(step.from, 150);
 }
 
+// On the card that the move carries first (for a run, its deepest card), a few rows into what shows of it.
+Spot cardsCarriedBy(const solver::Step& step, const solver::Position& position)
+{
+    if (step.kind == solver::Kind::FreeCellToHome || step.kind == solver::Kind::FreeCellToColumn) {
+        return testing_support::freeCellPoint(step.from);
+    }
+    const int n = static_cast<int>(position.columns[step.from].size());
+    const int count = step.kind == solver::Kind::ColumnToColumn ? position.runToMove(step.from, step.to) : 1;
+    const int y = COLUMN_Y + columnSpacing(n, step.from < LEFT_COLUMN_COUNT) * (n - count) + 4;
+    return testing_support::columnPoint(step.from, y);
+}
+
 Spot targetOf(const solver::Step& step)
 {
     switch (step.kind) {
@@ -72,11 +84,12 @@ bool homeward(const solver::Step& step)
 enum class Way { Keys, Taps, Drags };
 
 // The script of the moves, a state after each: by the keys, by taps (a card home by a double-click),
-// or by dragging each card to its place.
+// or by dragging the cards each move carries to their place.
 std::string movesScript(const std::vector<solver::Step>& steps, Way way)
 {
     std::string script = "wait 4000\n";
     int row = 1, column = 0;
+    solver::Position position = solver::parseDeal(dealListing(kGameNumber));
     for (size_t i = 0; i < steps.size(); ++i) {
         const solver::Step& step = steps[i];
         if (way == Way::Keys) {
@@ -89,13 +102,14 @@ std::string movesScript(const std::vector<solver::Step>& steps, Way way)
                 script += "tap " + point(sourceOf(step)) + "\ntap " + point(targetOf(step)) + "\n";
             }
         } else {
-            const Spot from = sourceOf(step), to = targetOf(step);
+            const Spot from = cardsCarriedBy(step, position), to = targetOf(step);
             script += "pointer down " + point(from) + "\nwait 60\n";
             script += "pointer move " + point(Spot{(from.x + to.x) / 2, (from.y + to.y) / 2}) + "\nwait 60\n";
             // A tap beside the banner, where it does nothing, lets the frames after the drop run.
             script += "pointer move " + point(to) + "\nwait 60\npointer up " + point(to) + "\ntap 5 5\n";
         }
         script += "state move" + std::to_string(i) + ".json\n";
+        position.apply(step, true);
     }
     return script + "wait 5000\nstate end.json\n";
 }
@@ -141,9 +155,9 @@ TEST(PointerEndToEnd, AWholeDealIsWonByTapsAndByDragAndDropAsByTheKeys)
     }
 }
 
-window::WindowLayout printedLayout(int scale)
+window::WindowLayout printedLayout(int scale, window::Skin skin = window::Skin::Phone)
 {
-    return window::windowLayout(scale, window::Skin::Phone);
+    return window::windowLayout(scale, skin);
 }
 
 Spot keyCentre(const window::WindowLayout& layout, const std::string& name)
@@ -155,70 +169,78 @@ Spot keyCentre(const window::WindowLayout& layout, const std::string& name)
     return Spot{0, 0};
 }
 
-TEST(PointerEndToEnd, ClicksOnTheDrawnKeysPlayAsTheKeys)
+TEST(PointerEndToEnd, ClicksOnTheDrawnKeysOfEitherPhonePlayAsTheKeys)
 {
     // Into the menu, down to Options, a speed changed, Done; a card home and one to a free cell.
     const std::vector<std::string> keys = {"soft2", "down", "down", "down", "down", "action", "down",
                                            "right", "soft1", "3", "right", "1", "7", "9"};
-    const window::WindowLayout layout = printedLayout(2);
-    std::string byKeys = "wait 4000\n", byClicks = "wait 4000\n";
-    for (const std::string& key : keys) {
-        byKeys += "key " + key + "\n";
-        byClicks += "click " + point(keyCentre(layout, key)) + "\n";
+    for (window::Skin skin : {window::Skin::Phone, window::Skin::Landscape}) {
+        SCOPED_TRACE(window::skinName(skin));
+        const window::WindowLayout layout = printedLayout(2, skin);
+        std::string byKeys = "wait 4000\n", byClicks = "wait 4000\n";
+        for (const std::string& key : keys) {
+            byKeys += "key " + key + "\n";
+            byClicks += "click " + point(keyCentre(layout, key)) + "\n";
+        }
+        std::vector<nlohmann::json> ends;
+        for (const std::string& script : {byKeys, byClicks}) {
+            HeadlessRun run;
+            prepareDevice(run);
+            auto result = run.run(script + "state end.json\n", std::string("--scale 2 --skin ") + window::skinName(skin));
+            ASSERT_EQ(result.status, 0) << result.errors;
+            nlohmann::json end = run.state("end.json");
+            end.erase("time");
+            end.erase("frames");
+            end["sounds"] = end["sounds"].size();
+            ends.push_back(end);
+        }
+        EXPECT_EQ(ends[0]["animationSpeed"], 1);
+        EXPECT_EQ(ends[1], ends[0]);
     }
-    std::vector<nlohmann::json> ends;
-    for (const std::string& script : {byKeys, byClicks}) {
-        HeadlessRun run;
-        prepareDevice(run);
-        auto result = run.run(script + "state end.json\n", "--scale 2 --skin phone");
-        ASSERT_EQ(result.status, 0) << result.errors;
-        nlohmann::json end = run.state("end.json");
-        end.erase("time");
-        end.erase("frames");
-        end["sounds"] = end["sounds"].size();
-        ends.push_back(end);
-    }
-    EXPECT_EQ(ends[0]["animationSpeed"], 1);
-    EXPECT_EQ(ends[1], ends[0]);
 }
 
-TEST(PointerEndToEnd, TheWindowsPictureIsTheDisplaysShotInsideTheDrawnPhone)
+TEST(PointerEndToEnd, TheWindowsPictureIsTheDisplaysShotInsideEitherDrawnPhone)
 {
-    HeadlessRun run;
-    auto result = run.run("wait 4000\nshot display.png\nshot-window phone.png\nshot-window bare.png\n", "--scale 3");
-    ASSERT_EQ(result.status, 0) << result.errors;
-    std::vector<uint8_t> display, phone;
-    int dw = 0, dh = 0, pw = 0, ph = 0;
-    ASSERT_TRUE(os::readPngRgb(run.path("display.png"), &display, &dw, &dh));
-    ASSERT_TRUE(os::readPngRgb(run.path("phone.png"), &phone, &pw, &ph));
-    const window::WindowLayout layout = printedLayout(3);
-    ASSERT_EQ(pw, layout.width);
-    ASSERT_EQ(ph, layout.height);
     window::SkinArt art;
     std::string error;
     ASSERT_TRUE(window::loadSkinArt(FREECELL_SOURCE_DIR "/data", &art, &error)) << error;
-    size_t wrong = 0;
-    for (int y = 0; y < ph; ++y) {
-        for (int x = 0; x < pw; ++x) {
-            const uint8_t* got = &phone[(size_t(y) * pw + x) * 3];
-            uint8_t expected[3];
-            if (layout.display.contains(x, y)) {
-                const uint8_t* d = &display[(size_t((y - layout.display.y) / 3) * dw + (x - layout.display.x) / 3) * 3];
-                std::copy(d, d + 3, expected);
-            } else {
-                // The body with the legends, nothing lit: the art enlarged.
-                const size_t at = size_t(y / 3) * art.body.width + x / 3;
-                const uint32_t legend = art.legends.pixels[at];
-                const uint32_t c = (legend >> 24) == 255 ? legend : art.body.pixels[at];
-                expected[0] = uint8_t(c >> 16), expected[1] = uint8_t(c >> 8), expected[2] = uint8_t(c);
+    for (window::Skin skin : {window::Skin::Phone, window::Skin::Landscape}) {
+        SCOPED_TRACE(window::skinName(skin));
+        const window::SkinPictures& pictures = skin == window::Skin::Phone ? art.phone : art.landscape;
+        HeadlessRun run;
+        auto result = run.run("wait 4000\nshot display.png\nshot-window phone.png\n",
+                              std::string("--scale 3 --skin ") + window::skinName(skin));
+        ASSERT_EQ(result.status, 0) << result.errors;
+        std::vector<uint8_t> display, phone;
+        int dw = 0, dh = 0, pw = 0, ph = 0;
+        ASSERT_TRUE(os::readPngRgb(run.path("display.png"), &display, &dw, &dh));
+        ASSERT_TRUE(os::readPngRgb(run.path("phone.png"), &phone, &pw, &ph));
+        const window::WindowLayout layout = printedLayout(3, skin);
+        ASSERT_EQ(pw, layout.width);
+        ASSERT_EQ(ph, layout.height);
+        size_t wrong = 0;
+        for (int y = 0; y < ph; ++y) {
+            for (int x = 0; x < pw; ++x) {
+                const uint8_t* got = &phone[(size_t(y) * pw + x) * 3];
+                uint8_t expected[3];
+                if (layout.display.contains(x, y)) {
+                    const uint8_t* d = &display[(size_t((y - layout.display.y) / 3) * dw + (x - layout.display.x) / 3) * 3];
+                    std::copy(d, d + 3, expected);
+                } else {
+                    // The body with the legends, nothing lit: the art enlarged.
+                    const size_t at = size_t(y / 3) * pictures.body.width + x / 3;
+                    const uint32_t legend = pictures.legends.pixels[at];
+                    const uint32_t c = (legend >> 24) == 255 ? legend : pictures.body.pixels[at];
+                    expected[0] = uint8_t(c >> 16), expected[1] = uint8_t(c >> 8), expected[2] = uint8_t(c);
+                }
+                wrong += !std::equal(expected, expected + 3, got);
             }
-            wrong += !std::equal(expected, expected + 3, got);
         }
+        EXPECT_EQ(wrong, 0u);
     }
-    EXPECT_EQ(wrong, 0u);
-
+    int dw = 0, dh = 0, pw = 0, ph = 0;
     HeadlessRun bare;
-    result = bare.run("wait 4000\nshot display.png\nshot-window window.png\n", "--scale 2 --skin none");
+    auto result = bare.run("wait 4000\nshot display.png\nshot-window window.png\n", "--scale 2 --skin none");
     ASSERT_EQ(result.status, 0) << result.errors;
     std::vector<uint8_t> small, big;
     ASSERT_TRUE(os::readPngRgb(bare.path("display.png"), &small, &dw, &dh));

@@ -135,15 +135,22 @@ TEST(RecordFile, CountsAreNeverTrusted)
         {"huge won count", words({INT32_MAX, 0}), {}, {}, false},
         {"won count whose byte size wraps to 0", words({0x40000000, 0}), {}, {}, false},
         {"won count whose byte size wraps to 4", words({0x40000001, 0, 77}), {}, {}, false},
+        // The losses that are there are kept: they lie after the whole won section.
         {"huge lost count", words({1, INT32_MAX, 8}), {8}, {}, false},
-        {"short lost section", words({1, 2, 8, 9}), {8}, {}, false},
+        {"short lost section", words({1, 2, 8, 9}), {8}, {9}, false},
         {"trailing bytes are ignored", with(words({1, 0, 8}), 3), {8}, {}, true},
+        {"numbers that are no game number are dropped", words({3, 2, 5, -5, 99999999, 1000000, 7}), {5}, {7}, true},
     };
     for (const Case& c : cases) {
         RecordFileContents contents = parseRecordFile(c.bytes.data(), c.bytes.size());
         EXPECT_EQ(contents.won, c.won) << c.name;
         EXPECT_EQ(contents.lost, c.lost) << c.name;
         EXPECT_EQ(contents.complete, c.complete) << c.name;
+        // Only a file of exactly its records, every one a game number, is whole; any other says why.
+        const bool whole = std::string(c.name) == "empty lists" || std::string(c.name) == "both sections" ||
+                           std::string(c.name) == "negative counts are empty";
+        EXPECT_EQ(contents.wholeFile, whole) << c.name;
+        EXPECT_EQ(contents.damage.empty(), whole) << c.name << ": " << contents.damage;
     }
 }
 
@@ -178,10 +185,10 @@ TEST_F(Records, ADamagedFileMergesNothingItCannotTrust)
     EXPECT_EQ(won(), (std::vector<int32_t>{3}));
     EXPECT_EQ(device->records(), recordFile({3}, {6}));
 
-    device->setRecords(words({1, 2, 20, 21}));  // whole won section, short lost section
+    device->setRecords(words({1, 2, 20, 21}));  // whole won section, short lost section: 21 is still there
     controller().loadRecords();
     EXPECT_EQ(won(), (std::vector<int32_t>{3, 20}));
-    EXPECT_EQ(lost(), (std::vector<int32_t>{6}));
+    EXPECT_EQ(lost(), (std::vector<int32_t>{6, 21}));
 }
 
 TEST_F(Records, TheEmptyFileIsEightBytes)
@@ -214,12 +221,17 @@ TEST_F(Records, SettingsAreRepairedOnTheWayInAndTheRepairsAreStored)
         int32_t played, wonCount, longest, current;
         int32_t wantPlayed, wantWon, wantLongest, wantCurrent;
     };
+    // The phone took every count above 998 for damage, so that its 999th game wiped the statistics:
+    // a count is damage only where no play can have made it.
     const Case cases[] = {
-        {999, 0, 0, 0, 0, 0, 0, 0},
-        {5, 6, 0, 0, 5, 0, 0, 0},        // more won than played
-        {999, 500, 0, 0, 0, 500, 0, 0},  // won is compared with played as stored
+        {999, 0, 0, 0, 999, 0, 0, 0},
+        {5, 6, 0, 0, 5, 0, 0, 0},  // more won than played
         {998, 998, 7, 3, 998, 998, 7, 3},
-        {999, 999, 0, 0, 0, 0, 0, 0},
+        {999, 999, 0, 0, 999, 999, 0, 0},
+        {123456, 54321, 700, 12, 123456, 54321, 700, 12},
+        {999999999, 1, 0, 0, 999999999, 1, 0, 0},
+        {1000000000, 500, 0, 0, 0, 500, 0, 0},  // more than a lifetime: won is compared with played as stored
+        {INT32_MAX, 3, INT32_MAX, INT32_MAX, 0, 3, 0, 0},
         {-1, -2, -4, -1, 0, 0, 0, 0},
     };
     GameController& gc = controller();
@@ -291,7 +303,7 @@ TEST_F(Records, EverythingSurvivesASaveAndARestart)
     gc.longestStreak = 7;
     gc.currentStreak = 3;
     gc.gamesWon = 20;
-    gc.gamesPlayed = 999;  // not capped while playing: saved as such, 0 at the next load
+    gc.gamesPlayed = 999;  // past the phone's 998: kept
     gc.animationSpeed = 2;
     gc.soundsOn = false;
     gc.autoplay = false;
@@ -312,8 +324,8 @@ TEST_F(Records, EverythingSurvivesASaveAndARestart)
     gc.loadRecords();
     EXPECT_EQ(gc.longestStreak, 7);
     EXPECT_EQ(gc.currentStreak, 3);
-    EXPECT_EQ(gc.gamesPlayed, 0);
-    EXPECT_EQ(gc.gamesWon, 20);  // compared with the games played as stored, 999
+    EXPECT_EQ(gc.gamesPlayed, 999);
+    EXPECT_EQ(gc.gamesWon, 20);
     EXPECT_EQ(gc.animationSpeed, 2);
     EXPECT_FALSE(gc.soundsOn);
     EXPECT_FALSE(gc.autoplay);

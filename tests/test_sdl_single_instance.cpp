@@ -79,6 +79,28 @@ TEST_F(SingleInstanceChannel, FirstListensOnAPrivateSocketFile)
     EXPECT_EQ(status.st_mode & 0777, 0600u);
     first.close();
     EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(fs::is_empty(folder)) << "the start lock's file stays behind";
+}
+
+// The start lock's file is removed as each copy gives the lock up; copies that wait on it meanwhile
+// still take turns, so that one of them listens and the others find it.
+TEST_F(SingleInstanceChannel, CopiesStartingTogetherFindOneListenerAndLeaveNoLockFile)
+{
+    constexpr int kCopies = 8;
+    std::vector<std::unique_ptr<SingleInstance>> copies(kCopies);
+    std::vector<std::thread> starts;
+    for (int i = 0; i < kCopies; ++i) starts.emplace_back([&, i] { copies[i] = std::make_unique<SingleInstance>(path); });
+    for (std::thread& start : starts) start.join();
+    int listening = 0, found = 0;
+    for (const auto& copy : copies) {
+        listening += copy->listening() ? 1 : 0;
+        found += copy->otherCopyRunning() ? 1 : 0;
+    }
+    EXPECT_EQ(listening, 1);
+    EXPECT_EQ(found, kCopies - 1);
+    EXPECT_FALSE(fs::exists(path + ".lock"));
+    copies.clear();
+    EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST_F(SingleInstanceChannel, SecondCopyBringsTheFirstToTheFront)

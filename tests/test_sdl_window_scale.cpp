@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's scale: the largest that fits by default (at most 4), and a requested scale larger than
-// the screen reduced to the largest that fits, with a note saying so.
+// The window's scale: the largest that fits by default, and a requested scale larger than the screen
+// reduced to the largest that fits, with a note saying so.
 #ifdef FREECELL_HAVE_SDL
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ TEST(WindowScale, ARequestedScaleIsKeptWhereItFitsAndReducedWithANoteWhereNot)
 {
     const ScaleCase cases[] = {
         {0, 1024, 768, 3, ""},
-        {0, 4000, 3000, 4, ""},
+        {0, 4000, 3000, 8, ""},
         {0, 100, 100, 1, ""},
         {2, 1024, 768, 2, ""},
         {6, 4000, 3000, 6, ""},

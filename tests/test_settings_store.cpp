@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
 
 #include "GameFixture.h"
 #include "PersistenceSupport.h"
@@ -79,11 +80,15 @@ TEST_F(SettingsStore, AFirstRunWritesTheBaselineSilently)
     EXPECT_TRUE(installFolderKnown);
 }
 
-TEST_F(SettingsStore, ADamagedStoreIsErasedAndRecoveredWithANotice)
+// The phone erased the whole store and wrote its baseline when one value could not be read; the
+// notice still shows, but only what cannot be read takes the baseline, and the hive as it was is kept
+// beside.
+TEST_F(SettingsStore, ADamagedStoreKeepsWhatCanStillBeReadAndShowsTheNotice)
 {
     struct Case {
         const char* name;
         std::function<std::string(std::string)> damage;
+        const char* lost;  // the value that takes the baseline
     };
     auto without = [](const char* value) {
         return [value](std::string hive) { return editHive(hive, kSettingsKey, value, std::nullopt); };
@@ -95,19 +100,30 @@ TEST_F(SettingsStore, ADamagedStoreIsErasedAndRecoveredWithANotice)
             return hive.insert(at, std::string(line) + "\n");
         };
     };
-    const Case cases[] = {
-        {"CardBack deleted", without("CardBack")},
-        {"the first value deleted", without("MinorVersion")},
-        {"the last value deleted", without("GameNum")},
-        {"a value of two bytes", replaced("\"CardBack\"=hex(4):05,00")},
-        {"a value of eight bytes", replaced("\"CardBack\"=hex(4):05,00,00,00,00,00,00,00")},
+    auto garbledKeyLine = [](std::string hive) {
+        hive = editHive(hive, kSettingsKey, "CardBack", std::nullopt);
+        size_t at = hive.find("[HKEY_LOCAL_MACHINE\\Software\\Vantrel Works\\Tolvane]");
+        return hive.replace(at, 12, "[HK\x9f\x01\xffZZ LOC");
     };
+    const Case cases[] = {
+        {"CardBack deleted", without("CardBack"), "CardBack"},
+        {"the first value deleted", without("MinorVersion"), "MinorVersion"},
+        {"the last value deleted", without("GameNum"), "GameNum"},
+        {"a value of two bytes", replaced("\"CardBack\"=hex(4):05,00"), "CardBack"},
+        {"a value of eight bytes", replaced("\"CardBack\"=hex(4):05,00,00,00,00,00,00,00"), "CardBack"},
+        {"the key's line garbled", garbledKeyLine, "CardBack"},
+    };
+    const std::pair<const char*, int32_t> kept[] = {{"CardBack", 2},       {"AnimationSpeed", 3}, {"SoundsOn", 0},
+                                                    {"GamesPlayed", 1017}, {"GamesWon", 400},     {"LongestStreak", 9},
+                                                    {"GameNum", 4242},     {"MinorVersion", 3}};
     for (const Case& c : cases) {
+        std::string before;
         firstRunThen([&](std::string hive) {
-            hive = editHive(hive, kSettingsKey, "GamesPlayed", 17);
+            for (const auto& [name, value] : kept) hive = editHive(hive, kSettingsKey, name, value);
             hive = editHive(hive, kSettingsKey, "Extra", 1);
             hive += "\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vantrel Works\\Tolvane\\CardBack]\n\"x\"=dword:00000001\n";
-            return c.damage(hive);
+            before = c.damage(hive);
+            return before;
         });
         auto [messages, boxes] = startStore();
         ASSERT_EQ(messages, 1u) << c.name;
@@ -115,11 +131,20 @@ TEST_F(SettingsStore, ADamagedStoreIsErasedAndRecoveredWithANotice)
         EXPECT_EQ(messageLog().back().title, "Problem:");
         EXPECT_EQ(messageLog().back().text, "Configuration Error.\nRecovering baseline config...!");
         StoredKey key = stored();
-        expectBaseline(key);  // GamesPlayed is 0 again, the extra value went with the key
+        EXPECT_EQ(key.names, settingNames()) << c.name << ": the extra value went with the key";
         EXPECT_FALSE(storedKey(device->hive(), std::string(kSettingsKey) + "\\CardBack").exists) << c.name;
-        EXPECT_EQ(settings->AnimationSpeed, 6);
-        EXPECT_EQ(settings->CardBack, 5);
-        EXPECT_EQ(settings->SoundsOn, 1);
+        for (const auto& [name, value] : kept) {
+            if (std::string(name) == c.lost) continue;
+            EXPECT_EQ(key.dwords.at(name), value) << c.name << ": " << name;
+        }
+        const std::map<std::string, int32_t> baseline = {{"CardBack", 5}, {"MinorVersion", 1}};
+        if (baseline.count(c.lost)) {
+            EXPECT_EQ(key.dwords.at(c.lost), baseline.at(c.lost)) << c.name;
+        } else {
+            EXPECT_LT(key.dwords.at(c.lost), 1000000) << c.name << ": a fresh deal";
+        }
+        EXPECT_EQ(settings->GamesPlayed, 1017) << c.name;
+        EXPECT_EQ(readText(device->file("registry.reg.damaged")), before) << c.name << ": the hive as it was is kept beside";
     }
 }
 

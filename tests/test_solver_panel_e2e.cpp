@@ -13,6 +13,7 @@
 #include "HeadlessRun.h"
 #include "Solver.h"
 #include "platform/os/png.h"
+#include "platform/window/LayoutChoice.h"
 #include "platform/window/WindowLayout.h"
 
 using testing_support::HeadlessRun;
@@ -143,6 +144,66 @@ TEST_F(PanelRun, SolveWinsTheDealThroughTheGamesKeysAndAnyKeyStopsIt)
     EXPECT_GT(stopped["historyPosition"].get<int>(), 0);
     EXPECT_EQ(later["historyPosition"], stopped["historyPosition"]);
     EXPECT_EQ(later["screenState"], 4);
+}
+
+// Solve's pace is its own: the slowest animation plays the line hardly slower than none at all, and
+// both at about three moves a second.
+TEST_F(PanelRun, SolvePlaysAtItsOwnPaceWhateverTheAnimationSpeed)
+{
+    std::vector<double> seconds;
+    size_t moves = 0;
+    for (uint32_t speed : {0u, 1u, 10u}) {
+        SCOPED_TRACE("animation speed " + std::to_string(speed));
+        testing_support::setHiveValue(run.device + "/registry.reg", "AnimationSpeed", speed);
+        testing_support::setHiveValue(run.device + "/registry.reg", "GameNum", kDeal);
+        play("click " + kSolve + "\nstate start.json\nwait 90000\nstate won.json\n");
+        const nlohmann::json won = state("won.json");
+        ASSERT_EQ(won["screenState"], 5);
+        ASSERT_EQ(won["messages"].size(), 1u);
+        seconds.push_back((won["messages"][0]["time"].get<double>() - state("start.json")["time"].get<double>()) / 1000);
+        moves = won["historyLength"].get<size_t>();
+    }
+    std::fprintf(stderr, "Solve: %zu moves in %.1f s (no animation), %.1f s (slowest), %.1f s (fastest)\n", moves,
+                 seconds[0], seconds[1], seconds[2]);
+    EXPECT_LT(seconds[1], seconds[0] * 1.4) << "the slowest animation";
+    EXPECT_LT(seconds[2], seconds[0] * 1.4);
+    EXPECT_GE(seconds[2], seconds[0]) << "the fastest animation does not hurry it";
+    EXPECT_LT(seconds[1], 40.0);
+}
+
+// Where room is short the panel folds into a strip beside the sideways phone, or a bar under the
+// upright one; its buttons play as beside the display.
+TEST_F(PanelRun, ThePanelFoldedIntoAStripOrABarStillHintsAndSolves)
+{
+    struct Case {
+        int width, height;
+        os::PanelForm form;
+        int hintX, hintY, solveX, solveY;  // in the panel, at scale 1
+    };
+    const Case cases[] = {{1366, 768, os::PanelForm::Strip, 30, 100, 30, 130},
+                          {440, 1100, os::PanelForm::Under, 30, 30, 85, 30}};
+    for (const Case& c : cases) {
+        const std::string screen = std::to_string(c.width) + "x" + std::to_string(c.height);
+        SCOPED_TRACE(screen);
+        window::LayoutWish wish;
+        wish.frameHeight = window::WINDOW_FRAME_ALLOWANCE;
+        const window::WindowLayout layout = window::layoutOf(window::chooseLayout(wish, c.width, c.height));
+        ASSERT_EQ(layout.panelForm, c.form);
+        auto at = [&](int x, int y) {
+            return std::to_string(layout.panel.x + x * layout.scale) + " " + std::to_string(layout.panel.y + y * layout.scale);
+        };
+        testing_support::setHiveValue(run.device + "/registry.reg", "GameNum", kDeal);
+        auto result = run.run("wait 10000\nshot-window plain.png\nclick " + at(c.hintX, c.hintY) +
+                                  "\nshot-window hinted.png\nclick " + at(c.solveX, c.solveY) +
+                                  "\nwait 60000\nstate won.json\n",
+                              "--screen " + screen);
+        ASSERT_EQ(result.status, 0) << result.errors;
+        const Picture plain = readPicture(run.path("plain.png"));
+        ASSERT_EQ(plain.width, layout.width);
+        ASSERT_EQ(plain.height, layout.height);
+        EXPECT_NE(plain.rgb, readPicture(run.path("hinted.png")).rgb) << "the hint marked over the display";
+        EXPECT_EQ(state("won.json")["screenState"], 5);
+    }
 }
 
 TEST_F(PanelRun, RewindUndoesBackToTheLastWinnablePosition)

@@ -60,4 +60,46 @@ TEST(SolverPanelPicture, ButtonsAnswerToTheirPlacesAndKeys)
     boldFont().transparent = transparent;
 }
 
+// Every form draws its buttons where they answer, and its words inside its frame, with the longest
+// number and verdicts it shows.
+TEST(SolverPanelPicture, EachFormHoldsItsButtonsAndItsWords)
+{
+    testing_support::testBackend();
+    for (os::PanelForm form : {os::PanelForm::Beside, os::PanelForm::Strip, os::PanelForm::Under}) {
+        SCOPED_TRACE(static_cast<int>(form));
+        const os::PanelSize size = os::panelSize(form);
+        for (const char* verdict : {"Not winnable since move 137", "Too hard to tell", "Thinking...", "Winnable"}) {
+            SCOPED_TRACE(verdict);
+            assist::PanelView view;
+            view.gameNumber = "Game 999999";
+            view.verdict = verdict;
+            view.hintAvailable = view.solveAvailable = view.rewindAvailable = true;
+            Surface surface(size.width, size.height);
+            drawSolverPanel(surface, view, form);
+            auto at = [&](int x, int y) { return surface.pixels[size_t(y) * size.width + x]; };
+            for (int x = 0; x < size.width; ++x) {
+                ASSERT_EQ(at(x, 0), COLOR_DARK_GREY) << x;
+                ASSERT_EQ(at(x, size.height - 1), COLOR_DARK_GREY) << x;
+            }
+            for (int y = 0; y < size.height; ++y) {
+                ASSERT_EQ(at(0, y), COLOR_DARK_GREY) << y;
+                ASSERT_EQ(at(size.width - 1, y), COLOR_DARK_GREY) << y;
+            }
+            // Each button lies where it answers.
+            int faces = 0;
+            for (int y = 1; y < size.height - 1; ++y) {
+                for (int x = 1; x < size.width - 1; ++x) {
+                    const PanelButton button = panelButtonAt(x, y, form);
+                    // The faces, their light edges and the box to tick.
+                    if (at(x, y) == COLOR_CARD_FACE || at(x, y) == COLOR_WHITE) {
+                        ASSERT_NE(button, PanelButton::None) << x << "," << y;
+                    }
+                    faces += at(x, y) == COLOR_CARD_FACE ? 1 : 0;
+                }
+            }
+            EXPECT_GT(faces, 3 * 40 * 15);
+        }
+    }
+}
+
 }  // namespace

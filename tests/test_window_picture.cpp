@@ -53,6 +53,7 @@ struct PictureState {
     int scale = 1;
     Skin skin = Skin::Phone;
     bool legends = true;
+    bool touch = false;
     std::set<int> lit;
     std::vector<std::pair<int, os::DisplayOverlay>> overlays;
 };
@@ -63,6 +64,7 @@ std::vector<uint32_t> freshPicture(const PictureState& s, const std::vector<uint
     picture.setArt(testing_support::committedSkinArt());
     picture.configure(s.scale, s.skin);
     picture.setLegendsShown(s.legends);
+    picture.setTouchLegends(s.touch);
     for (int key : s.lit) picture.setKeyLit(key, true);
     for (const auto& [layer, o] : s.overlays) picture.setOverlay(layer, &o);
     picture.update(display.data());
@@ -133,28 +135,35 @@ TEST(WindowLayout, WhatIsUnderAWindowPoint)
 
 TEST(WindowLayout, ThePanelUnderThePhoneOrTheDisplayInTheMiddle)
 {
-    for (const Skin skin : {Skin::Phone, Skin::None}) {
+    for (const Skin skin : {Skin::Phone, Skin::Landscape, Skin::None}) {
+        SCOPED_TRACE(window::skinName(skin));
         const window::WindowLayout alone = window::windowLayout(2, skin);
-        const window::WindowLayout below = window::windowLayout(2, skin, window::PanelPlace::Below);
-        const int gap = 2 * (skin == Skin::Phone ? window::PANEL_GAP_BESIDE_PHONE : window::PANEL_GAP_BESIDE_DISPLAY);
+        const window::WindowLayout below = window::windowLayout(2, skin, os::PanelForm::Under);
+        const int gap = 2 * (skin == Skin::None ? window::PANEL_GAP_BESIDE_DISPLAY : window::PANEL_GAP_BESIDE_PHONE);
         EXPECT_EQ(below.display, alone.display);
-        EXPECT_EQ(below.width, std::max(alone.width, 2 * os::PANEL_WIDTH + 2 * gap));
-        EXPECT_EQ(below.panel, (Rect{(below.width - 2 * os::PANEL_WIDTH) / 2, alone.height + gap, 2 * os::PANEL_WIDTH,
-                                     2 * os::PANEL_HEIGHT}));
+        EXPECT_EQ(below.width, std::max(alone.width, 2 * os::PANEL_BAR_WIDTH));
+        EXPECT_EQ(below.panel, (Rect{(below.width - 2 * os::PANEL_BAR_WIDTH) / 2, alone.height + gap, 2 * os::PANEL_BAR_WIDTH,
+                                     2 * os::PANEL_BAR_HEIGHT}));
         EXPECT_EQ(below.height, below.panel.bottom() + gap);
         const window::Hit hit = window::hitAt(below, below.panel.x + 10, below.panel.y + 20);
         EXPECT_EQ(hit.kind, window::Hit::Panel);
         EXPECT_EQ(hit.x, 10);
         EXPECT_EQ(hit.y, 20);
-        EXPECT_EQ(window::windowLayout(2, skin, window::PanelPlace::Beside).panel, window::windowLayout(2, skin, true).panel);
+        EXPECT_EQ(window::windowLayout(2, skin, os::PanelForm::Beside).panel, window::windowLayout(2, skin, true).panel);
+        // The strip beside, as tall as the panel beside, narrower.
+        const window::WindowLayout strip = window::windowLayout(2, skin, os::PanelForm::Strip);
+        EXPECT_EQ(strip.panel.width, 2 * os::PANEL_STRIP_WIDTH);
+        EXPECT_EQ(strip.panel.height, 2 * os::PANEL_HEIGHT);
+        EXPECT_EQ(strip.width, alone.width + 2 * gap + 2 * os::PANEL_STRIP_WIDTH);
     }
 }
 
 TEST(WindowLayout, PrintLayoutPrintsItAsJson)
 {
     using testing_support::runCommand;
-    for (const auto& [scale, skin] : {std::pair<int, Skin>{1, Skin::Phone}, {3, Skin::Phone}, {2, Skin::None}}) {
-        const std::string skinWord = skin == Skin::Phone ? "phone" : "none";
+    for (const auto& [scale, skin] :
+         {std::pair<int, Skin>{1, Skin::Phone}, {3, Skin::Phone}, {2, Skin::None}, {2, Skin::Landscape}}) {
+        const std::string skinWord = window::skinName(skin);
         SCOPED_TRACE(std::to_string(scale) + " " + skinWord);
         testing_support::CommandResult result = runCommand(
             {FREECELL_BINARY, "--print-layout", "--scale", std::to_string(scale), "--skin", skinWord},
@@ -234,6 +243,39 @@ TEST(WindowPicture, TheDisplayShowsAsItsShotDoesAndOverlaysOnlyTheirOpaquePixels
     }
 }
 
+// On a touch screen the keys carry the phone's own names where the desktop's stood: only the pixels
+// of the two legends differ, those of the phone's names painted as the art has them.
+TEST(WindowPicture, TouchLegendsNameThePhonesKeysInPlaceOfTheDesktops)
+{
+    const std::vector<uint16_t> display = pattern(2);
+    const window::SkinArt& art = *testing_support::committedSkinArt();
+    for (Skin skin : {Skin::Phone, Skin::Landscape}) {
+        SCOPED_TRACE(window::skinName(skin));
+        const window::SkinPictures& p = skin == Skin::Phone ? art.phone : art.landscape;
+        PictureState desktop;
+        desktop.skin = skin;
+        PictureState touch = desktop;
+        touch.touch = true;
+        const std::vector<uint32_t> a = freshPicture(desktop, display), b = freshPicture(touch, display);
+        size_t differing = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            const bool legend = (p.legends.pixels[i] >> 24) != 0, name = (p.touchLegends.pixels[i] >> 24) != 0;
+            if (!legend && !name) {
+                ASSERT_EQ(a[i], b[i]) << "pixel " << i;
+            }
+            if (name && (p.touchLegends.pixels[i] >> 24) == 255) {
+                ASSERT_EQ(b[i], p.touchLegends.pixels[i]) << "pixel " << i;
+            }
+            differing += a[i] != b[i];
+        }
+        EXPECT_GT(differing, 100u);
+        PictureState hidden = touch;
+        hidden.legends = false;
+        desktop.legends = false;
+        EXPECT_EQ(freshPicture(hidden, display), freshPicture(desktop, display)) << "hidden, neither shows";
+    }
+}
+
 TEST(WindowPicture, LegendsAndLitKeysChangeOnlyTheirPixels)
 {
     const std::vector<uint16_t> display = pattern(1);
@@ -245,7 +287,7 @@ TEST(WindowPicture, LegendsAndLitKeysChangeOnlyTheirPixels)
     const window::SkinArt& art = *testing_support::committedSkinArt();
     size_t differing = 0;
     for (size_t i = 0; i < with.size(); ++i) {
-        const bool legend = (art.legends.pixels[i] >> 24) != 0;
+        const bool legend = (art.phone.legends.pixels[i] >> 24) != 0;
         if (!legend) {
             ASSERT_EQ(with[i], without[i]) << "pixel " << i;
         }

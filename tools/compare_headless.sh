@@ -70,7 +70,7 @@ for script in "${scripts[@]}"; do
     echo "same: $name ($files files${options[*]:+, ${options[*]}})"
   else
     echo "DIFFERENT: $name"
-    diff -rq "$work/old/$name" "$work/new/$name" | head -20
+    diff -rq "$work/old/$name" "$work/new/$name" | head -20 || true
     status=1
   fi
 done

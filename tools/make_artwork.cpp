@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws the game's pictures (image sheet, card backs, window icon, the drawn phone around the display)
+// Draws the game's pictures (image sheet, card backs, window icon, the drawn phones around the display)
 // and writes them into the data folder; with --icons, also the desktop theme's icons into a folder of
 // their own (platform/desktop/icons).
 #include <cstdio>
@@ -95,9 +95,12 @@ int main(int argc, char** argv) {
     bool ok = writeFile(out + "/Freecell_Images.bmp", encodeBmp(sheet));
     ok = writeFile(out + "/VantrelWorks_CardBacks_Small.bmp", encodeBmp(strip)) && ok;
     ok = writeFile(out + "/freecell-icon.png", encodePng(makeIcon(64), true)) && ok;
-    ok = writeFile(out + "/" + window::SKIN_BODY_FILE, encodePngCompressed(makePhoneSkin(false), false)) && ok;
-    ok = writeFile(out + "/" + window::SKIN_LIT_FILE, encodePngCompressed(makePhoneSkin(true), false)) && ok;
-    ok = writeFile(out + "/" + window::SKIN_LEGENDS_FILE, encodePngCompressed(makeSkinLegends(), true)) && ok;
+    for (const window::SkinShape* shape : window::SKIN_SHAPES) {
+        ok = writeFile(out + "/" + shape->bodyFile, encodePngCompressed(makePhoneSkin(*shape, false), false)) && ok;
+        ok = writeFile(out + "/" + shape->litFile, encodePngCompressed(makePhoneSkin(*shape, true), false)) && ok;
+        ok = writeFile(out + "/" + shape->legendsFile, encodePngCompressed(makeSkinLegends(*shape, false), true)) && ok;
+        ok = writeFile(out + "/" + shape->touchLegendsFile, encodePngCompressed(makeSkinLegends(*shape, true), true)) && ok;
+    }
     if (!icons.empty()) ok = writeThemeIcons(icons) && ok;
     if (!previews.empty()) ok = writePreviews(previews, sheet, strip) && ok;
     if (!ok) {

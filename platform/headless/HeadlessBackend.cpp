@@ -4,12 +4,15 @@
 // has come, so the same script on the same device gives the same frames and files.
 #include "platform/headless/HeadlessBackend.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
+#include "platform/os/device.h"
 #include "platform/os/keytable.h"
 #include "platform/os/messages.h"
 #include "platform/os/png.h"
@@ -24,7 +27,7 @@ bool isPointerInput(Command command)
 {
     return command == Command::Tap || command == Command::DoubleTap || command == Command::PointerDown ||
            command == Command::PointerMove || command == Command::PointerUp || command == Command::Wheel ||
-           command == Command::Click;
+           command == Command::Click || command == Command::Touch;
 }
 
 void postPointer(os::UINT message, os::WPARAM buttons, int x, int y)
@@ -111,10 +114,13 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
             resumeAt = clock + line.milliseconds;
             break;
         case Command::Press:
+            // As the desktop's keyboard: the legends name its keys again.
+            picture.setTouchLegends(false);
             for (const std::string& name : line.names) pressKey(name);
             takeLastInput();
             break;
         case Command::Key:
+            picture.setTouchLegends(false);
             for (const std::string& name : line.names) pressKey(name);
             resumeAtFrame = frameCounter + 2;
             break;
@@ -123,13 +129,15 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
             takeLastInput();
             break;
         case Command::Shot:
+            errno = 0;
             if (!os::writePng565(line.file, display.data(), window::DISPLAY_WIDTH, window::DISPLAY_HEIGHT)) {
-                std::fprintf(stderr, "freecell: cannot write %s\n", line.file.c_str());
+                outputNotWritten(line.file, errno);
             }
             break;
         case Command::Tap:
         case Command::DoubleTap:
         case Command::Click:
+        case Command::Touch:
             sendPointer(line);
             resumeAtFrame = frameCounter + 2;
             break;
@@ -153,9 +161,17 @@ void HeadlessBackend::runCommand(const ScriptLine& line)
 
 void HeadlessBackend::writeJson(const std::string& file, const std::function<std::string()>& writer)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << (writer ? writer() : std::string("{}")) << "\n";
-    if (!out) std::fprintf(stderr, "freecell: cannot write %s\n", file.c_str());
+    const std::string text = (writer ? writer() : std::string("{}")) + "\n";
+    int cause = 0;
+    if (!os::writeOutputFile(file, std::vector<uint8_t>(text.begin(), text.end()), &cause)) outputNotWritten(file, cause);
+}
+
+void HeadlessBackend::outputNotWritten(const std::string& file, int cause)
+{
+    std::string reason = cause != 0 ? std::strerror(cause) : std::string("unknown cause");
+    if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    std::fprintf(stderr, "freecell: cannot write %s: %s\n", file.c_str(), reason.c_str());
+    outputFailed = true;
 }
 
 void HeadlessBackend::takeLastInput()
@@ -172,7 +188,8 @@ bool pressKey(const std::string& name)
     return true;
 }
 
-void HeadlessBackend::setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art, bool panel)
+void HeadlessBackend::setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art,
+                                std::optional<os::PanelForm> panel)
 {
     picture.setArt(std::move(art));
     picture.configure(scale, skin, panel);
@@ -204,6 +221,10 @@ void HeadlessBackend::sendPointer(const ScriptLine& line)
             os::postInput(os::WM_MOUSEWHEEL, os::MAKEWHEELWPARAM(line.steps * os::WHEEL_DELTA, pointerHeld ? os::MK_LBUTTON : 0),
                           os::MAKELPARAM(line.x, line.y));
             break;
+        case Command::Touch:
+            // A finger: the drawn keys carry the phone's own names, as on a touch screen.
+            picture.setTouchLegends(true);
+            [[fallthrough]];
         case Command::Click:
             // Exactly as the desktop window takes a click: the picture's own input.
             input.pointerMoved(line.x, line.y);
@@ -220,8 +241,9 @@ void HeadlessBackend::writeWindowShot(const std::string& file)
     if (panelPainter && picture.panelShown()) panelPainter();
     picture.update(display.data());
     std::string error;
+    errno = 0;
     if (!os::writePngRgb(file, picture.width(), picture.height(), picture.rgb(), false, &error)) {
-        std::fprintf(stderr, "freecell: cannot write %s\n", file.c_str());
+        outputNotWritten(file, errno);
     }
 }
 
@@ -253,6 +275,8 @@ void HeadlessBackend::endOfScript()
 
 void HeadlessBackend::exitProcess(int code)
 {
+    // A run whose shots or states could not all be written did not do what it was asked.
+    if (code == 0 && outputFailed) code = 1;
     std::cout.flush();
     std::fflush(stdout);
     std::fflush(stderr);

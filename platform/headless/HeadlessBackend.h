@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ public:
     void removeAtExit(const std::string& folder) { temporaryFolder = folder; }
     // The window picture that shot-window writes and click reads: its scale and skin, with the skin's
     // art (none: only the bare display can be shown).
-    void setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art, bool panel = false);
+    void setWindow(int scale, window::Skin skin, std::shared_ptr<const window::SkinArt> art,
+                   std::optional<os::PanelForm> panel = std::nullopt);
     // Asked just before shot-window paints the picture: the game brings the side panel (and what it
     // marks over the display) up to date, so that a run searches only when its picture is asked for.
     void setPanelPainter(std::function<void()> painter) { panelPainter = std::move(painter); }
@@ -61,6 +63,7 @@ public:
     void overlayChanged(int layer, const os::DisplayOverlay* overlay) override { picture.setOverlay(layer, overlay); }
     void panelChanged(const os::PanelPicture& panel) override { picture.setPanel(panel); }
     bool panelShown() override { return picture.panelShown(); }
+    os::PanelForm panelForm() override { return picture.panelForm(); }
     void cursorChanged(bool hand) override { input.setGameCursor(hand); }
     bool keepsRunLogs() const override { return keepRunLogs; }
     // Testing aid: run as a desktop session does, keeping no logs.
@@ -74,6 +77,8 @@ private:
     void runCommand(const ScriptLine& line);
     void sendEvent(const std::string& name);
     void writeJson(const std::string& file, const std::function<std::string()>& writer);
+    // Says that an output file could not be written; the run then ends with exit status 1.
+    void outputNotWritten(const std::string& file, int cause);
     void sendPointer(const ScriptLine& line);
     void writeWindowShot(const std::string& file);
     void takeLastInput();
@@ -99,6 +104,7 @@ private:
     window::WindowPicture picture;
     window::WindowInput input{picture};
     bool pointerHeld = false;  // between pointer down and pointer up
+    bool outputFailed = false;
 };
 
 }  // namespace headless

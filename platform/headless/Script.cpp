@@ -15,8 +15,13 @@ constexpr const char* kEventNames[] = {"focus-lost", "focus-gained", "close", "l
 
 // A word of the script as an error message shows it: quoted, with control bytes, stray bytes that
 // are not UTF-8 and the C1 controls as \xNN, so that a bad line cannot garble the terminal.
-std::string quoted(const std::string& word)
+// A word longer than this is shown by its start and its length, so that an error line stays a line.
+constexpr size_t kLongestShownWord = 64;
+
+std::string quoted(const std::string& whole)
 {
+    const bool cut = whole.size() > kLongestShownWord;
+    const std::string word = cut ? whole.substr(0, kLongestShownWord) : whole;
     std::string out = "'";
     auto escape = [&](unsigned char byte) {
         const char* digits = "0123456789abcdef";
@@ -38,6 +43,7 @@ std::string quoted(const std::string& word)
         out.append(word, i, length);
         i += length;
     }
+    if (cut) return out + "...' (" + std::to_string(whole.size()) + " bytes)";
     return out + "'";
 }
 
@@ -66,7 +72,7 @@ bool parseNumber(const std::string& text, int low, int high, int* value)
     return *value >= low && *value <= high;
 }
 
-// "X Y" after the words that name the command: a display point, or any window point for click.
+// "X Y" after the words that name the command: a display point, or any window point for click and touch.
 std::string parsePoint(const std::vector<std::string>& w, size_t first, bool onDisplay, ScriptLine* out)
 {
     const std::string what = w[0] + (first == 2 ? " " + w[1] : std::string());
@@ -86,8 +92,8 @@ std::string parsePointerLine(const std::vector<std::string>& w, ScriptLine* out)
         out->command = name == "tap" ? Command::Tap : Command::DoubleTap;
         return parsePoint(w, 1, true, out);
     }
-    if (name == "click") {
-        out->command = Command::Click;
+    if (name == "click" || name == "touch") {
+        out->command = name == "click" ? Command::Click : Command::Touch;
         return parsePoint(w, 1, false, out);
     }
     if (name == "pointer") {
@@ -106,7 +112,8 @@ std::string parsePointerLine(const std::vector<std::string>& w, ScriptLine* out)
 
 bool isPointerCommand(const std::string& name)
 {
-    return name == "tap" || name == "double-tap" || name == "click" || name == "pointer" || name == "wheel";
+    return name == "tap" || name == "double-tap" || name == "click" || name == "touch" || name == "pointer" ||
+           name == "wheel";
 }
 
 // Answers an empty text when the line is good, else the reason.

@@ -10,7 +10,7 @@ namespace headless {
 
 enum class Command {
     Wait, Press, Key, Event, Shot, State,
-    Tap, DoubleTap, PointerDown, PointerMove, PointerUp, Wheel, Click, ShotWindow, Assist,
+    Tap, DoubleTap, PointerDown, PointerMove, PointerUp, Wheel, Click, Touch, ShotWindow, Assist,
     Journal,  // keeps the game in progress in the file, as the desktop does beside its device folder
 };
 
@@ -20,7 +20,7 @@ struct ScriptLine {
     uint32_t milliseconds = 0;       // wait
     std::vector<std::string> names;  // press and key: key names; event: the event
     std::string file;                // shot, state, shot-window, assist and journal
-    int x = 0;                       // the pointer's commands: a display point, or a window point for click
+    int x = 0;                       // the pointer's commands: a display point, or a window point for click and touch
     int y = 0;
     int steps = 0;                   // wheel: positive turned away from the user
 };

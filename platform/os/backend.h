@@ -51,6 +51,7 @@ public:
     // The side panel's new picture (only a backend whose window shows a panel draws it).
     virtual void panelChanged(const PanelPicture& /*picture*/) {}
     virtual bool panelShown() { return false; }
+    virtual PanelForm panelForm() { return PanelForm::Beside; }
     // The game asks for the hand (something under the pointer can be clicked) or the arrow.
     virtual void cursorChanged(bool /*hand*/) {}
 

@@ -329,8 +329,17 @@ BOOL KillTimer(HWND, uintptr_t id)
     return FALSE;
 }
 
+namespace {
+
+void (*beforeWait)() = nullptr;
+
+}  // namespace
+
+void SetBeforeWaitHook(void (*hook)()) { beforeWait = hook; }
+
 void WaitForMessageOrTime(DWORD deadline)
 {
+    if (beforeWait != nullptr) beforeWait();
     WindowSystem& ws = system();
     for (;;) {
         backend().pollInput();

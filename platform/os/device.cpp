@@ -52,6 +52,7 @@ void syncFolderOf(const std::string& path)
 bool failWith(int* error, int number)
 {
     if (error != nullptr) *error = number;
+    errno = number;
     return false;
 }
 
@@ -67,7 +68,13 @@ int copyAsDamaged(const std::string& path)
     }
     if (errno == ENOENT) return ENOENT;
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(path, &bytes)) return errno != 0 ? errno : EFBIG;
+    if (!readWholeFile(path, &bytes)) {
+        // Too large to copy: the file itself goes aside, and the game writes a new one in its place.
+        if (errno != EFBIG) return errno != 0 ? errno : EIO;
+        if (::rename(path.c_str(), copy.c_str()) != 0) return errno;
+        syncFolderOf(copy);
+        return 0;
+    }
     int cause = 0;
     return writeFileAtomically(copy, bytes, &cause) ? 0 : cause;
 }
@@ -87,6 +94,16 @@ bool openDevice(const std::string& root, const std::string& dataFolder, std::str
             return installFreshDevice(root, dataFolder, error);
         case DeviceFolder::Device:
             attachDeviceFolder(root);
+            if (!hiveMayBeWritten()) {
+                *error = "cannot read " + deviceRoot() + "/registry.reg (" + describeFileError(hiveReadError()) +
+                         "): the game does not start rather than write its settings over it; give the file "
+                         "back its read permission";
+                attachDeviceFolder(std::string());
+                return false;
+            }
+            // A newer program brings its pictures and sounds; should that fail, this start plays on
+            // with the old ones and the next one tries again.
+            if (!upgradeInstalledFiles(dataFolder, error)) std::fprintf(stderr, "freecell: %s\n", error->c_str());
             return true;
         case DeviceFolder::Refused:
             break;
@@ -258,6 +275,29 @@ bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& by
     return true;
 }
 
+bool writeOutputFile(const std::string& path, const std::vector<uint8_t>& bytes, int* error)
+{
+    const PathKind kind = pathKind(path);
+    if (kind == PathKind::Missing || kind == PathKind::File) return writeFileAtomically(path, bytes, error);
+    if (kind == PathKind::Folder) return failWith(error, EISDIR);
+    // A FIFO, a terminal or /dev/stdout is written into: replacing it would take it from its owner.
+    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) return failWith(error, errno);
+    size_t done = 0;
+    int cause = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            cause = n < 0 ? errno : EIO;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0 && cause == 0) cause = errno;
+    return cause == 0 ? true : failWith(error, cause);
+}
+
 bool keepDamagedCopy(const std::string& path, const std::string& why, int* error)
 {
     int cause = copyAsDamaged(path);
@@ -283,26 +323,101 @@ bool keepDamagedCopy(const WCHAR* phonePath, const std::string& why)
     return keepDamagedCopy(*host, why);
 }
 
-bool readWholeFile(const std::string& path, std::vector<uint8_t>* bytes)
+namespace {
+
+// Opens a regular file for reading without following a link and without waiting on a FIFO or a
+// device; -1 with errno set otherwise.
+int openRegularFile(const std::string& path, struct stat* info)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kLargestFile;
-    int cause = !ok && S_ISDIR(info.st_mode) ? EISDIR : !ok ? EFBIG : 0;
-    bytes->clear();
-    if (ok) bytes->resize(static_cast<size_t>(info.st_size));
-    size_t done = 0;
-    while (ok && done < bytes->size()) {
-        ssize_t n = ::read(fd, bytes->data() + done, bytes->size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;  // the file shrank while it was read
-        done += static_cast<size_t>(n);
-    }
-    if (ok) bytes->resize(done);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
+    int cause = 0;
+    if (::fstat(fd, info) != 0) cause = errno;
+    else if (S_ISDIR(info->st_mode)) cause = EISDIR;
+    else if (!S_ISREG(info->st_mode)) cause = EINVAL;
+    else if (::fcntl(fd, F_SETFL, O_RDONLY) != 0) cause = errno;
+    if (cause == 0) return fd;
     ::close(fd);
     errno = cause;
-    return ok;
+    return -1;
+}
+
+// Reads up to the size into the bytes; answers how many came (fewer when the file shrank).
+size_t readInto(int fd, std::vector<uint8_t>* bytes)
+{
+    size_t done = 0;
+    while (done < bytes->size()) {
+        ssize_t n = ::read(fd, bytes->data() + done, bytes->size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    return done;
+}
+
+}  // namespace
+
+bool readFileStart(const std::string& path, size_t limit, std::vector<uint8_t>* bytes, bool* cut)
+{
+    bytes->clear();
+    *cut = false;
+    struct stat info {};
+    int fd = openRegularFile(path, &info);
+    if (fd < 0) return false;
+    const uint64_t size = static_cast<uint64_t>(info.st_size);
+    *cut = size > limit;
+    bytes->resize(static_cast<size_t>(std::min<uint64_t>(size, limit)));
+    bytes->resize(readInto(fd, bytes));
+    ::close(fd);
+    errno = 0;
+    return true;
+}
+
+bool readWholeFile(const std::string& path, std::vector<uint8_t>* bytes)
+{
+    bool cut = false;
+    if (!readFileStart(path, static_cast<size_t>(kLargestFile), bytes, &cut)) return false;
+    if (!cut) return true;
+    bytes->clear();
+    errno = EFBIG;
+    return false;
+}
+
+PathKind pathKind(const std::string& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return PathKind::Missing;
+    if (S_ISREG(info.st_mode)) return PathKind::File;
+    if (S_ISDIR(info.st_mode)) return PathKind::Folder;
+    if (S_ISLNK(info.st_mode)) return PathKind::Link;
+    return PathKind::Other;
+}
+
+std::string describePathKind(PathKind kind)
+{
+    switch (kind) {
+        case PathKind::Missing: return "nothing";
+        case PathKind::File: return "a file";
+        case PathKind::Folder: return "a folder";
+        case PathKind::Link: return "a symbolic link";
+        case PathKind::Other: return "a special file (FIFO, socket or device)";
+    }
+    return "something";
+}
+
+std::optional<std::string> moveAside(const std::string& path, int* error)
+{
+    std::string target = path + ".damaged";
+    // A folder of that name is an older copy that a rename cannot replace: the new one takes a number.
+    for (int number = 2; pathKind(target) == PathKind::Folder; ++number) {
+        target = path + ".damaged." + std::to_string(number);
+    }
+    if (::rename(path.c_str(), target.c_str()) != 0) {
+        if (error != nullptr) *error = errno;
+        return std::nullopt;
+    }
+    syncFolderOf(path);
+    return target;
 }
 
 }  // namespace os

@@ -40,17 +40,34 @@ std::string findDataFolder();
 // Replaces a file with the bytes: temporary file, flush, rename. False leaves the old file, with the
 // error number in *error when asked.
 bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, int* error = nullptr);
+// Writes a file the user named (a picture, a state): replaced atomically as above where it is a file or
+// nothing; written straight into a FIFO, a terminal or a device (/dev/stdout), which is never replaced.
+bool writeOutputFile(const std::string& path, const std::vector<uint8_t>& bytes, int* error = nullptr);
 // Keeps the file as it is under the name PATH.damaged (one copy: an older one goes), before a file
 // that could not be read whole is replaced, and says so on standard error with why ("cannot be
 // read"). False, with the error number, when no copy was made: the caller then leaves the file.
 bool keepDamagedCopy(const std::string& path, const std::string& why, int* error = nullptr);
 // The same for a file of the phone.
 bool keepDamagedCopy(const WCHAR* phonePath, const std::string& why);
-// Reads a regular file of at most kLargestFile bytes.
+// No file of the device comes near this (the largest, a picture, is 96 KiB); a larger one is damage
+// or planted, and no more than this much of it is ever read into memory.
+constexpr long long kLargestFile = 16LL * 1024 * 1024;
+
+// Reads a regular file of at most kLargestFile bytes. Anything else (a folder, a FIFO, a device, a
+// larger file) is refused without blocking, with errno saying why (EISDIR, EINVAL, EFBIG, ...).
 bool readWholeFile(const std::string& path, std::vector<uint8_t>* bytes);
-// No file of the phone comes near this; a larger one (a damaged or planted file) is refused rather
-// than read into memory.
-constexpr long long kLargestFile = 64LL * 1024 * 1024;
+// Reads at most limit bytes from the start of a regular file; *cut tells whether the file holds more.
+// A damaged file is salvaged from what this gives. Refuses what is not a regular file, as above.
+bool readFileStart(const std::string& path, size_t limit, std::vector<uint8_t>* bytes, bool* cut);
+
+// What stands at a path, not following a link.
+enum class PathKind { Missing, File, Folder, Link, Other /* a FIFO, a socket, a device */ };
+PathKind pathKind(const std::string& path);
+// What the kind is, in words: "a folder", "a symbolic link", ...
+std::string describePathKind(PathKind kind);
+// Moves whatever stands at the path aside as PATH.damaged (PATH.damaged.2, ... when a folder already
+// has that name), without opening it. Answers the new name, or nothing with the error number.
+std::optional<std::string> moveAside(const std::string& path, int* error);
 
 // Testing aid: fail every file write after this many more bytes (negative: never), as a full disk
 // does (or with the error number given).

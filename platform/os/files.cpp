@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,8 @@ struct OpenFile {
     bool writable = false;
     bool changed = false;
     bool failed = false;
+    bool tailUnread = false;  // the file is larger than what was read of it (a damaged or planted file)
 };
-
-bool isRegularFile(const std::string& path)
-{
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
 
 bool folderExists(const std::string& path)
 {
@@ -49,17 +45,58 @@ OpenFile* fileOf(HANDLE handle)
     return static_cast<OpenFile*>(handle);
 }
 
+// The game asks for the same files again at every start and focus: each problem is told once a run.
+bool firstTimeFor(const std::string& what)
+{
+    static std::set<std::string>* told = new std::set<std::string>();
+    return told->insert(what).second;
+}
+
+// A phone path that the device refuses because a symbolic link stands on it is told.
+void tellRefusedPath(const WCHAR* path, bool saving)
+{
+    if (deviceRoot().empty() || path == nullptr) return;
+    std::string relative = toUtf8(path);
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    std::string host = deviceRoot();
+    size_t start = 0;
+    while (start <= relative.size()) {
+        size_t end = relative.find('/', start);
+        if (end == std::string::npos) end = relative.size();
+        std::string part = relative.substr(start, end - start);
+        if (!part.empty() && part != "." && part != "..") {
+            host += "/" + part;
+            if (pathKind(host) == PathKind::Link) {
+                // A save that fails is told each time, as any unsaved file is; a read once.
+                if (saving || firstTimeFor("link " + host)) reportUnreadableFile(host, ELOOP, saving);
+                return;
+            }
+        }
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD, void*, DWORD creation, DWORD, HANDLE)
 {
     std::optional<std::string> host = hostPath(path);
-    if (!host) return INVALID_HANDLE_VALUE;
-    bool exists = isRegularFile(*host);
+    if (!host) {
+        tellRefusedPath(path, (access & GENERIC_WRITE) != 0);
+        return INVALID_HANDLE_VALUE;
+    }
+    const PathKind kind = pathKind(*host);
+    const bool exists = kind == PathKind::File;
     bool keepContent = false;
     switch (creation) {
         case OPEN_EXISTING:
-            if (!exists) return INVALID_HANDLE_VALUE;
+            if (!exists) {
+                // Missing is the game's own case; anything else in the file's place is told.
+                if (kind != PathKind::Missing && firstTimeFor("kind " + *host)) {
+                    reportUnreadableFile(*host, kind == PathKind::Folder ? EISDIR : EINVAL);
+                }
+                return INVALID_HANDLE_VALUE;
+            }
             keepContent = true;
             break;
         case OPEN_ALWAYS:
@@ -80,8 +117,11 @@ HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD, void*, DWORD creation
         reportUnsavedFile(*host, ENOENT);
         return INVALID_HANDLE_VALUE;
     }
-    if (keepContent && !readWholeFile(*host, &file->content)) {
-        if (file->writable) reportUnsavedFile(*host, errno);
+    // No more than the device's largest file is held in memory; a longer file gives what it starts with.
+    if (keepContent && !readFileStart(*host, static_cast<size_t>(kLargestFile), &file->content, &file->tailUnread)) {
+        // A file that is there but cannot be read is left as it is, never written over.
+        const int cause = errno;
+        if (file->writable || firstTimeFor("read " + *host)) reportUnreadableFile(*host, cause, file->writable);
         return INVALID_HANDLE_VALUE;
     }
     // A file made (or emptied) by opening it is stored so when closed, even with nothing written.
@@ -155,10 +195,11 @@ BOOL SetEndOfFile(HANDLE handle)
 {
     OpenFile* file = fileOf(handle);
     if (file == nullptr || !file->writable) return FALSE;
-    if (file->content.size() != file->position) {
+    if (file->content.size() != file->position || file->tailUnread) {
         file->content.resize(file->position);
         file->changed = true;
     }
+    file->tailUnread = false;  // the end is where the game set it
     return TRUE;
 }
 
@@ -168,6 +209,11 @@ BOOL CloseHandle(HANDLE handle)
     if (!file) return FALSE;
     if (!file->writable || !file->changed) return TRUE;
     int cause = injectedWriteError();
+    // Stored now, the part of a long file that was never read would be lost.
+    if (file->tailUnread) {
+        file->failed = true;
+        cause = EFBIG;
+    }
     if (!file->failed && writeFileAtomically(file->hostPath, file->content, &cause)) return TRUE;
     reportUnsavedFile(file->hostPath, cause);
     return FALSE;
@@ -186,7 +232,7 @@ HANDLE LoadLibraryW(const WCHAR* name)
     // The display library is part of this platform; a copy in a folder counts only if it is there.
     if (text == "gx.dll") return &builtIn;
     std::optional<std::string> host = hostPath(name);
-    return host && isRegularFile(*host) ? &builtIn : nullptr;
+    return host && pathKind(*host) == PathKind::File ? &builtIn : nullptr;
 }
 
 BOOL FreeLibrary(HANDLE library) { return library != nullptr ? TRUE : FALSE; }

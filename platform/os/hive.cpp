@@ -148,6 +148,19 @@ bool parseValue(const std::string& line, HiveValue* value)
     return false;
 }
 
+// A value line with something after its data: the writer puts exactly eight digits after dword:, so
+// those eight are the value and the rest is damage.
+bool salvageValue(const std::string& line, HiveValue* value)
+{
+    size_t at = lower(line).find("=dword:");
+    if (at == std::string::npos || line.size() < at + 7 + 8) return false;
+    std::string digits = line.substr(at + 7, 8);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
+        return false;
+    }
+    return parseValue(line.substr(0, at + 7 + 8), value);
+}
+
 std::string formatValue(const HiveValue& value)
 {
     std::string out = value.name.empty() ? "@" : quote(value.name);
@@ -238,8 +251,14 @@ Hive Hive::parse(const std::string& text, HiveReading* reading)
             continue;
         }
         HiveValue value;
-        if (current == nullptr || !parseValue(line, &value)) {
+        bool whole = parseValue(line, &value);
+        if (!whole) {
             skip();
+            if (!salvageValue(line, &value)) continue;
+        }
+        if (current == nullptr) {
+            if (whole) skip();
+            met.strays.push_back(std::move(value));
             continue;
         }
         // A line break cannot occur in a name read from one line.

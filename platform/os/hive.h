@@ -24,6 +24,9 @@ struct HiveReading {
     bool header = false;     // the first line names the format
     int skippedLines = 0;    // lines neither blank, a comment, a key of HKEY_LOCAL_MACHINE nor a value of one
     int firstSkippedLine = 0;
+    // Values whose key line could not be read (or that stand before any key): a damaged file's
+    // values that a reader who knows their names may still take back.
+    std::vector<HiveValue> strays;
 };
 
 class Hive {

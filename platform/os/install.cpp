@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The device's installer: telling a device from other folders, the first set-up built beside the
-// folder and renamed into place, and the reinstall of the program's files and the installer's key.
+// folder and renamed into place, the upgrade of the program's files, and the reinstall of the
+// program's files and the installer's key.
 #include "platform/os/install.h"
 
 #include <dirent.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/os/device.h"
@@ -62,36 +64,51 @@ bool checkDataFolder(const std::string& dataFolder, std::string* error)
     return true;
 }
 
-// The installer's key, written into the open device's hive; false with the error number.
-bool writeInstallerKey(int* cause)
+constexpr const WCHAR* kDataVersionValue = L"DataVersion";
+
+LONG setString(HKEY key, const WCHAR* name, const std::wstring& value)
+{
+    return RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                          static_cast<DWORD>((value.size() + 1) * sizeof(WCHAR)));
+}
+
+// Writes values of the installer's key into the open device's hive: InstallDir when asked, and the
+// version of the data the install files came from when known. False with the error number.
+bool writeInstallerKey(bool installDir, const std::string& version, int* cause)
 {
     HKEY key = nullptr;
     DWORD disposition = 0;
     if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kInstallerKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
                         &disposition) != ERROR_SUCCESS) {
-        *cause = EINVAL;
+        *cause = EIO;
         return false;
     }
-    const std::wstring value = kInstallDirValue;
-    LONG result = RegSetValueExW(key, L"InstallDir", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                                 static_cast<DWORD>((value.size() + 1) * sizeof(WCHAR)));
+    LONG result = installDir ? setString(key, L"InstallDir", kInstallDirValue) : ERROR_SUCCESS;
+    if (result == ERROR_SUCCESS && !version.empty()) result = setString(key, kDataVersionValue, fromUtf8(version));
     bool closed = RegCloseKey(key) == ERROR_SUCCESS;
     *cause = lastHiveStoreError();
     return closed && result == ERROR_SUCCESS;
 }
 
-// Whether the open device's installer key holds InstallDir as the installer writes it.
-bool installerKeyIntact()
+// A string value of the installer's key, or empty.
+std::wstring installerString(const WCHAR* name)
 {
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kInstallerKey, 0, 0, &key) != ERROR_SUCCESS) return false;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kInstallerKey, 0, 0, &key) != ERROR_SUCCESS) return std::wstring();
     WCHAR value[260] = {};
     DWORD size = sizeof value - sizeof(WCHAR);
     DWORD type = 0;
-    LONG result = RegQueryValueExW(key, L"InstallDir", nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+    LONG result = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
     RegCloseKey(key);
-    return result == ERROR_SUCCESS && type == REG_SZ && std::wstring(value) == kInstallDirValue;
+    return result == ERROR_SUCCESS && type == REG_SZ ? std::wstring(value) : std::wstring();
 }
+
+// Whether the open device's installer key holds InstallDir as the installer writes it.
+bool installerKeyIntact() { return installerString(L"InstallDir") == kInstallDirValue; }
+
+// The version of the data the open device's install files came from ("" for a device set up by a
+// program that kept none).
+std::string installedDataVersion() { return toUtf8(installerString(kDataVersionValue).c_str()); }
 
 // The folders, the data files and the installer's key, into the open device at folder; errors name
 // the folder the user gave (shown).
@@ -114,7 +131,7 @@ bool populate(const fs::path& folder, const std::string& dataFolder, const std::
         return false;
     }
     int cause = 0;
-    if (!writeInstallerKey(&cause)) {
+    if (!writeInstallerKey(true, dataFolder.empty() ? std::string() : dataVersion(dataFolder), &cause)) {
         *error = "cannot write the registry of " + shown + ": " + describeFileError(cause);
         return false;
     }
@@ -252,6 +269,106 @@ bool installFreshDevice(const std::string& root, const std::string& dataFolder, 
     return installInPlace(target, dataFolder, root, error);
 }
 
+std::string dataVersion(const std::string& dataFolder)
+{
+    // FNV-1a over each file's name and bytes: stable across runs and builds.
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](const uint8_t* bytes, size_t size) {
+        for (size_t i = 0; i < size; ++i) {
+            hash ^= bytes[i];
+            hash *= 1099511628211ull;
+        }
+    };
+    for (const InstalledFile& file : kInstalledFiles) {
+        std::vector<uint8_t> bytes;
+        if (!readWholeFile((fs::path(dataFolder) / file.name).string(), &bytes)) return std::string();
+        mix(reinterpret_cast<const uint8_t*>(file.name), std::strlen(file.name) + 1);
+        mix(bytes.data(), bytes.size());
+    }
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+bool upgradeInstalledFiles(const std::string& dataFolder, std::string* error)
+{
+    if (dataFolder.empty() || deviceRoot().empty() || !installerKeyIntact()) return true;
+    const std::string version = dataVersion(dataFolder);
+    if (version.empty() || installedDataVersion() == version) return true;
+    QuietSaveReports quiet;
+    for (const InstalledFile& file : kInstalledFiles) {
+        // Only what is there as a plain file: a missing or damaged one is the reinstall's to put back.
+        const std::string target = deviceRoot() + "/" + folderOf(file) + "/" + file.name;
+        std::vector<uint8_t> wanted, present;
+        if (!readWholeFile(target, &present)) continue;
+        int cause = 0;
+        if (!readWholeFile((fs::path(dataFolder) / file.name).string(), &wanted)) cause = errno != 0 ? errno : EIO;
+        if (cause == 0 && (present == wanted || writeFileAtomically(target, wanted, &cause))) continue;
+        *error = std::string("cannot update ") + file.name + " in " + deviceRoot() + ": " + describeFileError(cause);
+        return false;
+    }
+    int cause = 0;
+    if (!writeInstallerKey(false, version, &cause)) {
+        *error = "cannot note the data version in the registry of " + deviceRoot() + ": " + describeFileError(cause);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The folders of a device, each inside the one before.
+constexpr const char* kDeviceFolders[] = {kSystemFolder, "IPSM", "IPSM/Program Files", "IPSM/Program Files/Vantrel Works",
+                                          kInstallFolder};
+// The files the game keeps, which must be plain files where they are there at all.
+constexpr const char* kKeptFiles[] = {"registry.reg", "IPSM/Program Files/Vantrel Works/Tolvane/GamesWon.txt"};
+
+// Moves what stands at the device's path aside unless it is of the kind wanted (or missing).
+bool clearPlace(const fs::path& root, const std::string& relative, PathKind wanted, RepairReport* report,
+                std::string* error)
+{
+    const std::string path = (root / relative).string();
+    const PathKind kind = pathKind(path);
+    if (kind == PathKind::Missing || kind == wanted) return true;
+    int cause = 0;
+    std::optional<std::string> moved = moveAside(path, &cause);
+    if (!moved) {
+        *error = "cannot move aside " + describePathKind(kind) + " in the place of " + relative + " in " + root.string() +
+                 ": " + describeFileError(cause);
+        return false;
+    }
+    report->movedAside.push_back(relative + " (" + describePathKind(kind) + ") as " +
+                                 fs::path(*moved).lexically_relative(root).string());
+    return true;
+}
+
+bool clearPlaces(const fs::path& root, RepairReport* report, std::string* error)
+{
+    std::error_code ec;
+    for (const char* folder : kDeviceFolders) {
+        if (!clearPlace(root, folder, PathKind::Folder, report, error)) return false;
+        if (!fs::create_directories(root / folder, ec) && ec) {
+            *error = "cannot make " + std::string(folder) + " in " + root.string() + ": " + describeFileError(ec.value());
+            return false;
+        }
+    }
+    for (const char* file : kKeptFiles) {
+        if (!clearPlace(root, file, PathKind::File, report, error)) return false;
+    }
+    for (const InstalledFile& file : kInstalledFiles) {
+        if (!clearPlace(root, folderOf(file) + "/" + file.name, PathKind::File, report, error)) return false;
+    }
+    return true;
+}
+
+// Why a file is put back: missing, from other data than this version's, or changed since it was set up.
+std::string whyPutBack(bool there, bool sameVersion)
+{
+    return !there ? " (missing)" : sameVersion ? " (damaged)" : " (from another version of the program)";
+}
+
+}  // namespace
+
 bool reinstallDevice(const std::string& root, const std::string& dataFolder, RepairReport* report,
                      std::string* error)
 {
@@ -272,31 +389,39 @@ bool reinstallDevice(const std::string& root, const std::string& dataFolder, Rep
             break;
     }
     QuietSaveReports quiet;
-    attachDeviceFolder(root);
+    const fs::path device = normalised(root);
+    if (!clearPlaces(device, report, error)) return false;
+    attachDeviceFolder(device.string());
+    if (!hiveMayBeWritten()) {
+        *error = "cannot read " + (device / "registry.reg").string() + " (" + describeFileError(hiveReadError()) +
+                 "): it is left as it is; give it back its read permission and run the reinstall again";
+        return false;
+    }
+    const std::string version = dataVersion(dataFolder);
+    const bool sameVersion = installedDataVersion() == version;
     for (const InstalledFile& file : kInstalledFiles) {
-        std::optional<std::string> target = hostPath(folderOf(file) + "/" + file.name);
-        std::error_code ec;
+        const std::string target = (device / folderOf(file) / file.name).string();
         std::vector<uint8_t> wanted, present;
         int cause = 0;
-        if (!target) cause = ELOOP;
-        else if (!fs::create_directories(fs::path(*target).parent_path(), ec) && ec) cause = ec.value();
-        else if (!readWholeFile((fs::path(dataFolder) / file.name).string(), &wanted)) cause = errno != 0 ? errno : EIO;
-        bool there = cause == 0 && readWholeFile(*target, &present);
-        if (cause == 0 && there && present == wanted) continue;
-        if (cause == 0 && writeFileAtomically(*target, wanted, &cause)) {
-            report->putBack.push_back(std::string(file.name) + (there ? " (damaged)" : " (missing)"));
+        if (!readWholeFile((fs::path(dataFolder) / file.name).string(), &wanted)) cause = errno != 0 ? errno : EIO;
+        const bool there = pathKind(target) == PathKind::File;
+        const bool same = there && readWholeFile(target, &present) && present == wanted;
+        if (cause == 0 && same) continue;
+        if (cause == 0 && writeFileAtomically(target, wanted, &cause)) {
+            report->putBack.push_back(std::string(file.name) + whyPutBack(there, sameVersion));
             continue;
         }
         *error = std::string("cannot put back ") + file.name + " in " + root + ": " + describeFileError(cause);
         return false;
     }
-    if (!installerKeyIntact()) {
+    const bool keyIntact = installerKeyIntact();
+    if (!keyIntact || !sameVersion) {
         int cause = 0;
-        if (!writeInstallerKey(&cause)) {
+        if (!writeInstallerKey(!keyIntact, version, &cause)) {
             *error = "cannot write the registry of " + root + ": " + describeFileError(cause);
             return false;
         }
-        report->installerKeyPutBack = true;
+        report->installerKeyPutBack = !keyIntact;
     }
     report->damagedHiveKept = hiveDamageKept();
     return true;
@@ -306,11 +431,43 @@ std::string repairSummary(const std::string& root, const RepairReport& report)
 {
     if (report.freshDevice) return "Set up a fresh device folder " + root + ".\n";
     std::string lines;
+    for (const std::string& moved : report.movedAside) lines += "  moved aside " + moved + "\n";
     for (const std::string& file : report.putBack) lines += "  put back " + file + "\n";
     if (report.installerKeyPutBack) lines += "  put back the installer's key (InstallDir)\n";
     if (report.damagedHiveKept) lines += "  kept the damaged registry.reg as registry.reg.damaged\n";
-    if (lines.empty()) return "The device folder " + root + " is whole: nothing to put back.\n";
-    return "Repaired the device folder " + root + ":\n" + lines + "The settings, statistics and records are kept.\n";
+    for (const std::string& line : report.restored) lines += "  " + line + "\n";
+    std::string lost;
+    for (const std::string& line : report.lost) lost += "  " + line + "\n";
+    if (lines.empty() && lost.empty()) return "The device folder " + root + " is whole: nothing to put back.\n";
+    std::string summary = "Repaired the device folder " + root + ":\n" + lines;
+    if (lost.empty()) return summary + "The settings, statistics and records are kept.\n";
+    return summary + "What could not be read back:\n" + lost + "Every other setting, statistic and record is kept.\n";
+}
+
+namespace {
+
+std::string& givenAdvice()
+{
+    static std::string* advice = new std::string();
+    return *advice;
+}
+
+void (*repairOffer)() = nullptr;
+
+}  // namespace
+
+std::string reinstallAdvice()
+{
+    if (!givenAdvice().empty()) return givenAdvice();
+    std::string command = "freecell --reinstall";
+    if (normalised(deviceRoot()) != normalised(defaultDeviceRoot())) command += " --root " + shellQuoted(deviceRoot());
+    return "run `" + command + "` to put back the program's files and its installer's key (the settings and records are kept)";
+}
+
+void setReinstallAdvice(const std::string& advice, void (*offerRepair)())
+{
+    givenAdvice() = advice;
+    repairOffer = offerRepair;
 }
 
 void adviseReinstall()
@@ -318,12 +475,9 @@ void adviseReinstall()
     static bool given = false;
     if (given || deviceRoot().empty()) return;
     given = true;
-    std::string command = "freecell --reinstall";
-    if (normalised(deviceRoot()) != normalised(defaultDeviceRoot())) command += " --root " + shellQuoted(deviceRoot());
-    std::fprintf(stderr,
-                 "freecell: the device folder %s needs repair: run `%s` to put back the program's files and "
-                 "its installer's key (the settings and records are kept)\n",
-                 deviceRoot().c_str(), command.c_str());
+    if (repairOffer != nullptr) repairOffer();
+    std::fprintf(stderr, "freecell: the device folder %s needs repair: %s\n", deviceRoot().c_str(),
+                 reinstallAdvice().c_str());
     std::fflush(stderr);
 }
 

@@ -128,6 +128,9 @@ BOOL KillTimer(HWND window, uintptr_t id);
 // Blocks until a message is waiting (a posted message, a key, a due timer) or the tick count reaches
 // the deadline, whichever comes first. This is what keeps waiting loops from spinning.
 void WaitForMessageOrTime(DWORD deadline);
+// A look the shell takes whenever the program is about to wait (between frames, in an animation, in
+// a message box): what changed since the last wait is already done. None by default.
+void SetBeforeWaitHook(void (*hook)());
 
 // Tells the platform that the main loop begins a frame (headless scripts count frames).
 void NoteFrameBegin();

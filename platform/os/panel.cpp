@@ -8,10 +8,13 @@ namespace os {
 
 void SetPanelPicture(const PanelPicture& picture)
 {
-    if (picture.pixels.size() != size_t(PANEL_WIDTH) * PANEL_HEIGHT) return;
+    const PanelSize size = panelSize(picture.form);
+    if (picture.pixels.size() != size_t(size.width) * size.height) return;
     if (hasBackend()) backend().panelChanged(picture);
 }
 
 bool PanelShown() { return hasBackend() && backend().panelShown(); }
+
+PanelForm PanelFormShown() { return hasBackend() ? backend().panelForm() : PanelForm::Beside; }
 
 }  // namespace os

@@ -45,7 +45,7 @@ bool writePngRgb(const std::string& path, int width, int height, const std::vect
         *error = "cannot make a picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
         return false;
     }
-    if (!writeFileAtomically(path, bytes)) {
+    if (!writeOutputFile(path, bytes)) {
         *error = "cannot write " + path;
         return false;
     }

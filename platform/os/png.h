@@ -21,6 +21,9 @@ bool writePngRgb(const std::string& path, int width, int height, const std::vect
 // The 5-6-5 pixels, each repeated scale x scale times, as an unmarked RGB PNG.
 bool writePng565(const std::string& path, const uint16_t* pixels, int width, int height, int scale = 1);
 
+// The most pixels a picture the readers take may have (the largest window picture has far fewer).
+constexpr uint64_t kLargestPicturePixels = uint64_t(1) << 26;
+
 // Reads an 8-bit PNG as RGB (3 bytes a pixel, any alpha dropped) or as RGBA (4 bytes a pixel).
 bool readPngRgb(const std::string& path, std::vector<uint8_t>* rgb, int* width, int* height);
 bool readPngRgba(const std::string& path, std::vector<uint8_t>* rgba, int* width, int* height);

@@ -22,6 +22,11 @@ bool readPng(const std::string& path, png_uint_32 format, std::vector<uint8_t>* 
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return false;
+    // No picture the program reads comes near this; a larger one would ask for gigabytes.
+    if (uint64_t(image.width) * image.height > kLargestPicturePixels) {
+        png_image_free(&image);
+        return false;
+    }
     image.format = format;
     pixels->assign(PNG_IMAGE_SIZE(image), 0);
     if (png_image_finish_read(&image, nullptr, pixels->data(), 0, nullptr) == 0) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Beyond the phone: the pointer's look over the game's window, and the pictures the window draws
-// over the display (the card the pointer carries, later a hint) without their being in its memory.
+// over the display (the cards the pointer carries, a hint) without their being in its memory.
 #pragma once
 
 #include <vector>
@@ -31,8 +31,16 @@ struct DisplayOverlay {
     std::vector<BYTE> opaque;  // one a pixel: nonzero where the picture is drawn
 };
 
-// The overlays lie over the display in this order, each set or cleared by itself.
-enum OverlayLayer : int { OVERLAY_CARRIED_CARD = 0, OVERLAY_HINT = 1, OVERLAY_LAYER_COUNT = 2 };
+// The overlays lie over the display in this order, each set or cleared by itself: the place that
+// carried cards left (as it looks without them), a hint, the mark of a place that would take the
+// carried cards, and the carried cards over all.
+enum OverlayLayer : int {
+    OVERLAY_LIFTED_PLACE = 0,
+    OVERLAY_HINT = 1,
+    OVERLAY_DROP_TARGET = 2,
+    OVERLAY_CARRIED_CARD = 3,
+    OVERLAY_LAYER_COUNT = 4
+};
 
 void SetDisplayOverlay(int layer, const DisplayOverlay& overlay);
 void ClearDisplayOverlay(int layer);

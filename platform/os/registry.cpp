@@ -40,6 +40,8 @@ struct HiveFileState {
     bool copyPending = false;
     bool copyKept = false;
     int lastStoreError = 0;
+    int readError = 0;               // the file is there but could not be read at all
+    std::vector<HiveValue> strays;   // values of the damaged file whose key was lost
 };
 
 HiveFileState& fileState()
@@ -78,6 +80,11 @@ bool keepDamagedHive(const std::string& path)
 bool storeHive()
 {
     HiveFileState& state = fileState();
+    if (!hiveMayBeWritten()) {
+        state.lastStoreError = state.readError;
+        reportUnreadableFile(deviceRoot() + "/registry.reg", state.readError, true);
+        return false;
+    }
     std::optional<std::string> path = hivePath();
     if (!path) {
         state.lastStoreError = ELOOP;
@@ -121,16 +128,58 @@ void loadRegistryHive()
     struct stat info {};
     if (!path || ::lstat(path->c_str(), &info) != 0) return;  // no hive yet, or a link that is refused
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(*path, &bytes)) {
+    bool cut = false;
+    if (!readFileStart(*path, static_cast<size_t>(kLargestFile), &bytes, &cut)) {
+        state.readError = errno;
+        // A file that is there but may not be read is the user's: it is never replaced.
+        if (errno == EACCES || errno == EPERM) return;
         state.damage = "cannot be read (" + describeFileError(errno) + ")";
     } else if (bytes.empty()) {
         state.damage = "is empty";
     } else {
+        // What a damaged file still holds is read: its values under their keys, and those whose key
+        // line was lost, which the settings store may take back by their names.
         HiveReading reading;
         hive() = Hive::parse(std::string(bytes.begin(), bytes.end()), &reading);
         state.damage = damageOf(reading);
+        if (cut) {
+            state.damage = "is larger than " + std::to_string(kLargestFile / (1024 * 1024)) +
+                           " MiB; only its start was read" + (state.damage.empty() ? "" : ", which " + state.damage);
+        }
+        if (!state.damage.empty()) state.strays = std::move(reading.strays);
     }
     state.copyPending = !state.damage.empty();
+}
+
+int hiveReadError() { return fileState().readError; }
+
+bool hiveMayBeWritten() { return fileState().readError != EACCES && fileState().readError != EPERM; }
+
+const std::vector<HiveValue>& strayHiveValues() { return fileState().strays; }
+
+void keepHiveAsDamaged(const std::string& why)
+{
+    HiveFileState& state = fileState();
+    if (state.copyPending || state.copyKept) return;
+    state.damage = why;
+    state.copyPending = true;
+}
+
+void reportRepairedHiveValue(const std::string& what)
+{
+    static std::vector<std::string>* told = new std::vector<std::string>();
+    if (std::find(told->begin(), told->end(), what) != told->end()) return;
+    told->push_back(what);
+    std::fprintf(stderr, "freecell: %s/registry.reg: %s\n", deviceRoot().c_str(), what.c_str());
+    std::fflush(stderr);
+    keepHiveAsDamaged("held a value out of its range (" + what + ")");
+}
+
+void reportRecoveredStore(const std::string& what)
+{
+    std::fprintf(stderr, "freecell: the settings in %s/registry.reg could not be read whole: %s\n", deviceRoot().c_str(),
+                 what.c_str());
+    std::fflush(stderr);
 }
 
 int lastHiveStoreError() { return fileState().lastStoreError; }

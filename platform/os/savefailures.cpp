@@ -9,6 +9,7 @@
 
 #include "platform/os/backend.h"
 #include "platform/os/device.h"
+#include "platform/os/install.h"
 
 namespace os {
 
@@ -39,6 +40,8 @@ std::string describeFileError(int error)
             return "a symbolic link is in its place";
         case EFBIG:
             return "the file is too large";
+        case EINVAL:
+            return "it is not a plain file";
         case 0:
             return "unknown cause";
         default: {
@@ -56,6 +59,19 @@ void reportUnsavedFile(const std::string& hostPath, int error)
     std::fprintf(stderr, "freecell: progress not saved: cannot write %s: %s\n", hostPath.c_str(), reason.c_str());
     std::fflush(stderr);
     if (hasBackend()) backend().fileNotSaved(deviceRoot(), reason);
+}
+
+void reportUnreadableFile(const std::string& hostPath, int error, bool saving)
+{
+    if (quietDepth > 0) return;
+    std::string reason = describeFileError(error);
+    if (error == ELOOP) reason += ", which the game does not follow";
+    std::fprintf(stderr, "freecell: cannot read %s (%s): it is left as it is%s\n", hostPath.c_str(), reason.c_str(),
+                 saving ? ", and the progress kept in it is not saved" : "");
+    std::fflush(stderr);
+    // What stands in a file's place is moved aside by the reinstall; a missing permission is the user's to give.
+    if (error != EACCES && error != EPERM) adviseReinstall();
+    if (saving && hasBackend()) backend().fileNotSaved(deviceRoot(), "cannot read " + reason);
 }
 
 QuietSaveReports::QuietSaveReports() { ++quietDepth; }

@@ -14,6 +14,11 @@ std::string describeFileError(int error);
 // error and tells the backend, unless a QuietSaveReports is alive.
 void reportUnsavedFile(const std::string& hostPath, int error);
 
+// A file of the game is there but cannot be read (no permission, a folder or a link in its place):
+// it is left as it is and never written over. Says so on standard error (with the remedy) and, when
+// the game was saving into it, tells the backend as for an unsaved file.
+void reportUnreadableFile(const std::string& hostPath, int error, bool saving = false);
+
 // While one lives, failed writes are its owner's to report (the first set-up and the reinstall, which
 // end with a reason of their own).
 class QuietSaveReports {

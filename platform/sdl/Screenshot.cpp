@@ -72,9 +72,11 @@ std::string screenshotFolder()
     std::string configFolder = config != nullptr && config[0] == '/' ? std::string(config) : home + "/.config";
     std::ifstream file(configFolder + "/user-dirs.dirs");
     if (file) {
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string configured = picturesFolderFromUserDirs(text.str(), home);
+        // A few lines; a damaged file is read no further than its first 64 KiB.
+        std::string text(64 * 1024, '\0');
+        file.read(&text[0], static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<size_t>(file.gcount()));
+        std::string configured = picturesFolderFromUserDirs(text, home);
         if (isFolder(configured)) return configured;
     }
     if (isFolder(home + "/Pictures")) return home + "/Pictures";

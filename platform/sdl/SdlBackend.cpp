@@ -39,8 +39,6 @@ using os::DWORD;
 constexpr const char* kTitle = "Freecell";
 constexpr int kDisplayWidth = window::DISPLAY_WIDTH;
 constexpr int kDisplayHeight = window::DISPLAY_HEIGHT;
-// The default scale is at most this; a larger window or the full screen may enlarge further.
-constexpr int kLargestDefaultScale = 4;
 constexpr DWORD kNoticeMs = 3000;
 // A notice about lost progress stays long enough to be read.
 constexpr DWORD kLongNoticeMs = 10000;
@@ -173,6 +171,7 @@ public:
     }
 
     bool panelShown() override { return picture_.panelShown(); }
+    os::PanelForm panelForm() override { return picture_.panelForm(); }
 
     void cursorChanged(bool hand) override
     {
@@ -286,7 +285,8 @@ private:
         picture_.setArt(options_.art);
         picture_.setLegendsShown(options_.legends);
         picture_.configure(choice.scale, choice.skin, choice.panel);
-        const window::WindowLayout smallest = window::windowLayout(1, picture_.layout().skin, choice.panel);
+        // As small as the smallest layout a resized window may take.
+        const window::WindowLayout smallest = window::layoutOf(window::chooseLayout(resizedWish(), 0, 0));
         std::string folder = os::findDataFolder();
         std::string error;
         if (!window_.open(picture_.width(), picture_.height(), smallest.width, smallest.height,
@@ -334,15 +334,27 @@ private:
         audio_.rest(time);
     }
 
-    // A resized or full-screen window shows the picture at the largest whole scale that fits it.
+    // What a resized window is laid out by: the skin and panel asked for (or the best), at the largest
+    // scale that fits.
+    window::LayoutWish resizedWish() const
+    {
+        window::LayoutWish wish = layoutWish(options_);
+        wish.scale = 0;
+        return wish;
+    }
+
+    // A resized or full-screen window shows the layout that fits it best, at the largest whole scale.
     void fitToWindow()
     {
         int width = 0, height = 0;
         window_.outputSize(&width, &height);
-        const bool panel = picture_.panelShown();
-        const window::WindowLayout one = window::windowLayout(1, picture_.layout().skin, panel);
-        const int scale = fittingScale(width, height, one.width, one.height, window::MAXIMUM_SCALE, false);
-        if (scale != picture_.layout().scale) picture_.configure(scale, picture_.layout().skin, panel);
+        const window::LayoutChoice choice = window::chooseLayout(resizedWish(), width, height);
+        const window::WindowLayout& now = picture_.layout();
+        if (choice.scale != now.scale || choice.skin != now.skin || choice.panel != now.panelForm) {
+            // The pointer's hold belongs to the old layout.
+            input_.focusLost();
+            picture_.configure(choice.scale, choice.skin, choice.panel);
+        }
         window_.attach(picture_);
         refresh();
     }
@@ -402,6 +414,8 @@ private:
         }
         switch (event.type) {
         case SDL_KEYDOWN:
+            // The keyboard's keys are what the legends name again.
+            picture_.setTouchLegends(false);
             handleKeyDown(event.key);
             break;
         case SDL_KEYUP:
@@ -446,6 +460,8 @@ private:
         if (button.windowID != window_.id() || button.button != SDL_BUTTON_LEFT) return;
         int x = 0, y = 0;
         window_.toPicture(button.x, button.y, &x, &y);
+        // A finger on a touch screen: the drawn keys carry the phone's own names.
+        if (button.type == SDL_MOUSEBUTTONDOWN && button.which == SDL_TOUCH_MOUSEID) picture_.setTouchLegends(true);
         if (button.type == SDL_MOUSEBUTTONDOWN) input_.buttonDown(x, y, now());
         else input_.buttonUp(x, y, now());
         pictureChanged_ = true;
@@ -602,41 +618,21 @@ private:
 
 }  // namespace
 
+window::LayoutWish layoutWish(const DesktopOptions& options)
+{
+    window::LayoutWish wish;
+    wish.skin = options.skin;
+    wish.scale = options.scale;
+    wish.panel = options.panel;
+    wish.haveArt = options.art != nullptr;
+    return wish;
+}
+
 WindowChoice chooseWindow(const DesktopOptions& options, int usableWidth, int usableHeight)
 {
-    auto fits = [&](window::Skin skin, int scale, bool panel) {
-        const window::WindowLayout layout = window::windowLayout(scale, skin, panel);
-        return layout.width <= usableWidth && layout.height + kFrameAllowance <= usableHeight;
-    };
-    auto largest = [&](window::Skin skin, bool panel) {
-        const window::WindowLayout one = window::windowLayout(1, skin, panel);
-        return fittingScale(usableWidth, usableHeight, one.width, one.height, kLargestDefaultScale, true);
-    };
-    const bool haveArt = options.art != nullptr;
-    // The panel goes with the window where it fits, at scale 2 or more unless a scale is asked for.
-    const bool panel = options.panel.value_or(true);
-    auto fitsWithPanel = [&](window::Skin skin) {
-        const int scale = options.scale > 0 ? options.scale : largest(skin, true);
-        return (options.scale > 0 || scale >= 2) && fits(skin, scale, true);
-    };
-    window::Skin skin = window::Skin::None;
-    if (options.skin) {
-        skin = haveArt ? *options.skin : window::Skin::None;
-    } else if (haveArt) {
-        const int scale = options.scale > 0 ? options.scale : largest(window::Skin::Phone, false);
-        if (scale >= 2 && fits(window::Skin::Phone, scale, false)) skin = window::Skin::Phone;
-    }
-    const bool withPanel = panel && (options.panel.has_value() || fitsWithPanel(skin));
-    if (options.scale <= 0) return WindowChoice{skin, largest(skin, withPanel), std::string(), withPanel};
-    if (fits(skin, options.scale, withPanel)) return WindowChoice{skin, options.scale, std::string(), withPanel};
-    // Larger than the screen: the largest that fits, and a note saying so.
-    const window::WindowLayout one = window::windowLayout(1, skin, withPanel);
-    const int scale = fittingScale(usableWidth, usableHeight, one.width, one.height, options.scale, true);
-    return WindowChoice{skin, scale,
-                        "--scale " + std::to_string(options.scale) + " does not fit the screen (" +
-                            std::to_string(usableWidth) + " x " + std::to_string(usableHeight) + " usable); using " +
-                            std::to_string(scale),
-                        withPanel};
+    window::LayoutWish wish = layoutWish(options);
+    wish.frameHeight = kFrameAllowance;
+    return window::chooseLayout(wish, usableWidth, usableHeight);
 }
 
 }  // namespace desktop

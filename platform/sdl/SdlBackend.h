@@ -9,14 +9,15 @@
 #include <string>
 
 #include "platform/os/backend.h"
+#include "platform/window/LayoutChoice.h"
 #include "platform/window/SkinArt.h"
 #include "platform/window/WindowLayout.h"
 
 struct DesktopOptions {
-    int scale = 0;                     // 0: the largest whole number that fits the screen, at most 4
-    std::optional<window::Skin> skin;  // none given: the phone when the screen has room for it at scale 2 or more
-    std::shared_ptr<const window::SkinArt> art;  // the phone's pictures; without them the bare display
-    std::optional<bool> panel;         // none given: the side panel when the screen has room for it
+    int scale = 0;                     // 0: the largest whole number that fits the screen
+    std::optional<window::Skin> skin;  // none given: the layout that shows the display largest (LayoutChoice.h)
+    std::shared_ptr<const window::SkinArt> art;  // the phones' pictures; without them the bare display
+    std::optional<bool> panel;         // none given: the side panel where it costs the display nothing
     std::string deviceRoot;
     bool legends = true;               // the drawn keys' legends at the start
     // Told each time the player shows or hides the legends, so that the choice can be kept.
@@ -28,13 +29,10 @@ std::unique_ptr<os::Backend> makeDesktopBackend(const DesktopOptions& options, s
 
 namespace desktop {
 
-// The skin and scale the window opens with, for a usable screen area of the given size.
-struct WindowChoice {
-    window::Skin skin;
-    int scale;
-    std::string note;  // for the user, when the scale asked for is larger than the screen holds
-    bool panel = false;
-};
+// The layout the window opens with, for a usable screen area of the given size (the window's frame
+// left room); and what its layouts are chosen by.
+using WindowChoice = window::LayoutChoice;
 WindowChoice chooseWindow(const DesktopOptions& options, int usableWidth, int usableHeight);
+window::LayoutWish layoutWish(const DesktopOptions& options);
 
 }  // namespace desktop

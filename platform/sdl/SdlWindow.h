@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "platform/window/Geometry.h"
+#include "platform/window/LayoutChoice.h"
 #include "platform/window/WindowPicture.h"
 
 namespace desktop {
 
 // Room left for the window's title bar and frame, which SDL cannot tell before the window exists.
-constexpr int kFrameAllowance = 48;
+constexpr int kFrameAllowance = window::WINDOW_FRAME_ALLOWANCE;
 
 // The largest whole scale, at most the limit, at which a picture of scale 1 of the given size fits
 // the area (with the window's frame when framed); at least 1.

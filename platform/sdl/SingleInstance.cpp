@@ -16,6 +16,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/os/devicelock.h"
+
 namespace fs = std::filesystem;
 
 namespace desktop {
@@ -99,23 +101,45 @@ bool ownSocketFile(const std::string& path, bool* exists)
     return *exists && S_ISSOCK(status.st_mode) && status.st_uid == ::getuid();
 }
 
-// Serialises the check-and-listen of copies that start at the same moment.
+// Serialises the check-and-listen of copies that start at the same moment. Its file is removed when
+// the lock is given up, so that no empty file stays behind: a copy that waited on the file before it
+// went takes the lock on a removed file, notices (the path no longer leads to it) and tries again.
 class StartLock {
 public:
     explicit StartLock(const std::string& path)
     {
         if (path.empty()) return;
-        fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+        path_ = path + ".lock";
+        for (int attempt = 0; attempt < kAttempts && fd_ < 0; ++attempt) {
+            int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (fd < 0) return;
+            if (::flock(fd, LOCK_EX) == 0 && sameFile(fd)) {
+                fd_ = fd;
+            } else {
+                ::close(fd);
+            }
+        }
     }
     ~StartLock()
     {
-        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+        if (fd_ < 0) return;
+        ::unlink(path_.c_str());  // while still held: nobody else can be between its open and its lock check
+        ::close(fd_);             // closing releases the lock
     }
     StartLock(const StartLock&) = delete;
     StartLock& operator=(const StartLock&) = delete;
 
 private:
+    static constexpr int kAttempts = 64;  // each failed one means another copy started meanwhile
+
+    bool sameFile(int fd) const
+    {
+        struct stat held {}, named {};
+        return ::fstat(fd, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+               held.st_ino == named.st_ino;
+    }
+
+    std::string path_;
     int fd_ = -1;
 };
 
@@ -149,7 +173,8 @@ void SingleInstance::connectOrListen()
     if (own && tryConnect()) return;
     if (!lockFolder()) {
         otherCopy_ = true;
-        problem_ = "it cannot be reached: it has no socket at " + path_;
+        problem_ = "it holds the device folder but listens at no socket at " + path_ +
+                   " (a headless run, or a copy that could not listen there)";
         return;
     }
     if (exists && !own) {
@@ -166,15 +191,9 @@ void SingleInstance::connectOrListen()
 bool SingleInstance::lockFolder()
 {
     if (lockFolder_.empty()) return true;
-    int fd = ::open(lockFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return true;  // nothing to lock: the socket alone decides
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        folderLock_ = fd;
-        return true;
-    }
-    bool held = errno == EWOULDBLOCK;
-    ::close(fd);
-    return !held;
+    // The device folder's own lock, which every run on the folder takes (a headless one too); where
+    // there is nothing to lock, the socket alone decides.
+    return os::lockFolder(lockFolder_, &folderLock_) != os::FolderLock::Busy;
 }
 
 bool SingleInstance::tryConnect()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's canvas shows: the window picture of platform/window (the drawn phone around the
 // display, or the bare display) at scale 1, which the browser enlarges by a whole number of device
-// pixels without smoothing; and which skin and scale fit the browser window. Plain C++, so that the
-// suite tries it natively.
+// pixels without smoothing; and which layout fits the browser window. Plain C++, so that the suite
+// tries it natively.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/window/Geometry.h"
+#include "platform/window/LayoutChoice.h"
 #include "platform/window/SkinArt.h"
 #include "platform/window/WindowLayout.h"
 #include "platform/window/WindowPicture.h"
@@ -23,19 +24,14 @@ struct Viewport {
     int height = 0;
 };
 
-// The skin shown: the one asked for (the address's skin=phone or skin=none), given art for the phone;
-// without a choice the drawn phone where it fits at two device pixels a pixel or more, as the desktop
-// decides (smaller, its keys are too small to hit and the bare display shows the game larger), else the
-// bare display, whose soft keys' labels still take taps.
-window::Skin pageSkin(const Viewport& viewport, std::optional<window::Skin> asked, bool haveArt);
-
-// Device pixels a picture pixel: the largest whole number at which the picture fits, at least 1.
-int pageScale(const Viewport& viewport, int pictureWidth, int pictureHeight);
-
-// Where the solver's panel goes (none when not wanted): beside the phone or the display where it fits
-// there at the scale the game has alone, as on a wide page; else where the game stays the larger,
-// under it on a narrow page such as a phone's (beside when both give the same).
-window::PanelPlace pagePanelPlace(const Viewport& viewport, window::Skin skin, bool wanted);
+// The layout the page shows, fitted to the browser window as the desktop fits its window: the skin
+// asked for (the address's skin=phone, landscape or none), given art for a phone; without a choice the
+// drawn phone, upright or sideways, that shows the display largest at a whole number of device pixels
+// a pixel (the bare display where a phone's keys would be smaller than two device pixels a pixel, too
+// small to hit); the panel in the form that fits, when the page shows one. Its scale is the device
+// pixels a picture pixel.
+window::LayoutChoice pageLayout(const Viewport& viewport, std::optional<window::Skin> asked, bool haveArt,
+                                std::optional<bool> panel = false);
 
 class PagePicture {
 public:
@@ -44,7 +40,9 @@ public:
 
     // The window picture, for the window's input and for a change of skin.
     window::WindowPicture& window() { return picture; }
-    void showSkin(window::Skin skin, window::PanelPlace panel = window::PanelPlace::None);
+    // The layout's skin and panel (the browser enlarges the picture by the layout's scale).
+    void showLayout(const window::LayoutChoice& layout);
+    void showSkin(window::Skin skin);
 
     // Brings the picture up to date with the display's 5-6-5 pixels (row after row) and answers the
     // part painted anew, empty when nothing changed, so that an idle game costs the page no drawing.

@@ -59,8 +59,9 @@ constexpr int32_t kShift = 32;
 struct PageViewport {
     int32_t width;   // device pixels
     int32_t height;
-    int32_t asked;   // the address's skin: 0 none given, 1 phone, 2 none
+    int32_t asked;   // the address's skin: 0 none given, 1 phone, 2 none, 3 landscape
     int32_t panel;   // the address's panel: 0 none given, 1 on, 2 off
+    int32_t touch;   // the page's pointer is a finger (a touch screen)
 };
 
 }  // namespace
@@ -187,6 +188,7 @@ public:
     }
 
     bool panelShown() override { return picture.window().panelShown(); }
+    os::PanelForm panelForm() override { return picture.window().panelForm(); }
 
     void cursorChanged(bool hand) override
     {
@@ -246,6 +248,8 @@ private:
                 }
                 input.setDoubleClickDistance((event.flags & kFinger) != 0 ? kFingerDoubleTapDistance
                                                                             : window::DOUBLE_CLICK_DISTANCE);
+                // A finger: the drawn keys carry the phone's own names.
+                if ((event.flags & kFinger) != 0) picture.window().setTouchLegends(true);
                 input.pointerMoved(event.x, event.y);
                 input.buttonDown(event.x, event.y, time);
                 pictureChanged = true;
@@ -301,6 +305,9 @@ private:
 
     void handleKeyDown(const PageEvent& event, DWORD time)
     {
+        // The keyboard's keys are what the legends name again.
+        picture.window().setTouchLegends(false);
+        pictureChanged = true;
         const bool shortcut = (event.flags & kShortcutModifier) != 0;
         if (sentAway) {
             comeBack();
@@ -370,7 +377,7 @@ private:
         post(os::WM_SETFOCUS, 0);
     }
 
-    // The skin and the scale that fit the browser window as it is now.
+    // The layout and the scale that fit the browser window as it is now.
     void fitToViewport()
     {
         PageViewport measured{};
@@ -379,16 +386,20 @@ private:
         std::optional<window::Skin> asked;
         if (measured.asked == 1) asked = window::Skin::Phone;
         if (measured.asked == 2) asked = window::Skin::None;
-        const window::Skin skin = pageSkin(viewport, asked, picture.window().hasArt());
-        const window::PanelPlace panel = pagePanelPlace(viewport, skin, measured.panel != 2);
-        if (skin != picture.window().layout().skin || panel != panelPlace) {
+        if (measured.asked == 3) asked = window::Skin::Landscape;
+        const window::LayoutChoice layout =
+            pageLayout(viewport, asked, picture.window().hasArt(), measured.panel != 2);
+        const window::WindowLayout& shown = picture.window().layout();
+        if (layout.skin != shown.skin || layout.panel != shown.panelForm) {
             // The pointer's hold belongs to the old layout.
             input.focusLost();
-            picture.showSkin(skin, panel);
-            panelPlace = panel;
+            picture.showLayout(layout);
             pictureChanged = true;
         }
-        freecell_page_layout(picture.width(), picture.height(), pageScale(viewport, picture.width(), picture.height()));
+        // On a touch screen the drawn keys carry the phone's own names from the start.
+        if (!fitted && measured.touch != 0) picture.window().setTouchLegends(true);
+        fitted = true;
+        freecell_page_layout(picture.width(), picture.height(), layout.scale);
     }
 
     // The repeats due, the picture and the cursor, after input has been taken.
@@ -431,7 +442,7 @@ private:
     bool handShown = false;
     bool pageHasFocus = true;
     bool sentAway = false;
-    window::PanelPlace panelPlace = window::PanelPlace::None;
+    bool fitted = false;  // fitted to the browser window once
 };
 
 }  // namespace

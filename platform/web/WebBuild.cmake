@@ -17,8 +17,9 @@ set_target_properties(freecell PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRE
 set(WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
 set(WEB_PHONE_FILES Default.wav Freecell_Images.bmp VantrelWorks_CardBacks_Small.bmp
   VantrelWorks_ButtonClick.wav VantrelWorks_Cardflick.wav VantrelWorks_GameWon.wav
-  # The drawn phone around the display.
-  skin-phone.png skin-phone-lit.png skin-legends.png)
+  # The drawn phones around the display, upright and sideways.
+  skin-phone.png skin-phone-lit.png skin-legends.png skin-legends-touch.png
+  skin-landscape.png skin-landscape-lit.png skin-landscape-legends.png skin-landscape-legends-touch.png)
 set(WEB_DATA_OPTIONS)
 set(WEB_DATA_FILES)
 foreach(name ${WEB_PHONE_FILES})
@@ -40,10 +41,11 @@ target_link_options(freecell_page PRIVATE -O3 -sENVIRONMENT=web -sALLOW_MEMORY_G
   "SHELL:--pre-js ${WEB_DIR}/fullscreen.js"
   "SHELL:--pre-js ${WEB_DIR}/gamepad.js"
   "SHELL:--pre-js ${WEB_DIR}/page.js"
+  "SHELL:--pre-js ${WEB_DIR}/repair.js"
   ${WEB_DATA_OPTIONS})
 set_target_properties(freecell_page PROPERTIES OUTPUT_NAME freecell
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/site
-  LINK_DEPENDS "${WEB_DIR}/library.js;${WEB_DIR}/keeping.js;${WEB_DIR}/solver.js;${WEB_DIR}/offline.js;${WEB_DIR}/fullscreen.js;${WEB_DIR}/gamepad.js;${WEB_DIR}/page.js;${WEB_DATA_FILES}")
+  LINK_DEPENDS "${WEB_DIR}/library.js;${WEB_DIR}/keeping.js;${WEB_DIR}/solver.js;${WEB_DIR}/offline.js;${WEB_DIR}/fullscreen.js;${WEB_DIR}/gamepad.js;${WEB_DIR}/page.js;${WEB_DIR}/repair.js;${WEB_DATA_FILES}")
 # The solver's own program for the page's Web Worker: our own search, without the game around it.
 add_executable(freecell_solver app/WebSolverWorker.cpp)
 target_link_libraries(freecell_solver PRIVATE freecell_assist freecell_headless)

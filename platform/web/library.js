@@ -28,6 +28,7 @@ mergeInto(LibraryManager.library, {
     HEAP32[(viewport + 4) >> 2] = measured.height;
     HEAP32[(viewport + 8) >> 2] = measured.asked;
     HEAP32[(viewport + 12) >> 2] = measured.panel;
+    HEAP32[(viewport + 16) >> 2] = measured.touch;
   },
 
   freecell_page_layout__sig: 'viii',

@@ -14,9 +14,9 @@ var FreecellPage = (function () {
   // The desktop's shortcuts that the game takes from the browser (undo and redo).
   var GAME_SHORTCUTS = { z: true, y: true };
   var EVENT_TEXT_BYTES = 32;
-  // The skins the address may ask for (?skin=phone or ?skin=none), and the solver's panel (?panel=on
-  // or ?panel=off), as freecell_page_viewport answers them.
-  var ASKED_SKINS = { phone: 1, none: 2 };
+  // The skins the address may ask for (?skin=phone, landscape or none), and the solver's panel
+  // (?panel=on or ?panel=off), as freecell_page_viewport answers them.
+  var ASKED_SKINS = { phone: 1, none: 2, landscape: 3 };
   var ASKED_PANELS = { on: 1, off: 2 };
   // How far the wheel turns for one step, by its deltaMode: pixels, lines, pages.
   var WHEEL_STEP = [100, 3, 1];
@@ -234,12 +234,15 @@ var FreecellPage = (function () {
 
   // --- the picture ----------------------------------------------------------------------------------
 
-  // What the program fits the picture to: the browser window in device pixels, and the skin asked for.
+  // What the program fits the picture to: the browser window in device pixels, the skin asked for, and
+  // whether a finger is the pointer (the drawn keys then carry the phone's own names).
   page.viewport = function () {
     var ratio = window.devicePixelRatio || 1;
     var address = new URLSearchParams(location.search);
+    var touch = window.matchMedia !== undefined && window.matchMedia('(pointer: coarse)').matches;
     return { width: Math.floor(window.innerWidth * ratio), height: Math.floor(window.innerHeight * ratio),
-             asked: ASKED_SKINS[address.get('skin')] || 0, panel: ASKED_PANELS[address.get('panel')] || 0 };
+             asked: ASKED_SKINS[address.get('skin')] || 0, panel: ASKED_PANELS[address.get('panel')] || 0,
+             touch: touch ? 1 : 0 };
   };
 
   function onResize() { post(VIEWPORT_CHANGED, 0); }
@@ -433,18 +436,27 @@ var FreecellPage = (function () {
     }
   }
 
+  // An entry that cannot be read is dropped and told (FreecellRepair, repair.js); the others are laid.
   function applyJournal() {
     var files;
     try {
       files = JSON.parse(localStorage.getItem(JOURNAL) || '[]');
+      if (!Array.isArray(files)) throw new Error('not a list');
     } catch (error) {
       files = [];
+      FreecellRepair.journalEntryDropped('');
     }
     files.forEach(function (file) {
-      var folder = file.path.substring(0, file.path.lastIndexOf('/'));
-      FS.mkdirTree(folder);
-      FS.writeFile(file.path, fromBase64(file.bytes));
-      FS.utime(file.path, file.time, file.time);
+      try {
+        if (typeof file.path !== 'string' || file.path.indexOf(DEVICE + '/') !== 0) throw new Error('outside the device');
+        var bytes = fromBase64(file.bytes);
+        var folder = file.path.substring(0, file.path.lastIndexOf('/'));
+        FS.mkdirTree(folder);
+        FS.writeFile(file.path, bytes);
+        FS.utime(file.path, file.time, file.time);
+      } catch (error) {
+        FreecellRepair.journalEntryDropped(file && typeof file.path === 'string' ? file.path : '');
+      }
     });
     return files.length > 0;
   }
@@ -462,6 +474,7 @@ var FreecellPage = (function () {
     storeToIndexedDB(mount, false, function (error) {
       storing = false;
       if (!storeAgain) whenStored.splice(0).forEach(function (callback) { callback(error); });
+      FreecellRepair.stored(error);
       if (!error) {
         storedUpTo = started;
         if (journalWrittenAt < started) {
@@ -552,7 +565,7 @@ var FreecellPage = (function () {
     // A long press is a held key or a held card, not the browser's menu.
     canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
     var asked = new URLSearchParams(location.search).get('skin');
-    if (asked !== null && !ASKED_SKINS[asked]) page.note('skin=' + asked + ' is neither phone nor none: the page chooses.');
+    if (asked !== null && !ASKED_SKINS[asked]) page.note('skin=' + asked + ' is not phone, landscape or none: the page chooses.');
     element('message-box').addEventListener('close', onMessageBoxClosed);
     element('message-box').addEventListener('cancel', function (event) {
       event.preventDefault();  // Escape answers the box as OK does

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading the skin's three PNG files from the data folder.
+// Reading the phones' PNG files from the data folder.
 #include "platform/window/SkinArt.h"
 
 #include "platform/os/png.h"
@@ -21,27 +21,34 @@ bool readArgb(const std::string& path, ArgbPicture* picture)
     return true;
 }
 
-}  // namespace
-
-bool loadSkinArt(const std::string& folder, SkinArt* art, std::string* error)
+bool loadPictures(const std::string& folder, const SkinShape& shape, SkinPictures* pictures, std::string* error)
 {
     struct Part {
         const char* file;
         ArgbPicture* picture;
     };
-    for (const Part& part : {Part{SKIN_BODY_FILE, &art->body}, Part{SKIN_LIT_FILE, &art->lit},
-                             Part{SKIN_LEGENDS_FILE, &art->legends}}) {
+    for (const Part& part : {Part{shape.bodyFile, &pictures->body}, Part{shape.litFile, &pictures->lit},
+                             Part{shape.legendsFile, &pictures->legends},
+                             Part{shape.touchLegendsFile, &pictures->touchLegends}}) {
         const std::string path = folder + "/" + part.file;
         if (folder.empty() || !readArgb(path, part.picture)) {
             *error = "cannot read the phone's picture " + (folder.empty() ? std::string(part.file) : path);
             return false;
         }
-        if (part.picture->width != SKIN_WIDTH || part.picture->height != SKIN_HEIGHT) {
-            *error = path + " is not " + std::to_string(SKIN_WIDTH) + " x " + std::to_string(SKIN_HEIGHT) + " pixels";
+        if (part.picture->width != shape.width || part.picture->height != shape.height) {
+            *error = path + " is not " + std::to_string(shape.width) + " x " + std::to_string(shape.height) + " pixels";
             return false;
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool loadSkinArt(const std::string& folder, SkinArt* art, std::string* error)
+{
+    return loadPictures(folder, PHONE_SHAPE, &art->phone, error) &&
+           loadPictures(folder, LANDSCAPE_SHAPE, &art->landscape, error);
 }
 
 }  // namespace window

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drawn phone's pictures, read from the program's data folder.
+// The drawn phones' pictures, read from the program's data folder.
 #pragma once
 
 #include <cstdint>
@@ -15,14 +15,21 @@ struct ArgbPicture {
     std::vector<uint32_t> pixels;
 };
 
-struct SkinArt {
-    ArgbPicture body;     // the phone with its keys
-    ArgbPicture lit;      // the same with every key lit (only the keys' boxes are read)
-    ArgbPicture legends;  // the desktop keys' names, on a clear ground
+// One drawn phone.
+struct SkinPictures {
+    ArgbPicture body;          // the phone with its keys
+    ArgbPicture lit;           // the same with every key lit (only the keys' boxes are read)
+    ArgbPicture legends;       // the desktop keys' names, on a clear ground
+    ArgbPicture touchLegends;  // the phone's own names of its keys, for a touch screen
 };
 
-// Reads the three pictures of the skin from the folder; false with a reason when one is missing,
-// broken or not of the phone's size.
+struct SkinArt {
+    SkinPictures phone;      // held upright
+    SkinPictures landscape;  // held sideways
+};
+
+// Reads the pictures of both phones from the folder; false with a reason when one is missing,
+// broken or not of its phone's size.
 bool loadSkinArt(const std::string& folder, SkinArt* art, std::string* error);
 
 }  // namespace window

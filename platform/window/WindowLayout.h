@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where things are in the window picture at a scale: the display, the drawn phone's keys, and the
-// side panel's place; and what lies under a window point.
+// side panel's place in its form; and what lies under a window point.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/os/keytable.h"
 #include "platform/os/panel.h"
 #include "platform/window/Geometry.h"
+#include "platform/window/SkinLayout.h"
 
 namespace window {
 
@@ -19,11 +21,11 @@ constexpr int MAXIMUM_SCALE = 8;
 constexpr int PANEL_GAP_BESIDE_PHONE = 4;
 constexpr int PANEL_GAP_BESIDE_DISPLAY = 6;
 
-enum class Skin { Phone, None };
+// The drawn phone upright, none (the bare display), or the drawn phone held sideways.
+enum class Skin { Phone, None, Landscape };
 
-// Where the side panel stands: right of the phone (or the bare display), level with the display; or
-// under it, in the middle (a narrow page, as a phone's).
-enum class PanelPlace { None, Beside, Below };
+// The drawn phone of a skin; null for the bare display.
+const SkinShape* skinShape(Skin skin);
 
 struct KeyArea {
     const os::PhoneKey* key;
@@ -39,16 +41,15 @@ struct WindowLayout {
     Rect display;               // the display, scale pixels a display pixel
     std::vector<KeyArea> keys;  // in the key table's order; none without the skin
     Rect panel;                 // the side panel's place; empty while there is none
+    std::optional<os::PanelForm> panelForm;  // the form the panel takes there
 };
 
-// The layout at a whole scale from 1 to MAXIMUM_SCALE (others are brought into that range); with the
-// panel, its picture (os::PANEL_WIDTH x os::PANEL_HEIGHT, enlarged the same) stands to the right,
-// level with the display.
-WindowLayout windowLayout(int scale, Skin skin, PanelPlace panel);
-inline WindowLayout windowLayout(int scale, Skin skin, bool panel = false)
-{
-    return windowLayout(scale, skin, panel ? PanelPlace::Beside : PanelPlace::None);
-}
+// The layout at a whole scale from 1 to MAXIMUM_SCALE (others are brought into that range). With the
+// panel, its picture (of its form's size, enlarged the same) stands to the right, level with the
+// display, or in its bar form centred under the phone or the display.
+WindowLayout windowLayout(int scale, Skin skin, std::optional<os::PanelForm> panel);
+// The panel beside the display, or none.
+WindowLayout windowLayout(int scale, Skin skin, bool panel = false);
 
 // What a window point is over.
 struct Hit {
@@ -62,10 +63,13 @@ Hit hitAt(const WindowLayout& layout, int x, int y);
 // The display point under a window point, outside the display too (for a stroke that left it).
 void displayPointAt(const WindowLayout& layout, int x, int y, int* displayX, int* displayY);
 
-// The layout as JSON: {"width", "height", "display": {...}, "keys": {NAME: {...}, ...}}.
+// The layout as JSON: {"width", "height", "display": {...}, "keys": {NAME: {...}, ...}, "skin", "scale"},
+// and "panel": {..., "form"} when it has one.
 std::string layoutJson(const WindowLayout& layout);
 
-// "phone" or "none"; false for another word.
+// "phone", "none" or "landscape"; false for another word.
 bool parseSkin(const std::string& word, Skin* skin);
+const char* skinName(Skin skin);
+const char* panelFormName(os::PanelForm form);
 
 }  // namespace window

@@ -121,14 +121,21 @@ WindowPicture::WindowPicture() : shown_(size_t(DISPLAY_WIDTH) * DISPLAY_HEIGHT, 
 void WindowPicture::setArt(std::shared_ptr<const SkinArt> art)
 {
     art_ = std::move(art);
-    configure(layout_.scale, layout_.skin, panelPlace_);
+    configure(layout_.scale, layout_.skin, layout_.panelForm);
 }
 
-void WindowPicture::configure(int scale, Skin skin, PanelPlace panel)
+void WindowPicture::configure(int scale, Skin skin, std::optional<os::PanelForm> panel)
 {
-    panelPlace_ = panel;
+    const std::optional<os::PanelForm> shown = layout_.panelForm;
     layout_ = windowLayout(scale, art_ != nullptr ? skin : Skin::None, panel);
+    // A picture of another form is not this one's.
+    if (layout_.panelForm != shown) panel_.clear();
     paintInto(nullptr, 0);
+}
+
+void WindowPicture::configure(int scale, Skin skin, bool panel)
+{
+    configure(scale, skin, panel ? std::optional<os::PanelForm>(os::PanelForm::Beside) : std::nullopt);
 }
 
 void WindowPicture::paintInto(uint32_t* pixels, size_t pitch)
@@ -141,13 +148,22 @@ void WindowPicture::paintInto(uint32_t* pixels, size_t pitch)
     repaintAll_ = true;
 }
 
-bool WindowPicture::showsPhone() const { return layout_.skin == Skin::Phone && art_ != nullptr; }
+const SkinPictures* WindowPicture::pictures() const
+{
+    if (art_ == nullptr) return nullptr;
+    if (layout_.skin == Skin::Phone) return &art_->phone;
+    if (layout_.skin == Skin::Landscape) return &art_->landscape;
+    return nullptr;
+}
+
+bool WindowPicture::showsPhone() const { return pictures() != nullptr; }
 
 // A part of the phone enlarged from the art, with the keys in it dark or lit.
 void WindowPicture::paintSkin(const Rect& area, bool lit)
 {
-    enlargeInto(lit ? art_->lit : art_->body, legendsShown_ ? &art_->legends : nullptr, layout_.scale, area,
-                row(area.y) + area.x, pitch_);
+    const SkinPictures& art = *pictures();
+    const ArgbPicture* legends = legendsShown_ ? (touchLegends_ ? &art.touchLegends : &art.legends) : nullptr;
+    enlargeInto(lit ? art.lit : art.body, legends, layout_.scale, area, row(area.y) + area.x, pitch_);
 }
 
 // Everything but the display, the keys dark: the phone, and the ground beside it (or around the bare
@@ -156,7 +172,8 @@ void WindowPicture::paintSkinAndGround()
 {
     Rect phone;
     if (showsPhone()) {
-        phone = intersect(Rect{0, 0, art_->body.width * layout_.scale, art_->body.height * layout_.scale},
+        const ArgbPicture& body = pictures()->body;
+        phone = intersect(Rect{0, 0, body.width * layout_.scale, body.height * layout_.scale},
                           Rect{0, 0, layout_.width, layout_.height});
         paintSkin(phone, false);
     }
@@ -170,7 +187,9 @@ void WindowPicture::paintSkinAndGround()
 
 void WindowPicture::setPanel(const os::PanelPicture& panel)
 {
-    if (panel.pixels.size() != size_t(os::PANEL_WIDTH) * os::PANEL_HEIGHT || panel.pixels == panel_) return;
+    const os::PanelSize size = os::panelSize(panel.form);
+    if (panel.form != panelForm() || panel.pixels.size() != size_t(size.width) * size.height) return;
+    if (panel.pixels == panel_) return;
     panel_ = panel.pixels;
     panelChanged_ = true;
 }
@@ -179,11 +198,12 @@ void WindowPicture::paintPanel()
 {
     const Rect& p = layout_.panel;
     const int s = layout_.scale;
+    const os::PanelSize size = os::panelSize(panelForm());
     const uint32_t* table = colourTable();
-    for (int y = 0; y < os::PANEL_HEIGHT; ++y) {
+    for (int y = 0; y < size.height; ++y) {
         uint32_t* out = row(p.y + y * s) + p.x;
-        for (int x = 0; x < os::PANEL_WIDTH; ++x) {
-            const uint32_t colour = panel_.empty() ? kPanelGround : table[panel_[size_t(y) * os::PANEL_WIDTH + x]];
+        for (int x = 0; x < size.width; ++x) {
+            const uint32_t colour = panel_.empty() ? kPanelGround : table[panel_[size_t(y) * size.width + x]];
             std::fill(out + x * s, out + (x + 1) * s, colour);
         }
         for (int k = 1; k < s; ++k) std::memcpy(out + size_t(k) * pitch_, out, size_t(p.width) * sizeof(uint32_t));
@@ -195,6 +215,13 @@ void WindowPicture::setLegendsShown(bool shown)
     if (shown == legendsShown_) return;
     legendsShown_ = shown;
     repaintAll_ = true;
+}
+
+void WindowPicture::setTouchLegends(bool touch)
+{
+    if (touch == touchLegends_) return;
+    touchLegends_ = touch;
+    if (legendsShown_) repaintAll_ = true;
 }
 
 void WindowPicture::setKeyLit(int keyIndex, bool lit)

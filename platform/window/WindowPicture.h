@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's picture: the display memory enlarged by a whole scale, inside the drawn phone (or
+// The window's picture: the display memory enlarged by a whole scale, inside a drawn phone (or
 // bare), with the overlays the game hands over drawn over the display and the keys lit while held.
 // Only what changed since the last update is painted again, and the parts painted are told apart so
 // that a window sends only those.
@@ -21,19 +21,19 @@ class WindowPicture {
 public:
     WindowPicture();
 
-    // The phone's art, shared by every picture that shows it; without it only the bare display can be shown.
+    // The phones' art, shared by every picture that shows it; without it only the bare display can be shown.
     void setArt(std::shared_ptr<const SkinArt> art);
     bool hasArt() const { return art_ != nullptr; }
-    // A new scale or skin; the phone falls back to the bare display when there is no art.
-    void configure(int scale, Skin skin, PanelPlace panel);
-    void configure(int scale, Skin skin, bool panel = false)
-    {
-        configure(scale, skin, panel ? PanelPlace::Beside : PanelPlace::None);
-    }
+    // A new scale, skin or panel; a phone falls back to the bare display when there is no art.
+    void configure(int scale, Skin skin, std::optional<os::PanelForm> panel);
+    void configure(int scale, Skin skin, bool panel = false);
     const WindowLayout& layout() const { return layout_; }
 
     void setLegendsShown(bool shown);
     bool legendsShown() const { return legendsShown_; }
+    // The legends name the desktop's keys, or on a touch screen the phone's own.
+    void setTouchLegends(bool touch);
+    bool touchLegends() const { return touchLegends_; }
     // Lights or darkens a key, by its place in the key table.
     void setKeyLit(int keyIndex, bool lit);
     bool keyLit(int keyIndex) const;
@@ -44,10 +44,11 @@ public:
         return layer >= 0 && layer < os::OVERLAY_LAYER_COUNT && overlays_[layer] ? &*overlays_[layer] : nullptr;
     }
 
-    // The side panel's picture (shown only when the layout has a panel); until one is given, its
-    // place shows the ground.
+    // The side panel's picture (shown only when the layout has a panel, and only in the layout's
+    // form); until one is given, its place shows the ground.
     void setPanel(const os::PanelPicture& panel);
     bool panelShown() const { return !layout_.panel.empty(); }
+    os::PanelForm panelForm() const { return layout_.panelForm.value_or(os::PanelForm::Beside); }
 
     // Brings the picture up to date with the display memory (220 rows of 176 5-6-5 pixels) and answers
     // the part of the picture painted anew, empty when nothing changed.
@@ -73,6 +74,7 @@ private:
     static constexpr int kMaxKeys = 64;
 
     bool showsPhone() const;
+    const SkinPictures* pictures() const;
     void paintSkin(const Rect& area, bool lit);
     uint32_t* row(int y) { return target_ + size_t(y) * pitch_; }
     void addChangedDisplayRows(const uint16_t* display, std::vector<Rect>* areas) const;
@@ -84,6 +86,7 @@ private:
     std::shared_ptr<const SkinArt> art_;
     WindowLayout layout_;
     bool legendsShown_ = true;
+    bool touchLegends_ = false;
     std::vector<uint32_t> pixels_;  // the picture's own memory, unless it paints into another's
     uint32_t* target_ = nullptr;
     size_t pitch_ = 0;
@@ -93,9 +96,8 @@ private:
     std::bitset<kMaxKeys> lit_;
     std::bitset<kMaxKeys> litShown_;
     std::optional<os::DisplayOverlay> overlays_[os::OVERLAY_LAYER_COUNT];
-    std::vector<uint16_t> panel_;  // os::PANEL_WIDTH a row; empty before the first picture
+    std::vector<uint16_t> panel_;  // the form's width a row; empty before the first picture
     bool panelChanged_ = false;
-    PanelPlace panelPlace_ = PanelPlace::None;  // as configured, kept when the art changes
     Rect overlayShown_[os::OVERLAY_LAYER_COUNT];  // display pixels where each was painted
     bool overlayChanged_[os::OVERLAY_LAYER_COUNT] = {};
 };

@@ -73,8 +73,9 @@ const steps = [
   // A finger takes the three of diamonds to the second free cell; the drawn 7 undoes it.
   { tap: column(1) }, { tap: freeCell(1) }, { shot: 'tapped' },
   { drawnKey: '7' }, { shot: 'drawn-undo' },
-  // The mouse carries the three of clubs over the table and lets it go on the free cells.
-  { press: column(7) }, { move: { x: 120, y: 100 } }, { move: { x: 60, y: 70 } }, { shot: 'carried' },
+  // The mouse carries the three of clubs, the last of the six cards of its column, over the table and
+  // lets it go on the free cells.
+  { press: { x: column(7).x, y: 56 + 13 * 5 + 8 } }, { move: { x: 120, y: 100 } }, { move: { x: 60, y: 70 } }, { shot: 'carried' },
   { move: freeCell(2) }, { release: freeCell(2) }, { shot: 'carried-to-cell' },
   // The options screen, a theme changed, and back to the table in that theme.
   { key: 'soft2' }, ...Array(4).fill({ key: 'down' }), { key: 'action' }, { shot: 'options' },
@@ -89,7 +90,7 @@ function nativeScript(layout) {
     if (step.wait) lines.push(`wait ${step.wait}`);
     if (step.until) lines.push(`wait ${step.nativeWait}`);
     if (step.shot) lines.push('wait 1500', `shot-window ${step.shot}.png`);
-    if (step.tap) lines.push(`click ${window(step.tap).x} ${window(step.tap).y}`);
+    if (step.tap) lines.push(`touch ${window(step.tap).x} ${window(step.tap).y}`);
     if (step.doubleClick) lines.push(...Array(2).fill(`click ${window(step.doubleClick).x} ${window(step.doubleClick).y}`));
     if (step.drawnKey) lines.push(`click ${web.keyPoint(layout, step.drawnKey).x} ${web.keyPoint(layout, step.drawnKey).y}`);
     // The mouse comes to the card before its button goes down.
@@ -272,10 +273,12 @@ test('on a phone\'s touch screen the drawn phone fills it at a whole scale, fing
 
     // A finger carries a card down the display and up to a free cell: the browser leaves the touch to
     // the game (it would take a pan for itself), and the page stays put.
-    const from = await web.pagePoint(page, web.displayPoint(layout, column(1)));
+    const dealt = await web.state(page);
+    // On the column's exposed card: a press lifts the card pressed and those over it.
+    const exposed = { x: column(1).x, y: 56 + 13 * (dealt.columns[1].length - 1) + 10 };
+    const from = await web.pagePoint(page, web.displayPoint(layout, exposed));
     const low = await web.pagePoint(page, web.displayPoint(layout, { x: 100, y: 210 }));
     const to = await web.pagePoint(page, web.displayPoint(layout, freeCell(2)));
-    const dealt = await web.state(page);
     const touch = await page.touchscreen.touchStart(from.x, from.y);
     for (const [a, b] of [[from, low], [low, to]]) {
       for (let step = 1; step <= 5; ++step) await touch.move(a.x + (b.x - a.x) * step / 5, a.y + (b.y - a.y) * step / 5);
@@ -359,7 +362,9 @@ test('a page that dies in the middle of a save leaves the previous complete file
         flush(mount, populate, done);
       };
     });
-    await web.pressKey(page, 'soft1');  // a new game: the old one counts as lost, and the focus loss saves
+    // A new game: the old one counts as lost, which is saved at once, and the page stops dead in that
+    // save (so nothing waits for its frames here); the focus loss would save it too.
+    await page.keyboard.press(web.browserKeys.soft1);
     const session = await page.createCDPSession();
     page.evaluate(() => {
       Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });

@@ -364,10 +364,10 @@ test('on a phone the panel lies under the display, and its keys and buttons work
     await web.waitForFirstFrame(page);
     await web.waitForPlay(page, (s) => s.gameNumber === 617, 'game 617 dealt');
     const shown = await page.$eval('#display', (canvas) => ({ width: canvas.width, height: canvas.height }));
-    assert.deepStrictEqual(shown, { width: 216, height: 400 + 4 + 220 + 4 }, 'the drawn phone, the panel under it');
+    assert.deepStrictEqual(shown, { width: 216, height: 400 + 4 + 60 + 4 }, 'the drawn phone, the panel\'s bar under it');
     await page.waitForFunction(() => FreecellPage.panel().verdict === 'Winnable', { timeout: 60000, polling: 50 });
-    // A tap on Hint (the panel's first button, in the middle under the phone).
-    const at = await web.pagePoint(page, { x: (216 - 148) / 2 + 40, y: 404 + 100 });
+    // A tap on Hint (the bar's first button, the bar in the middle under the phone).
+    const at = await web.pagePoint(page, { x: (216 - 176) / 2 + 30, y: 404 + 30 });
     await web.twoFramesAfter(page, 'a tap on Hint', () => page.touchscreen.tap(at.x, at.y));
     assert.notStrictEqual((await page.evaluate(() => FreecellPage.panel())).hint, null);
     // S plays the winning line through the game's own keys, and S again stops it.

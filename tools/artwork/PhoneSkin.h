@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drawn phone around the display: a graphite body with the display's bezel, and the keys at the
-// boxes of the window's skin layout, each with the phone's own print; the same with every key lit;
-// and the legends naming the desktop keys, on a clear ground. Pixel art of scale 1, enlarged whole.
+// The drawn phones around the display, upright and sideways: a graphite body with the display's
+// bezel, and the keys at the boxes of the window's skin layout, each with the phone's own print; the
+// same with every key lit; and the legends naming the desktop keys, or for a touch screen the phone's
+// own keys, on a clear ground. Pixel art of scale 1, enlarged whole.
 #pragma once
 
 #include <string>
@@ -58,19 +59,26 @@ inline void drawBody(Image& img) {
         }
 }
 
-inline void drawBezel(Image& img) {
-    const window::Rect d = window::SKIN_DISPLAY;
+inline void drawBezel(Image& img, const window::SkinShape& shape) {
+    const window::Rect d = shape.display;
     roundBox(img, d.x - 4, d.y - 4, d.right() + 3, d.bottom() + 3, 3, BEZEL_RIM, BEZEL);
     fillRect(img, d.x, d.y, d.right() - 1, d.bottom() - 1, BLACK);  // the display covers it
-    // The earpiece over the display.
-    const int mid = img.width / 2;
-    roundBox(img, mid - 14, 9, mid + 13, 12, 1, SLOT, SLOT);
+    if (shape.height > shape.width) {
+        // The earpiece over the display.
+        const int mid = img.width / 2;
+        roundBox(img, mid - 14, 9, mid + 13, 12, 1, SLOT, SLOT);
+        return;
+    }
+    // Held sideways, the speaker's holes under the joystick.
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 6; ++col) fillRect(img, 17 + 7 * col, 164 + 7 * row, 18 + 7 * col, 165 + 7 * row, SLOT);
 }
 
 // The joystick's well, a dark hollow behind its five keys.
-inline void drawPadWell(Image& img) {
+inline void drawPadWell(Image& img, const window::SkinShape& shape) {
     int left = 999, top = 999, right = 0, bottom = 0;
-    for (const window::SkinKey& k : window::SKIN_KEYS) {
+    for (int i = 0; i < shape.keyCount; ++i) {
+        const window::SkinKey& k = shape.keys[i];
         std::string n = k.name;
         if (n != "up" && n != "down" && n != "left" && n != "right" && n != "action") continue;
         left = std::min(left, k.box.x);
@@ -78,7 +86,8 @@ inline void drawPadWell(Image& img) {
         right = std::max(right, k.box.right() - 1);
         bottom = std::max(bottom, k.box.bottom() - 1);
     }
-    roundBox(img, left - 4, top - 4, right + 4, bottom + 4, 6, BODY_RIM, PAD_RING);
+    const int m = shape.padWellMargin;
+    roundBox(img, left - m, top - m, right + m, bottom + m, m + 2, BODY_RIM, PAD_RING);
 }
 
 inline void drawKeyCap(Image& img, const window::Rect& b, const KeyColors& c) {
@@ -127,14 +136,14 @@ inline const Mask& symbolOf(const std::string& name) {
     return none;
 }
 
-// Tall keys stack the symbol over the legend; wide ones put the symbol left and the legend right.
-inline KeyPrint keyPrint(const window::SkinKey& k) {
+// Tall keys stack the symbol over the legend; wide ones put the symbol left and the legend right. The
+// symbol stands where the desktop legend leaves it room, so that either legend fits the same body.
+inline KeyPrint keyPrint(const window::SkinKey& k, const std::string& legend) {
     const window::Rect b = k.box;
     const Mask& s = symbolOf(k.name);
-    const std::string legend = k.legend;
     const int lw = lettersWidth(legendFace(), legend);
     KeyPrint p{};
-    if (legend.empty()) {
+    if (k.legend[0] == '\0') {
         p.symbolX = b.x + (b.width - s.width) / 2;
         p.symbolY = b.y + (b.height - s.height) / 2;
         return p;
@@ -168,27 +177,31 @@ inline Color inkOf(const std::string& name, const KeyColors& c) {
 }
 
 // The phone with all its keys plain, or all lit.
-inline Image makePhoneSkin(bool lit) {
-    Image img(window::SKIN_WIDTH, window::SKIN_HEIGHT, SKIN_GROUND);
+inline Image makePhoneSkin(const window::SkinShape& shape, bool lit) {
+    Image img(shape.width, shape.height, SKIN_GROUND);
     drawBody(img);
-    drawBezel(img);
-    drawPadWell(img);
+    drawBezel(img, shape);
+    drawPadWell(img, shape);
     const KeyColors& colors = lit ? KEY_LIT : KEY_PLAIN;
-    for (const window::SkinKey& k : window::SKIN_KEYS) {
+    for (int i = 0; i < shape.keyCount; ++i) {
+        const window::SkinKey& k = shape.keys[i];
         drawKeyCap(img, k.box, colors);
-        KeyPrint p = keyPrint(k);
+        KeyPrint p = keyPrint(k, k.legend);
         stampMask(img, symbolOf(k.name), p.symbolX, p.symbolY, inkOf(k.name, colors));
     }
     return img;
 }
 
-inline Image makeSkinLegends() {
-    Image img(window::SKIN_WIDTH, window::SKIN_HEIGHT, CLEAR);
-    for (const window::SkinKey& k : window::SKIN_KEYS) {
-        if (k.legend[0] == '\0') continue;
-        KeyPrint p = keyPrint(k);
+// The desktop keys' legends, or on a touch screen the phone's own names of its keys.
+inline Image makeSkinLegends(const window::SkinShape& shape, bool touch) {
+    Image img(shape.width, shape.height, CLEAR);
+    for (int i = 0; i < shape.keyCount; ++i) {
+        const window::SkinKey& k = shape.keys[i];
+        const std::string legend = touch ? k.touchLegend : k.legend;
+        if (legend.empty()) continue;
+        KeyPrint p = keyPrint(k, legend);
         const bool onKey = k.box.contains(p.legendX, p.legendY);
-        drawLetters(img, legendFace(), p.legendX, p.legendY, k.legend, onKey ? LEGEND_ON_KEY : LEGEND_ON_BODY);
+        drawLetters(img, legendFace(), p.legendX, p.legendY, legend, onKey ? LEGEND_ON_KEY : LEGEND_ON_BODY);
     }
     return img;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drawn phone's lettering: a 3 x 5 capital face for the legends (a few letters wider), and the
+// The drawn phones' lettering: a 3 x 5 capital face for the legends (a few letters wider), and the
 // 5 x 7 figures printed on the number keys.
 #pragma once
 
@@ -27,6 +27,8 @@ inline const std::vector<SkinGlyph>& legendFace() {
         {'7', maskFromRows({"###", "..#", "..#", ".#.", ".#."})},
         {'8', maskFromRows({"###", "#.#", "###", "#.#", "###"})},
         {'9', maskFromRows({"###", "#.#", "###", "..#", "###"})},
+        {'A', maskFromRows({".#.", "#.#", "###", "#.#", "#.#"})},
+        {'B', maskFromRows({"##.", "#.#", "##.", "#.#", "##."})},
         {'C', maskFromRows({".##", "#..", "#..", "#..", ".##"})},
         {'D', maskFromRows({"##.", "#.#", "#.#", "#.#", "##."})},
         {'E', maskFromRows({"###", "#..", "##.", "#..", "###"})},
@@ -34,6 +36,7 @@ inline const std::vector<SkinGlyph>& legendFace() {
         {'G', maskFromRows({".##", "#..", "#.#", "#.#", ".##"})},
         {'H', maskFromRows({"#.#", "#.#", "###", "#.#", "#.#"})},
         {'I', maskFromRows({"###", ".#.", ".#.", ".#.", "###"})},
+        {'K', maskFromRows({"#.#", "#.#", "##.", "#.#", "#.#"})},
         {'L', maskFromRows({"#..", "#..", "#..", "#..", "###"})},
         {'M', maskFromRows({"#...#", "##.##", "#.#.#", "#...#", "#...#"})},
         {'N', maskFromRows({"#..#", "##.#", "#.##", "#..#", "#..#"})},

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the settings and records would keep, looked at before every wait and written when it changed.
+#include "app/ProgressKeeper.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "game/Application.h"
+#include "game/GameController.h"
+#include "game/Records.h"
+#include "platform/os/messages.h"
+
+namespace {
+
+std::vector<int32_t> kept;
+std::vector<int32_t> now;
+bool keptKnown = false;
+bool saving = false;
+
+// Cancel on these screens puts the backups back: nothing they change is the player's yet.
+bool holdsBackups(ScreenState state)
+{
+    return state == Options || state == Statistics || state == SelectGame || state == ConfirmNewGame;
+}
+
+void keepWhatChanged()
+{
+    if (saving || theApplication == nullptr || theApplication->controller == nullptr || theApplication->game == nullptr) {
+        return;
+    }
+    GameController& gc = controller();
+    if (holdsBackups(gc.screenState)) return;
+    keptProgress(gc, &now);
+    if (keptKnown && now == kept) return;
+    // The first look takes what the start-up's load has just saved.
+    if (keptKnown) {
+        saving = true;
+        saveKeptProgress(gc);  // a failure is told by the device, and the phone's next save tries again
+        saving = false;
+    }
+    kept.swap(now);
+    keptKnown = true;
+}
+
+}  // namespace
+
+void keepProgressAsItChanges() { os::SetBeforeWaitHook(keepWhatChanged); }
