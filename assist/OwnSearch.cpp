@@ -762,7 +762,8 @@ private:
                                    const CardPlaces& places)
     {
         uint32_t changed = touched;
-        for (int32_t c = 0; c < rules::kColumns; ++c) changed |= after.length[c] != before.length[c] ? 1u << c : 0;
+        // Without a branch a column: which lengths changed is as the cards come.
+        for (int32_t c = 0; c < rules::kColumns; ++c) changed |= static_cast<uint32_t>(after.length[c] != before.length[c]) << c;
         for (int32_t suit = 0; suit < 4; ++suit) {
             if (after.home[suit] == before.home[suit] || after.home[suit] == rules::kPileSizeWhenWon) continue;
             int32_t column = places.column[rules::cardCode(after.home[suit], suit)];
