@@ -514,8 +514,8 @@ private:
         for (int32_t j = 1; j <= most; ++j) takers |= 1u << kFacts.onto[end[-j]];
         uint32_t columns = 0;
         for (int32_t d = 0; d < rules::kColumns; ++d) {
-            uint8_t exposed = table.cards[std::max(layout.start[d + 1] - 1, 0)];
-            columns |= static_cast<uint32_t>((table.length[d] != 0) & (takers >> kFacts.face[exposed])) << d;
+            // An empty column's face takes nothing.
+            columns |= ((takers >> kFacts.face[layout.exposed[d]]) & 1u) << d;
         }
         columns &= ~(1u << column) & ~(goal >= 0 ? 1u << goal : 0u);
         if (columns != 0) {

@@ -35,14 +35,14 @@ struct CardFacts {
     std::array<uint8_t, rules::kDeckSize + 1> rank{};
     std::array<uint8_t, rules::kDeckSize + 1> suit{};
     std::array<uint8_t, rules::kDeckSize + 1> red{};
-    // Rank and colour in one (twice the rank, plus one for red), and that of the card each goes onto:
-    // a card goes onto another when its onto is the other's face. No card goes onto a king, nor onto or
-    // with no card.
+    // Rank and colour in one (twice the rank, plus one for red: 0 to 25), and that of the card each goes
+    // onto (2 to 27): a card goes onto another when its onto is the other's face. No card goes onto a
+    // king, nor onto or with no card (whose face, 31, is still a bit of a 32-bit word).
     std::array<uint8_t, rules::kDeckSize + 1> face{};
     std::array<uint8_t, rules::kDeckSize + 1> onto{};
     constexpr CardFacts()
     {
-        face[0] = 0xFE;
+        face[0] = 31;
         onto[0] = 0xFF;
         for (int32_t card = 1; card <= rules::kDeckSize; ++card) {
             rank[card] = static_cast<uint8_t>(rules::rankOf(static_cast<rules::CardCode>(card)));
@@ -99,6 +99,7 @@ inline constexpr BitCounts kBitCounts;
 struct PackedLayout {
     std::array<uint8_t, rules::kColumns + 1> start{};
     std::array<uint8_t, rules::kColumns> run{};  // the cards of the alternating run at each column's end
+    std::array<uint8_t, rules::kColumns> exposed{};  // each column's exposed card, NO_CARD for an empty one
     int32_t emptyCells = 0;
     int32_t emptyColumns = 0;
     int32_t firstEmptyCell = -1;
@@ -114,7 +115,10 @@ struct PackedLayout {
             emptyCellMask |= static_cast<uint32_t>(table.cells[f] == rules::NO_CARD) << f;
         }
         counted();
-        for (int32_t c = 0; c < rules::kColumns; ++c) run[c] = runOf(table, c);
+        for (int32_t c = 0; c < rules::kColumns; ++c) {
+            run[c] = runOf(table, c);
+            exposed[c] = exposedOf(table, c);
+        }
     }
 
     // The same for the table a move made from the one this describes (before any automatic play):
@@ -127,6 +131,7 @@ struct PackedLayout {
             later(move.from, -count);
             later(move.to, count);
             run[move.to] = static_cast<uint8_t>(table.length[move.to] > count ? run[move.to] + count : count);
+            exposed[move.to] = exposed[move.from];
             emptyColumnMask &= ~(1u << move.to);
         } else if (move.kind == rules::MoveKind::ColumnToFreeCell) {
             later(move.from, -1);
@@ -137,6 +142,7 @@ struct PackedLayout {
             if (move.kind == rules::MoveKind::FreeCellToColumn) {
                 later(move.to, 1);
                 run[move.to] = static_cast<uint8_t>(table.length[move.to] > 1 ? run[move.to] + 1 : 1);
+                exposed[move.to] = exposedOf(table, move.to);
                 emptyColumnMask &= ~(1u << move.to);
             }
             emptyCellMask |= 1u << move.from;
@@ -185,6 +191,7 @@ private:
     // its end.
     void lost(const PackedTable& table, int32_t column, int32_t count)
     {
+        exposed[column] = exposedOf(table, column);
         if (count < run[column]) {
             run[column] = static_cast<uint8_t>(run[column] - count);
             return;
@@ -201,6 +208,11 @@ private:
         firstEmptyCell = emptyCellMask != 0 ? __builtin_ctz(emptyCellMask) : -1;
     }
 
+    uint8_t exposedOf(const PackedTable& table, int32_t column) const
+    {
+        return table.length[column] > 0 ? table.cards[start[column + 1] - 1] : rules::NO_CARD;
+    }
+
     uint8_t runOf(const PackedTable& table, int32_t column) const
     {
         int32_t length = table.length[column];
@@ -212,10 +224,8 @@ private:
     }
 };
 
-inline uint8_t exposedCard(const PackedTable& table, const PackedLayout& layout, int32_t column)
-{
-    return table.cards[layout.start[column + 1] - 1];
-}
+// The column's exposed card (NO_CARD for an empty column).
+inline uint8_t exposedCard(const PackedTable&, const PackedLayout& layout, int32_t column) { return layout.exposed[column]; }
 
 // The cards the rules carry from one column onto another (0: none may go), as the rules core counts
 // them: onto a card, the run from the card one rank below it, if its colour differs and the room
