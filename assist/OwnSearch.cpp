@@ -305,7 +305,7 @@ public:
                 const Prefix& source = prefix[first[from] + table.length[from]];
                 const Prefix& target = prefix[first[to] + length];
                 int32_t coveringNow = covering - source.covering + prefix[first[from] + left].covering;
-                int32_t overNextNow = overNext - source.overNext + prefix[first[from] + left].overNext + runOverNext;
+                int32_t overNextNow = overNext - source.overNext() + prefix[first[from] + left].overNext() + runOverNext;
                 if (length > 0) {
                     coveringNow += runCovering(target.lowest);
                     overNextNow += isNext(table, exposedCard(table, layout, to)) ? 1 : 0;
@@ -317,7 +317,7 @@ public:
                 int32_t length = table.length[move.from];
                 const Prefix& before = prefix[first[move.from] + length];
                 const Prefix& now = prefix[first[move.from] + length - 1];
-                return scoreOf(style, out, covering - before.covering + now.covering, overNext - before.overNext + now.overNext,
+                return scoreOf(style, out, covering - before.covering + now.covering, overNext - before.overNext() + now.overNext(),
                                takenCells + 1, emptyColumns + (length == 1 ? 1 : 0));
             }
             case MoveKind::FreeCellToColumn: {
@@ -375,7 +375,7 @@ public:
             for (int32_t i = same; i < length; ++i) walk.add(next, cards, i);
             const Prefix& whole = prefix[first[c] + columnLength(c)];
             coveringNow += walk.covering - whole.covering;
-            overNextNow += walk.overNext() - (whole.under * (1 + whole.breaks) - whole.breaksOver);
+            overNextNow += walk.overNext() - whole.overNext();
             hash.columnsA += hashing::mixA(walk.hash) - hashed.mixedA[c];
             hash.columnsB += hashing::mixB(walk.hash) - hashed.mixedB[c];
         }
@@ -395,11 +395,13 @@ private:
     // under at least one card, how many and the breaks up to the card above each.
     struct Prefix {
         uint8_t covering;
-        uint8_t overNext;
         uint8_t lowest;
         uint8_t breaks;
         uint8_t under;
         uint8_t breaksOver;  // at most 4 next cards, each under at most 51 breaks
+
+        // Each next card under at least one: the runs over it, 1 + the breaks above it.
+        int32_t overNext() const { return under * (1 + breaks) - breaksOver; }
     };
 
     // Counting a column's cards from the top of the table, with its hash.
@@ -433,9 +435,8 @@ private:
 
     void keep(int32_t at, const Walk& walk)
     {
-        prefix[at] = {static_cast<uint8_t>(walk.covering), static_cast<uint8_t>(walk.overNext()),
-                      static_cast<uint8_t>(walk.lowest),   static_cast<uint8_t>(walk.breaks),
-                      static_cast<uint8_t>(walk.under),    static_cast<uint8_t>(walk.breaksOver)};
+        prefix[at] = {static_cast<uint8_t>(walk.covering), static_cast<uint8_t>(walk.lowest), static_cast<uint8_t>(walk.breaks),
+                      static_cast<uint8_t>(walk.under), static_cast<uint8_t>(walk.breaksOver)};
     }
 
     Walk kept(int32_t at) const
