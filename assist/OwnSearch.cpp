@@ -845,6 +845,13 @@ private:
             // A pile's next card under one card goes home by the automatic play once that card moves, if it
             // is safe there: a move of one card.
             if (goal < 0 && autoplay && above == 1 && safeHome(table, card)) return;
+            // Onto a column, a card that its pile takes next and where it is safe goes home by the
+            // automatic play as soon as it lies free, which it does before it moves when the card on it
+            // does not go on it.
+            if (goal >= 0 && autoplay && fitsHome(table, card) && safeHome(table, card) &&
+                !goesOn(table.cards[layout.start[in] + index[card] + 1], card)) {
+                return;
+            }
             if (!mayDig(table, layout, takers, column[card], index[card], goal)) return;
             PackedTable next = table;
             Dig dig(next, layout, autoplay, atRest, digMoves);
