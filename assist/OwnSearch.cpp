@@ -201,11 +201,11 @@ struct Hashed {
 
 // Whether the automatic play may have something to do after a move that sends nothing home, from a
 // table where it had nothing: the card the move uncovers in its column can go home.
-bool uncoversSafeCard(const PackedTable& table, const PackedLayout& layout, const PlayerMove& move)
+// The safe cards are the table's safeNextCards.
+bool uncoversSafeCard(const PackedTable& table, const PackedLayout& layout, const PlayerMove& move, uint64_t safe)
 {
     if (move.kind == MoveKind::FreeCellToColumn || table.length[move.from] <= move.count) return false;
-    uint8_t card = table.cards[layout.start[move.from + 1] - move.count - 1];
-    return fitsHome(table, card) && safeHome(table, card);
+    return inCards(safe, table.cards[layout.start[move.from + 1] - move.count - 1]);
 }
 
 int32_t homeCount(const PackedTable& table) { return table.home[0] + table.home[1] + table.home[2] + table.home[3]; }
@@ -471,7 +471,7 @@ class Dig {
 public:
     // The table and its layout, at rest when the automatic play has nothing to do on it.
     Dig(PackedTable& table, const PackedLayout& layout, bool autoplay, bool atRest, std::vector<PlayerMove>& moves)
-        : table(table), layout(layout), autoplay(autoplay), atRest(atRest), moves(moves)
+        : table(table), layout(layout), autoplay(autoplay), atRest(atRest), moves(moves), safe(safeNextCards(table))
     {
     }
 
@@ -543,11 +543,14 @@ private:
     {
         if (move.kind != MoveKind::FreeCellToColumn && move.kind != MoveKind::FreeCellToHomeCell) touched |= 1u << move.from;
         if (move.kind == MoveKind::ColumnToColumn || move.kind == MoveKind::FreeCellToColumn) touched |= 1u << move.to;
-        bool mayGoHome = autoplay && (!atRest || isHomeMove(move) || uncoversSafeCard(table, layout, move));
+        bool mayGoHome = autoplay && (!atRest || isHomeMove(move) || uncoversSafeCard(table, layout, move, safe));
         applyPacked(table, layout.start.data(), move);
         moves.push_back(move);
         layout.afterMove(table, move);
-        if (mayGoHome) autoplayPacked(table, layout);
+        if (mayGoHome) {
+            autoplayPacked(table, layout);
+            safe = safeNextCards(table);
+        }
         atRest = true;
     }
 
@@ -560,6 +563,7 @@ private:
     const bool autoplay;
     bool atRest;
     std::vector<PlayerMove>& moves;
+    uint64_t safe;  // the table's safeNextCards
 };
 
 // For each card, how many exposed cards would take it.
@@ -803,10 +807,11 @@ private:
         CardPlaces places;
         const ScoreParts parts(table, layout, style, hashed, places);
         const bool atRest = at != 0 || rootAtRest;
+        const uint64_t safe = safeNextCards(table);
         uint32_t won = kNone;
         leftOut |= forEachMove(table, layout, places, style, [&](const PlayerMove& move) {
             if (won != kNone) return;
-            if (!isHomeMove(move) && !(autoplay && (!atRest || uncoversSafeCard(table, layout, move)))) {
+            if (!isHomeMove(move) && !(autoplay && (!atRest || uncoversSafeCard(table, layout, move, safe)))) {
                 // Nothing goes home: the move is judged without being made.
                 if (seen.insert(hashed.keyAfter(table, layout, move))) {
                     push(at, &move, 1, parts.after(table, layout, move), false);

@@ -124,30 +124,27 @@ int32_t autoplayPacked(PackedTable& table)
 
 int32_t autoplayPacked(PackedTable& table, PackedLayout& layout)
 {
+    // As the game plays it: the first safe card of the columns 0 to 7, else of the free cells 0 to 3,
+    // and again from the start.
     int32_t sent = 0;
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (int32_t c = 0; c < rules::kColumns && !moved; ++c) {
-            if (table.length[c] == 0) continue;
-            uint8_t card = exposedCard(table, layout, c);
-            if (fitsHome(table, card) && safeHome(table, card)) {
-                sendHome(table, takeFromColumn(table, layout.start.data(), c));
-                layout.afterHome(table, c);
-                moved = true;
-            }
+    for (;;) {
+        const uint64_t safe = safeNextCards(table);
+        int32_t column = 0;
+        while (column < rules::kColumns && !inCards(safe, layout.exposed[column])) ++column;
+        if (column < rules::kColumns) {
+            sendHome(table, takeFromColumn(table, layout.start.data(), column));
+            layout.afterHome(table, column);
+            ++sent;
+            continue;
         }
-        for (int32_t f = 0; f < rules::kFreeCells && !moved; ++f) {
-            uint8_t card = table.cells[f];
-            if (card != rules::NO_CARD && fitsHome(table, card) && safeHome(table, card)) {
-                sendHome(table, card);
-                table.cells[f] = rules::NO_CARD;
-                layout.afterCellHome(f);
-                moved = true;
-            }
-        }
-        sent += moved ? 1 : 0;
+        int32_t cell = 0;
+        while (cell < rules::kFreeCells && !inCards(safe, table.cells[cell])) ++cell;
+        if (cell == rules::kFreeCells) return sent;
+        sendHome(table, table.cells[cell]);
+        table.cells[cell] = rules::NO_CARD;
+        layout.afterCellHome(cell);
+        ++sent;
     }
-    return sent;
 }
 
 bool mayAutoplayAfter(const PackedTable& after, const rules::PlayerMove& move)

@@ -72,6 +72,22 @@ inline bool safeHome(const PackedTable& table, rules::CardCode card)
     return table.home[first] >= rank && table.home[first + 2] >= rank;
 }
 
+// The cards the automatic play sends home once they lie free, as bits by card code: each suit's next
+// card where it is safe there. Worked out without branches.
+inline uint64_t safeNextCards(const PackedTable& table)
+{
+    uint64_t cards = 0;
+    for (int32_t suit = 0; suit < 4; ++suit) {
+        int32_t rank = table.home[suit];
+        int32_t other = (suit & 1) ^ 1;  // spades and clubs (0, 2) for a red suit, hearts and diamonds for a black
+        bool safe = (rank < 2) | ((table.home[other] >= rank) & (table.home[other + 2] >= rank));
+        cards |= static_cast<uint64_t>((rank < rules::kPileSizeWhenWon) & safe) << rules::cardCode(rank, suit);
+    }
+    return cards;
+}
+
+inline bool inCards(uint64_t cards, uint8_t card) { return ((cards >> card) & 1u) != 0; }
+
 // The card goes onto the other: the other colour, one rank lower.
 inline bool goesOn(uint8_t card, uint8_t onto)
 {
