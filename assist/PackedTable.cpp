@@ -97,29 +97,26 @@ int32_t autoplayPacked(PackedTable& table)
 {
     int32_t sent = 0;
     ColumnStarts starts(table);
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (int32_t c = 0; c < rules::kColumns && !moved; ++c) {
-            if (table.length[c] == 0) continue;
-            uint8_t card = table.cards[starts.at[c + 1] - 1];
-            if (fitsHome(table, card) && safeHome(table, card)) {
-                sendHome(table, takeFromColumn(table, starts.at.data(), c));
-                // The columns after it begin a card earlier.
-                for (int32_t d = c + 1; d <= rules::kColumns; ++d) --starts.at[d];
-                moved = true;
-            }
+    for (;;) {
+        const uint64_t safe = safeNextCards(table);
+        int32_t column = 0;
+        while (column < rules::kColumns && !(table.length[column] > 0 && inCards(safe, table.cards[starts.at[column + 1] - 1]))) {
+            ++column;
         }
-        for (int32_t f = 0; f < rules::kFreeCells && !moved; ++f) {
-            uint8_t card = table.cells[f];
-            if (card != rules::NO_CARD && fitsHome(table, card) && safeHome(table, card)) {
-                sendHome(table, card);
-                table.cells[f] = rules::NO_CARD;
-                moved = true;
-            }
+        if (column < rules::kColumns) {
+            sendHome(table, takeFromColumn(table, starts.at.data(), column));
+            // The columns after it begin a card earlier.
+            for (int32_t d = column + 1; d <= rules::kColumns; ++d) --starts.at[d];
+            ++sent;
+            continue;
         }
-        sent += moved ? 1 : 0;
+        int32_t cell = 0;
+        while (cell < rules::kFreeCells && !inCards(safe, table.cells[cell])) ++cell;
+        if (cell == rules::kFreeCells) return sent;
+        sendHome(table, table.cells[cell]);
+        table.cells[cell] = rules::NO_CARD;
+        ++sent;
     }
-    return sent;
 }
 
 int32_t autoplayPacked(PackedTable& table, PackedLayout& layout)
