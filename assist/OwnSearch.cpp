@@ -342,7 +342,7 @@ public:
         PositionKey key;
         int32_t score;
     };
-    Made made(const PackedTable& before, const PackedTable& next, const uint8_t* start, uint32_t changed,
+    Made made(const PackedTable& before, const PackedTable& next, const PackedLayout& layout, uint32_t changed,
               const CardPlaces& places, const Hashed& hashed) const
     {
         // For each column, how many of its first cards may be taken as counted.
@@ -360,15 +360,9 @@ public:
         for (uint32_t mask = changed; mask != 0; mask &= mask - 1) {
             const int32_t c = __builtin_ctz(mask);
             const uint8_t* was = &before.cards[first[c] - c];
-            const uint8_t* cards = &next.cards[start[c]];
+            const uint8_t* cards = &next.cards[layout.start[c]];
             const int32_t length = next.length[c];
-            int32_t same = std::min<int32_t>({columnLength(c), length, counted[c]});
-            for (int32_t i = 0; i < same; ++i) {
-                if (was[i] != cards[i]) {
-                    same = i;
-                    break;
-                }
-            }
+            const int32_t same = std::min(layout.fewest[c], counted[c]);
             Walk walk = kept(first[c] + same);
             walk.hash = hashed.columns[c];
             for (int32_t i = same; i < columnLength(c); ++i) walk.hash -= hashing::words().atDepth[i][was[i]];
@@ -780,12 +774,10 @@ private:
     // Remembers a new position the moves made from the table expanded, unless seen; answers the node
     // when it wins.
     uint32_t addMade(uint32_t parent, const PlayerMove* moves, size_t count, const PackedTable& before,
-                     const PackedTable& next, uint32_t changed, const CardPlaces& places, const Hashed& hashed,
-                     const ScoreParts& parts, bool several)
+                     const PackedTable& next, const PackedLayout& layout, uint32_t changed, const CardPlaces& places,
+                     const Hashed& hashed, const ScoreParts& parts, bool several)
     {
-        std::array<uint8_t, rules::kColumns + 1> start{};
-        for (int32_t c = 0; c < rules::kColumns; ++c) start[c + 1] = static_cast<uint8_t>(start[c] + next.length[c]);
-        const ScoreParts::Made made = parts.made(before, next, start.data(), changed, places, hashed);
+        const ScoreParts::Made made = parts.made(before, next, layout, changed, places, hashed);
         if (!seen.insert(made.key)) return kNone;
         if (isWon(next)) {
             nodes.emplace_back(parent, 0, moves, count, pool);
@@ -820,11 +812,14 @@ private:
                 return;
             }
             PackedTable next = table;
-            applyPacked(next, layout.start.data(), move);
-            if (autoplay) autoplayPacked(next);
+            PackedLayout nextLayout = layout;
+            applyPacked(next, nextLayout.start.data(), move);
+            nextLayout.afterMove(next, move);
+            if (autoplay) autoplayPacked(next, nextLayout);
             uint32_t touched = move.kind == MoveKind::FreeCellToColumn || move.kind == MoveKind::FreeCellToHomeCell ? 0 : 1u << move.from;
             if (move.kind == MoveKind::ColumnToColumn || move.kind == MoveKind::FreeCellToColumn) touched |= 1u << move.to;
-            won = addMade(at, &move, 1, table, next, changedColumns(table, next, touched, places), places, hashed, parts, false);
+            won = addMade(at, &move, 1, table, next, nextLayout, changedColumns(table, next, touched, places), places, hashed,
+                          parts, false);
         });
         if (won == kNone) won = digs(at, table, layout, places, hashed, parts, atRest);
         return won;
@@ -861,8 +856,8 @@ private:
             PackedTable next = table;
             Dig dig(next, layout, autoplay, atRest, digMoves);
             if (!dig.run(column[card], index[card], goal) || digMoves.size() < 2) return;
-            won = addMade(at, digMoves.data(), digMoves.size(), table, next, changedColumns(table, next, dig.touched, places),
-                          places, hashed, parts, true);
+            won = addMade(at, digMoves.data(), digMoves.size(), table, next, dig.layout,
+                          changedColumns(table, next, dig.touched, places), places, hashed, parts, true);
         };
         for (int32_t suit = 0; suit < 4; ++suit) {
             if (table.home[suit] < rules::kPileSizeWhenWon) tryDig(rules::cardCode(table.home[suit], suit), -1);

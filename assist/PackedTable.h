@@ -5,6 +5,7 @@
 // the rules core all the same before anyone sees them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -116,6 +117,8 @@ struct PackedLayout {
     std::array<uint8_t, rules::kColumns + 1> start{};
     std::array<uint8_t, rules::kColumns> run{};  // the cards of the alternating run at each column's end
     std::array<uint8_t, rules::kColumns> exposed{};  // each column's exposed card, NO_CARD for an empty one
+    // The fewest cards each column held since this layout was made: the cards below lie as they did.
+    std::array<uint8_t, rules::kColumns> fewest{};
     int32_t emptyCells = 0;
     int32_t emptyColumns = 0;
     int32_t firstEmptyCell = -1;
@@ -135,6 +138,7 @@ struct PackedLayout {
             run[c] = runOf(table, c);
             exposed[c] = exposedOf(table, c);
         }
+        fewest = table.length;
     }
 
     // The same for the table a move made from the one this describes (before any automatic play):
@@ -208,6 +212,7 @@ private:
     void lost(const PackedTable& table, int32_t column, int32_t count)
     {
         exposed[column] = exposedOf(table, column);
+        fewest[column] = std::min(fewest[column], table.length[column]);
         if (count < run[column]) {
             run[column] = static_cast<uint8_t>(run[column] - count);
             return;
