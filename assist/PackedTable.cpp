@@ -2,6 +2,7 @@
 // The packed table: packing, moves, the automatic play and the key.
 #include "assist/PackedTable.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -110,9 +111,10 @@ int32_t autoplayPacked(PackedTable& table)
             ++sent;
             continue;
         }
-        int32_t cell = 0;
-        while (cell < rules::kFreeCells && !inCards(safe, table.cells[cell])) ++cell;
-        if (cell == rules::kFreeCells) return sent;
+        uint32_t cells = 0;
+        for (int32_t f = 0; f < rules::kFreeCells; ++f) cells |= static_cast<uint32_t>(inCards(safe, table.cells[f])) << f;
+        if (cells == 0) return sent;
+        const int32_t cell = __builtin_ctz(cells);
         sendHome(table, table.cells[cell]);
         table.cells[cell] = rules::NO_CARD;
         ++sent;
@@ -125,18 +127,21 @@ int32_t autoplayPacked(PackedTable& table, PackedLayout& layout)
     // and again from the start.
     int32_t sent = 0;
     for (;;) {
+        // The places whose card goes, as bits, without a branch each: which do is as the cards come.
         const uint64_t safe = safeNextCards(table);
-        int32_t column = 0;
-        while (column < rules::kColumns && !inCards(safe, layout.exposed[column])) ++column;
-        if (column < rules::kColumns) {
+        uint32_t columns = 0;
+        for (int32_t c = 0; c < rules::kColumns; ++c) columns |= static_cast<uint32_t>(inCards(safe, layout.exposed[c])) << c;
+        if (columns != 0) {
+            const int32_t column = __builtin_ctz(columns);
             sendHome(table, takeFromColumn(table, layout.start.data(), column));
             layout.afterHome(table, column);
             ++sent;
             continue;
         }
-        int32_t cell = 0;
-        while (cell < rules::kFreeCells && !inCards(safe, table.cells[cell])) ++cell;
-        if (cell == rules::kFreeCells) return sent;
+        uint32_t cells = 0;
+        for (int32_t f = 0; f < rules::kFreeCells; ++f) cells |= static_cast<uint32_t>(inCards(safe, table.cells[f])) << f;
+        if (cells == 0) return sent;
+        const int32_t cell = __builtin_ctz(cells);
         sendHome(table, table.cells[cell]);
         table.cells[cell] = rules::NO_CARD;
         layout.afterCellHome(cell);
