@@ -232,7 +232,8 @@ int32_t scoreOf(const SearchStyle& style, int32_t out, int32_t covering, int32_t
 class ScoreParts {
 public:
     // Also the table's hashes and where its cards lie, in the same pass over the cards.
-    ScoreParts(const PackedTable& table, const PackedLayout& layout, const SearchStyle& style, Hashed& hashed,
+    // Also the layout's runs (left out where it was made).
+    ScoreParts(const PackedTable& table, PackedLayout& layout, const SearchStyle& style, Hashed& hashed,
                CardPlaces& places)
         : style(style)
     {
@@ -252,6 +253,7 @@ public:
             // first card has none below: it counts as going on it).
             int32_t belowFace = length > 0 ? kFacts.onto[cards[0]] : 0;
             int32_t belowNext = 0;
+            int32_t runFrom = 0;  // the first card of the run at the column's end
             for (int32_t i = 0; i < length; ++i) {
                 uint8_t card = cards[i];
                 places.column[card] = static_cast<int8_t>(c);
@@ -260,13 +262,16 @@ public:
                 int32_t rank = kFacts.rank[card];
                 walk.covering += rank > walk.lowest;
                 walk.lowest = std::min(walk.lowest, rank);
-                walk.breaks += belowFace != kFacts.onto[card];
+                const bool broken = belowFace != kFacts.onto[card];
+                walk.breaks += broken;
+                runFrom = broken ? i : runFrom;
                 walk.under += belowNext;
                 walk.breaksOver += belowNext * walk.breaks;
                 keep(base + i + 1, walk);
                 belowFace = kFacts.face[card];
                 belowNext = static_cast<int32_t>((nextCards >> card) & 1u);
             }
+            layout.run[c] = static_cast<uint8_t>(length - runFrom);
             covering += walk.covering;
             overNext += walk.overNext();
             hashed.columns[c] = walk.hash;
@@ -794,10 +799,11 @@ private:
             nodes[at].table = static_cast<uint32_t>(tables.size());
             tables.push_back(table);
         }
-        const PackedLayout layout(table);
+        PackedLayout runsLeftOut(table, PackedLayout::Runs::LeftOut);
         Hashed hashed;
         CardPlaces places;
-        const ScoreParts parts(table, layout, style, hashed, places);
+        const ScoreParts parts(table, runsLeftOut, style, hashed, places);
+        const PackedLayout& layout = runsLeftOut;
         const bool atRest = at != 0 || rootAtRest;
         const uint64_t safe = safeNextCards(table);
         uint32_t won = kNone;

@@ -124,7 +124,10 @@ struct PackedLayout {
     int32_t firstEmptyCell = -1;
     int32_t firstEmptyColumn = -1;
 
-    explicit PackedLayout(const PackedTable& table)
+    // Whether the runs are worked out, or left to the caller, who works them out in a pass of its own.
+    enum class Runs { Found, LeftOut };
+
+    explicit PackedLayout(const PackedTable& table, Runs runs = Runs::Found)
     {
         for (int32_t c = 0; c < rules::kColumns; ++c) {
             start[c + 1] = static_cast<uint8_t>(start[c] + table.length[c]);
@@ -135,7 +138,7 @@ struct PackedLayout {
         }
         counted();
         for (int32_t c = 0; c < rules::kColumns; ++c) {
-            run[c] = runOf(table, c);
+            if (runs == Runs::Found) run[c] = runOf(table, c);
             exposed[c] = exposedOf(table, c);
         }
         fewest = table.length;
