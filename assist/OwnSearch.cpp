@@ -364,13 +364,10 @@ public:
         int32_t overNextNow = overNext;
         for (uint32_t mask = changed; mask != 0; mask &= mask - 1) {
             const int32_t c = __builtin_ctz(mask);
-            const uint8_t* was = &before.cards[first[c] - c];
             const uint8_t* cards = &next.cards[layout.start[c]];
             const int32_t length = next.length[c];
             const int32_t same = std::min(layout.fewest[c], counted[c]);
             Walk walk = kept(first[c] + same);
-            walk.hash = hashed.columns[c];
-            for (int32_t i = same; i < columnLength(c); ++i) walk.hash -= hashing::words().atDepth[i][was[i]];
             for (int32_t i = same; i < length; ++i) walk.add(next, cards, i);
             const Prefix& whole = prefix[first[c] + columnLength(c)];
             coveringNow += walk.covering - whole.covering;
@@ -436,12 +433,14 @@ private:
     {
         prefix[at] = {static_cast<uint8_t>(walk.covering), static_cast<uint8_t>(walk.lowest), static_cast<uint8_t>(walk.breaks),
                       static_cast<uint8_t>(walk.under), static_cast<uint8_t>(walk.breaksOver)};
+        hashes[at] = walk.hash;
     }
 
     Walk kept(int32_t at) const
     {
         const Prefix& part = prefix[at];
         Walk walk;
+        walk.hash = hashes[at];
         walk.covering = part.covering;
         walk.lowest = part.lowest;
         walk.breaks = part.breaks;
@@ -455,6 +454,7 @@ private:
 
     const SearchStyle& style;
     std::array<Prefix, rules::kDeckSize + rules::kColumns> prefix;  // every entry of a column, up to its length, written before it is read
+    std::array<uint64_t, rules::kDeckSize + rules::kColumns> hashes;  // the same: of the first cards, their hash
     std::array<uint8_t, rules::kColumns + 1> first{};
     int32_t covering = 0;
     int32_t overNext = 0;
