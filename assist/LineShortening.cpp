@@ -32,27 +32,19 @@ public:
     // The line's moves of the player's as steps; false when the line does not win.
     bool read(const Line& line)
     {
-        PackedTable table = packTable(start);
-        PackedLayout layout(table);
-        tables.assign(1, table);
-        moves.clear();
-        // Where each move is the one its step makes (as a line of our own search's is), the tables and
-        // moves are those the line makes; else the steps are made again.
-        bool made = true;
+        Reading reading(*this);
         for (const LineMove& move : line) {
-            if (move.automatic) continue;
-            steps.push_back(stepOf(table, layout, move.move, move.card));
-            made = made && isStepMove(table, layout, move.move);
-            applyPacked(table, layout.start.data(), move.move);
-            layout.afterMove(table, move.move);
-            if (autoplay) autoplayPacked(table, layout);
-            PlayerMove kept = move.move;
-            if (isHomeMove(kept)) kept.to = 0;
-            moves.push_back(kept);
-            tables.push_back(table);
+            if (!move.automatic) reading.add(move.move, move.card);
         }
-        if (made) return isWon(table);
-        return replay();
+        return reading.end();
+    }
+
+    // The same for the player's moves, each with the automatic play after it.
+    bool read(const std::vector<PlayerMove>& playerMoves)
+    {
+        Reading reading(*this);
+        for (const PlayerMove& move : playerMoves) reading.add(move, cardCarried(reading.table, reading.layout, move));
+        return reading.end();
     }
 
     void shorten()
@@ -72,6 +64,37 @@ public:
     Line line() const { return packedLine(start, autoplay, moves); }
 
 private:
+    // Reading a line's moves of the player's: where each is the one its step makes (as our own
+    // search's are), the tables and moves are those the line makes; else the steps are made again.
+    struct Reading {
+        Shortener& shortener;
+        PackedTable table;
+        PackedLayout layout;
+        bool made = true;
+
+        explicit Reading(Shortener& shortener)
+            : shortener(shortener), table(packTable(shortener.start)), layout(table)
+        {
+            shortener.tables.assign(1, table);
+            shortener.moves.clear();
+        }
+
+        void add(const PlayerMove& move, uint8_t card)
+        {
+            shortener.steps.push_back(stepOf(table, layout, move, card));
+            made = made && isStepMove(table, layout, move);
+            applyPacked(table, layout.start.data(), move);
+            layout.afterMove(table, move);
+            if (shortener.autoplay) autoplayPacked(table, layout);
+            PlayerMove kept = move;
+            if (isHomeMove(kept)) kept.to = 0;
+            shortener.moves.push_back(kept);
+            shortener.tables.push_back(table);
+        }
+
+        bool end() { return made ? isWon(table) : shortener.replay(); }
+    };
+
     // Whether the move is the one moveFor makes of its step: a legal move into the first empty free
     // cell or onto the first empty column, if it goes there.
     static bool isStepMove(const PackedTable& table, const PackedLayout& layout, const PlayerMove& move)
@@ -304,6 +327,14 @@ Line shortenLine(const rules::Table& start, bool autoplay, const Line& line)
 {
     Shortener shortener(start, autoplay);
     if (!shortener.read(line)) return line;
+    shortener.shorten();
+    return shortener.line();
+}
+
+std::optional<Line> shortenMoves(const rules::Table& start, bool autoplay, const std::vector<rules::PlayerMove>& moves)
+{
+    Shortener shortener(start, autoplay);
+    if (!shortener.read(moves)) return std::nullopt;
     shortener.shorten();
     return shortener.line();
 }

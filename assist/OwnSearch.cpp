@@ -685,7 +685,7 @@ public:
             uint32_t won = expand(at);
             if (won != kNone) {
                 answer.outcome = Outcome::Winnable;
-                answer.line = lineTo(won);
+                found = movesTo(won);
                 return answer;
             }
         }
@@ -696,6 +696,9 @@ public:
 
     // Out of positions with some move the style leaves out untried.
     bool ranOutPartly() const { return exhausted && leftOut; }
+
+    // A winnable start's moves (its answer's line is left to the caller).
+    std::vector<PlayerMove> found;
 
 private:
     struct Node {
@@ -881,8 +884,8 @@ private:
         return won;
     }
 
-    // The moves to the node as this game's line, with the automatic play after each.
-    Line lineTo(uint32_t node) const
+    // The player's moves to the node (the automatic play after each makes the rest of its line).
+    std::vector<PlayerMove> movesTo(uint32_t node) const
     {
         std::vector<uint32_t> chain;
         for (uint32_t n = node; n != 0; n = nodes[n].parent) chain.push_back(n);
@@ -891,7 +894,7 @@ private:
             const PlayerMove* made = movesOf(nodes[*n]);
             moves.insert(moves.end(), made, made + nodes[*n].moveCount);
         }
-        return packedLine(start, autoplay, moves);
+        return moves;
     }
 
     const rules::Table start;
@@ -912,25 +915,44 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The answer with its line made from the search's moves, or the moves handed over as they are.
+Answer withLine(const rules::Table& start, bool autoplay, Answer answer, Search& search, std::vector<PlayerMove>* moves)
+{
+    if (answer.outcome != Outcome::Winnable) return answer;
+    if (moves != nullptr) {
+        *moves = std::move(search.found);
+    } else {
+        answer.line = packedLine(start, autoplay, search.found);
+    }
+    return answer;
+}
+
+}  // namespace
+
 Answer searchOwnStyled(const rules::Table& start, bool autoplay, const SearchLimits& limits, const SearchStyle& style,
                        const std::atomic<bool>* cancel)
 {
-    return Search(start, autoplay, limits, style, cancel).run();
+    Search search(start, autoplay, limits, style, cancel);
+    return withLine(start, autoplay, search.run(), search, nullptr);
 }
 
-Answer searchOwn(const rules::Table& start, bool autoplay, const SearchLimits& limits, const std::atomic<bool>* cancel)
+Answer searchOwn(const rules::Table& start, bool autoplay, const SearchLimits& limits, const std::atomic<bool>* cancel,
+                 std::vector<rules::PlayerMove>* moves)
 {
     Search guided(start, autoplay, limits, SearchStyle{}, cancel);
     Answer answer = guided.run();
-    if (!guided.ranOutPartly()) return answer;
+    if (!guided.ranOutPartly()) return withLine(start, autoplay, answer, guided, moves);
     // Out of positions with some moves left untried: the search that tries them all decides.
     SearchLimits rest{limits.iterations - std::min(limits.iterations, answer.iterations), limits.states};
     SearchStyle every;
     every.pruneRunSplits = false;
     every.cellMoves = true;
-    Answer complete = searchOwnStyled(start, autoplay, rest, every, cancel);
-    complete.iterations += answer.iterations;
-    return complete;
+    Search complete(start, autoplay, rest, every, cancel);
+    Answer found = complete.run();
+    found.iterations += answer.iterations;
+    return withLine(start, autoplay, found, complete, moves);
 }
 
 }  // namespace assist

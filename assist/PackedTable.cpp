@@ -159,9 +159,6 @@ bool mayAutoplayAfter(const PackedTable& after, const rules::PlayerMove& move)
     return fitsHome(after, card) && safeHome(after, card);
 }
 
-namespace {
-
-// The card a move takes from its source (for a run between columns, the deepest one it carries).
 uint8_t cardCarried(const PackedTable& table, const PackedLayout& layout, const rules::PlayerMove& move)
 {
     switch (move.kind) {
@@ -173,6 +170,8 @@ uint8_t cardCarried(const PackedTable& table, const PackedLayout& layout, const 
     }
     return table.cards[layout.start[move.from + 1] - move.count];
 }
+
+namespace {
 
 // The next card the automatic play sends home, as the game finds it: the first safe one of the
 // columns 0 to 7, then of the free cells 0 to 3.

@@ -280,6 +280,9 @@ int32_t autoplayPacked(PackedTable& table, PackedLayout& layout);
 // nothing: a card sent home lets others follow, and the card the move uncovers may go.
 bool mayAutoplayAfter(const PackedTable& after, const rules::PlayerMove& move);
 
+// The card the move takes from its source (for a run between columns, the deepest one it carries).
+uint8_t cardCarried(const PackedTable& table, const PackedLayout& layout, const rules::PlayerMove& move);
+
 // The line these moves make from the table, with the automatic play after each when on, as the rules
 // core would make it: each move with the card it carries, a home move to the home cell that takes its
 // card, the automatic play's moves in the game's order. The moves are taken as allowed (the line is
