@@ -70,21 +70,20 @@ bool forEachMove(const PackedTable& table, const PackedLayout& layout, const Car
     std::array<uint32_t, rules::kColumns> targets{};
     const uint32_t emptyTarget = layout.firstEmptyColumn >= 0 ? 1u << layout.firstEmptyColumn : 0;
     for (int32_t d = 0; d < rules::kColumns; ++d) {
-        sources[d] = {-1, -1};
-        if (table.length[d] == 0) continue;
+        // Without a branch: which cards lie where is as the cards come. An empty column's NO_CARD, like
+        // an ace, has rank 0 and takes nothing; column 7 stands in for none.
         uint8_t target = exposedCard(table, layout, d);
         int32_t rank = kFacts.rank[target];
-        if (rank == 0) continue;
         int32_t suit = kFacts.red[target] ? 0 : 1;
         for (int32_t k = 0; k < 2; ++k) {
-            uint8_t card = rules::cardCode(rank - 1, suit + 2 * k);
+            uint8_t card = rules::cardCode(std::max(rank - 1, 0), suit + 2 * k);
             int32_t c = places.column[card];
-            if (c < 0 || c == d) continue;
-            int32_t count = table.length[c] - places.index[card];
-            if (count > layout.run[c] || count > room) continue;
-            sources[d][k] = static_cast<int8_t>(c);
+            int32_t in = c & 7;
+            int32_t count = table.length[in] - places.index[card];
+            bool takes = (rank != 0) & (c >= 0) & (c != d) & (count <= layout.run[in]) & (count <= room);
+            sources[d][k] = static_cast<int8_t>(takes ? c : -1);
             counts[d][k] = static_cast<int8_t>(count);
-            targets[c] |= 1u << d;
+            targets[in] |= static_cast<uint32_t>(takes) << d;
         }
     }
     for (int32_t c = 0; c < rules::kColumns; ++c) {

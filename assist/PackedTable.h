@@ -228,8 +228,11 @@ private:
     {
         emptyColumns = kBitCounts.of[emptyColumnMask];
         emptyCells = kBitCounts.of[emptyCellMask];
-        firstEmptyColumn = emptyColumnMask != 0 ? __builtin_ctz(emptyColumnMask) : -1;
-        firstEmptyCell = emptyCellMask != 0 ? __builtin_ctz(emptyCellMask) : -1;
+        // Without a branch: a bit past the places stands for none.
+        const int32_t column = __builtin_ctz(emptyColumnMask | 1u << rules::kColumns);
+        const int32_t cell = __builtin_ctz(emptyCellMask | 1u << rules::kFreeCells);
+        firstEmptyColumn = column < rules::kColumns ? column : -1;
+        firstEmptyCell = cell < rules::kFreeCells ? cell : -1;
     }
 
     uint8_t exposedOf(const PackedTable& table, int32_t column) const
