@@ -350,13 +350,15 @@ public:
               const CardPlaces& places, const Hashed& hashed) const
     {
         // For each column, how many of its first cards may be taken as counted.
-        std::array<uint8_t, rules::kColumns> counted{};
+        std::array<uint8_t, rules::kColumns + 1> counted{};  // the last for none, without a branch
         counted.fill(rules::kDeckSize);
         for (int32_t suit = 0; suit < 4; ++suit) {
-            if (next.home[suit] == before.home[suit] || next.home[suit] == rules::kPileSizeWhenWon) continue;
-            uint8_t card = rules::cardCode(next.home[suit], suit);
+            int32_t rank = next.home[suit];
+            uint8_t card = rules::cardCode(std::min(rank, rules::kPileSizeWhenWon - 1), suit);
             int32_t column = places.column[card];
-            if (column >= 0) counted[column] = std::min<uint8_t>(counted[column], static_cast<uint8_t>(places.index[card] + 1));
+            bool grew = (rank != before.home[suit]) & (rank < rules::kPileSizeWhenWon) & (column >= 0);
+            int32_t at = grew ? column : rules::kColumns;
+            counted[at] = std::min<uint8_t>(counted[at], static_cast<uint8_t>(places.index[card] + 1));
         }
         PositionHash hash = hashed.hash;
         int32_t coveringNow = covering;
@@ -771,9 +773,11 @@ private:
         // Without a branch a column: which lengths changed is as the cards come.
         for (int32_t c = 0; c < rules::kColumns; ++c) changed |= static_cast<uint32_t>(after.length[c] != before.length[c]) << c;
         for (int32_t suit = 0; suit < 4; ++suit) {
-            if (after.home[suit] == before.home[suit] || after.home[suit] == rules::kPileSizeWhenWon) continue;
-            int32_t column = places.column[rules::cardCode(after.home[suit], suit)];
-            if (column >= 0) changed |= 1u << column;
+            // Without a branch (a full pile's next card stands in as its king, never in a column then).
+            int32_t rank = after.home[suit];
+            int32_t column = places.column[rules::cardCode(std::min(rank, rules::kPileSizeWhenWon - 1), suit)];
+            bool grew = (rank != before.home[suit]) & (rank < rules::kPileSizeWhenWon) & (column >= 0);
+            changed |= static_cast<uint32_t>(grew) << (column & 7);
         }
         return changed;
     }
