@@ -589,19 +589,19 @@ struct Takers {
 bool mayDig(const PackedTable& table, const PackedLayout& layout, const Takers& takers, int32_t column, int32_t index,
             int32_t goal)
 {
-    int32_t spaces = layout.emptyCells + layout.emptyColumns;
     const uint8_t* cards = &table.cards[layout.start[column]];
     const uint8_t own = cards[table.length[column] - 1];
-    const uint8_t goalCard = goal >= 0 ? exposedCard(table, layout, goal) : 0;
-    for (int32_t i = table.length[column] - 1; i > index;) {
-        int32_t head = i;
-        while (head - 1 > index && goesOn(cards[head], cards[head - 1])) --head;
-        int32_t takenBy = takers.count[cards[head]] - (goesOn(cards[head], own) ? 1 : 0) -
-                          (goal >= 0 && goesOn(cards[head], goalCard) ? 1 : 0);
-        if (takenBy <= 0 && --spaces < 0) return false;
-        i = head - 1;
+    const uint8_t goalCard = goal >= 0 ? exposedCard(table, layout, goal) : rules::NO_CARD;  // no card takes none
+    // Counted over the cards above without a branch each: each that heads a run among them (the one on
+    // the card, or one that does not go on the card below it) and that nothing else takes.
+    int32_t needed = 0;
+    for (int32_t i = index + 1; i < table.length[column]; ++i) {
+        bool heads = (i == index + 1) | !goesOn(cards[i], cards[i - 1]);
+        int32_t takenBy = takers.count[cards[i]] - static_cast<int32_t>(goesOn(cards[i], own)) -
+                          static_cast<int32_t>(goesOn(cards[i], goalCard));
+        needed += static_cast<int32_t>(heads & (takenBy <= 0));
     }
-    return true;
+    return needed <= layout.emptyCells + layout.emptyColumns;
 }
 
 // The positions still to expand, lowest priority first and, of equal ones, the newest: for each
