@@ -59,14 +59,18 @@ void putOnColumn(PackedTable& table, const uint8_t* start, int32_t column, uint8
 void carryRun(PackedTable& table, const uint8_t* start, int32_t from, int32_t to, int32_t count)
 {
     uint8_t run[rules::kDeckSize];
-    int32_t end = start[from + 1];
-    int32_t total = start[rules::kColumns];
-    std::memcpy(run, &table.cards[end - count], count);
-    std::memmove(&table.cards[end - count], &table.cards[end], total - end);
-    // The target's end, with the cards taken out before it when it lies after the source.
-    int32_t at = start[to + 1] - (to > from ? count : 0);
-    std::memmove(&table.cards[at + count], &table.cards[at], total - count - at);
-    std::memcpy(&table.cards[at], run, count);
+    uint8_t* cards = table.cards.data();
+    const int32_t end = start[from + 1];
+    const int32_t target = start[to + 1];
+    std::memcpy(run, &cards[end - count], count);
+    // Only the cards between the run and the target's end move, by the run's length.
+    if (to > from) {
+        std::memmove(&cards[end - count], &cards[end], target - end);
+        std::memcpy(&cards[target - count], run, count);
+    } else {
+        std::memmove(&cards[target + count], &cards[target], end - count - target);
+        std::memcpy(&cards[target], run, count);
+    }
     table.length[from] = static_cast<uint8_t>(table.length[from] - count);
     table.length[to] = static_cast<uint8_t>(table.length[to] + count);
 }
