@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game in progress: its text, its reading off the controller, and its history laid back silently.
+// The game in progress: its text, its reading off the game in play, and its history laid back.
 #include "app/GameInProgress.h"
 
 #include <algorithm>
 #include <memory>
 #include <sstream>
 
-#include "game/Application.h"
-#include "game/FreecellGame.h"
 #include "game/GameController.h"
-#include "game/MoveFeedback.h"
-#include "game/Moves.h"
+#include "rules/Deal.h"
 
 namespace {
 
@@ -94,18 +91,6 @@ bool parseNumber(const std::string& word, int64_t lowest, int64_t highest, int64
     return true;
 }
 
-std::unique_ptr<Move> boardMove(Application* application, const rules::PlayerMove& move)
-{
-    switch (move.kind) {
-        case MoveKind::ColumnToFreeCell: return std::make_unique<ColumnToFreeCellMove>(application, move.from, move.to);
-        case MoveKind::ColumnToColumn: return std::make_unique<ColumnToColumnMove>(application, move.from, move.to);
-        case MoveKind::FreeCellToColumn: return std::make_unique<FreeCellToColumnMove>(application, move.from, move.to);
-        case MoveKind::FreeCellToHomeCell: return std::make_unique<FreeCellToHomeCellMove>(application, move.from, move.to);
-        case MoveKind::ColumnToHomeCell: return std::make_unique<ColumnToHomeCellMove>(application, move.from, move.to);
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 std::string gameInProgressText(const GameInProgress& game)
@@ -182,38 +167,22 @@ bool movesReplay(const GameInProgress& game, std::string* error)
     return true;
 }
 
-GameInProgress gameInProgressNow()
+GameInProgress gameInProgressOf(const GameController& game)
 {
-    const GameController& gc = controller();
-    GameInProgress game;
-    game.gameNumber = gc.gameNumber;
-    game.position = gc.historyPosition;
-    game.length = gc.historyLength;
-    for (int32_t i = 0; i < gc.history.iSize; ++i) {
-        const Move* move = gc.history.storage[i].get();
-        if (move == nullptr) break;  // no hole is ever left below the history's size
-        game.moves.push_back(move->recorded());
-    }
-    return game;
+    const rules::History& history = game.state.history;
+    GameInProgress kept;
+    kept.gameNumber = game.state.gameNumber;
+    kept.position = history.position;
+    kept.length = history.length;
+    kept.moves = history.moves;
+    return kept;
 }
 
-void layHistoryOnBoard(const GameInProgress& game)
+void layHistoryOnBoard(GameController& game, const GameInProgress& kept)
 {
-    Application* application = theApplication;
-    GameController& gc = *application->controller;
-    // Made again as the history keeps them, not as the player made them: nothing glides or sounds, and
-    // the automatic play's moves are among them already.
-    SilentMoves silent;
-    MoveFeedback* shown = application->shownMoves;
-    application->shownMoves = &silent;
-    for (const rules::PlayerMove& kept : game.moves) {
-        std::unique_ptr<Move> move = boardMove(application, kept);
-        if (!move->execute()) break;  // not for moves that replay
-        ++gc.historyPosition;
-        gc.history[gc.historyPosition] = std::move(move);
-        gc.history.setSize(gc.historyPosition + 1);
-    }
-    gc.historyLength = std::max(game.length, gc.history.iSize);
-    while (gc.historyPosition > game.position) gc.undoMove();
-    application->shownMoves = shown;
+    rules::History history;
+    history.moves = kept.moves;
+    history.position = kept.position;
+    history.length = kept.length;
+    game.layHistory(history);
 }

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/TableRules.h"
+#include "rules/TableRules.h"
+
+class GameController;
 
 struct GameInProgress {
     int32_t gameNumber = 0;
@@ -34,10 +36,10 @@ bool parseGameInProgress(const std::string& text, GameInProgress* game, std::str
 // Whether the moves, made one after another from the deal, are each allowed; else the reason.
 bool movesReplay(const GameInProgress& game, std::string* error);
 
-// The running game's deal and history.
-GameInProgress gameInProgressNow();
+// The game's deal and history.
+GameInProgress gameInProgressOf(const GameController& game);
 
 // Lays the history onto the board just dealt with the game's number: each move made without
 // animation or sound, then undone back to the position. The game must be in play with an empty
 // history, and the moves must replay (movesReplay).
-void layHistoryOnBoard(const GameInProgress& game);
+void layHistoryOnBoard(GameController& game, const GameInProgress& kept);

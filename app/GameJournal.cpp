@@ -7,18 +7,15 @@
 #include <cstring>
 #include <vector>
 
-#include "app/MainLoop.h"
-#include "game/Application.h"
-#include "game/FreecellGame.h"
 #include "game/GameController.h"
 #include "game/KeyCode.h"
 #include "platform/os/device.h"
+#include "screens/Application.h"
+#include "screens/ScreenTable.h"
 
 namespace {
 
 std::unique_ptr<GameJournal> installed;
-
-bool inPlay(ScreenState state) { return state == Dealing || state == Playing || state == GameWon; }
 
 class FileGameStore final : public GameStore {
 public:
@@ -62,16 +59,15 @@ private:
 
 // Select Game by the phone's own keys, all in one frame: the menu, its third item, the number cleared
 // digit by digit and typed, Done, and OK to the warning when a game is in play.
-void chooseDealWithKeys(int32_t number)
+void chooseDealWithKeys(Application& app, int32_t number)
 {
-    FreecellGame& game = board();
     const std::vector<int32_t> opening = {KEY_SOFT2, KEY_DOWN, KEY_DOWN, KEY_ACTION};
-    for (int32_t key : opening) dispatchKey(game, key);
-    if (controller().screenState != SelectGame) return;
-    for (int i = 0; i < 6; ++i) dispatchKey(game, KEY_BACK);
-    for (char digit : std::to_string(number)) dispatchKey(game, digit - '0');
-    dispatchKey(game, KEY_SOFT1);
-    if (controller().screenState == ConfirmNewGame) dispatchKey(game, KEY_SOFT1);
+    for (int32_t key : opening) dispatchKey(app, key);
+    if (app.game.screenState != SelectGame) return;
+    for (int i = 0; i < 6; ++i) dispatchKey(app, KEY_BACK);
+    for (char digit : std::to_string(number)) dispatchKey(app, digit - '0');
+    dispatchKey(app, KEY_SOFT1);
+    if (app.game.screenState == ConfirmNewGame) dispatchKey(app, KEY_SOFT1);
 }
 
 }  // namespace
@@ -87,19 +83,17 @@ std::string gameFileBeside(const std::string& deviceFolder)
 
 GameJournal::GameJournal(std::unique_ptr<GameStore> store) : store(std::move(store)) {}
 
-void GameJournal::inputTaken()
+void GameJournal::inputTaken(Application& app)
 {
-    if (theApplication == nullptr || theApplication->controller == nullptr || theApplication->game == nullptr) return;
-    if (phase == Phase::Opening) open();
-    if (phase == Phase::BeforeFirstDeal) firstDeal();
-    if (phase == Phase::Kept) keepUpWithTheGame();
+    if (phase == Phase::Opening) open(app.game);
+    if (phase == Phase::BeforeFirstDeal) firstDeal(app);
+    if (phase == Phase::Kept) keepUpWithTheGame(app.game);
 }
 
 // What the last run left is resumed only by a run that has not dealt yet: a later deal of the same
 // number is a restart, which starts from the deal.
-void GameJournal::open()
+void GameJournal::open(GameController& gc)
 {
-    GameController& gc = controller();
     if (gc.screenState != Splash && gc.screenState != EmptyTable) {
         phase = Phase::Kept;
         return;
@@ -111,44 +105,44 @@ void GameJournal::open()
         // The settings name the deal the next start makes: kept, it is the game in progress; a game of
         // another number was left behind by a deal chosen just before the end.
         const bool read = parseGameInProgress(*text, &game, &error);
-        if (read && game.gameNumber == gc.gameNumber && movesReplay(game, &error)) {
+        if (read && game.gameNumber == gc.state.gameNumber && movesReplay(game, &error)) {
             stored = game;
             kept = game;
-        } else if (!read || game.gameNumber == gc.gameNumber) {
+        } else if (!read || game.gameNumber == gc.state.gameNumber) {
             std::fprintf(stderr, "freecell: the game in progress kept in %s is passed over: %s\n", store->name().c_str(),
                          error.c_str());
         }
     }
-    if (askedDeal && *askedDeal == gc.gameNumber) askedDeal.reset();
+    if (askedDeal && *askedDeal == gc.state.gameNumber) askedDeal.reset();
     if (askedDeal && !stored) {
         // Nothing in progress to abandon: the first deal is the one asked for.
-        gc.gameNumber = *askedDeal;
+        gc.state.gameNumber = *askedDeal;
         askedDeal.reset();
     }
 }
 
-void GameJournal::firstDeal()
+void GameJournal::firstDeal(Application& app)
 {
-    GameController& gc = controller();
+    GameController& gc = app.game;
     if (gc.screenState == Splash || gc.screenState == EmptyTable) return;
     phase = Phase::Kept;
-    if (stored && gc.screenState == Dealing && gc.gameNumber == stored->gameNumber && gc.history.iSize == 0) {
+    if (stored && gc.screenState == Dealing && gc.state.gameNumber == stored->gameNumber &&
+        gc.state.history.moves.empty()) {
         // A key during the deal shows the whole deal at once; then the moves are made again.
-        dispatchKey(board(), KEY_0);
-        if (gc.screenState == Playing) layHistoryOnBoard(*stored);
+        dispatchKey(app, KEY_0);
+        if (gc.screenState == Playing) layHistoryOnBoard(gc, *stored);
     }
     stored.reset();
-    if (askedDeal && inPlay(gc.screenState)) chooseDealWithKeys(*askedDeal);
+    if (askedDeal && inPlay(gc.screenState)) chooseDealWithKeys(app, *askedDeal);
     askedDeal.reset();
 }
 
-void GameJournal::keepUpWithTheGame()
+void GameJournal::keepUpWithTheGame(const GameController& gc)
 {
-    GameController& gc = controller();
     if (!inPlay(gc.screenState)) return;
-    if (dealListener && dealShown != gc.gameNumber) {
-        dealShown = gc.gameNumber;
-        dealListener(gc.gameNumber);
+    if (dealListener && dealShown != gc.state.gameNumber) {
+        dealShown = gc.state.gameNumber;
+        dealListener(gc.state.gameNumber);
     }
     if (gc.screenState == GameWon) {
         // A won game is over: the next start deals its number afresh, as the phone does.
@@ -158,7 +152,7 @@ void GameJournal::keepUpWithTheGame()
         return;
     }
     // Looked at each frame, written only when it changed.
-    GameInProgress now = gameInProgressNow();
+    GameInProgress now = gameInProgressOf(gc);
     if (kept && *kept == now) return;
     store->write(gameInProgressText(now));
     kept = std::move(now);

@@ -16,6 +16,9 @@
 
 #include "app/GameInProgress.h"
 
+class Application;
+class GameController;
+
 // Where the game in progress is kept.
 class GameStore {
 public:
@@ -46,15 +49,16 @@ public:
     // Told the number of each new deal in play (the page's address follows it).
     void onDealInPlay(std::function<void(int32_t)> listener) { dealListener = std::move(listener); }
 
-    // Once a frame, after its keys and pointer were taken (and the moves they made were made).
-    void inputTaken();
+    // Once a frame of the game, after its keys and pointer were taken (and the moves they made were
+    // made).
+    void inputTaken(Application& app);
 
 private:
     enum class Phase { Opening, BeforeFirstDeal, Kept };
 
-    void open();
-    void firstDeal();
-    void keepUpWithTheGame();
+    void open(GameController& game);
+    void firstDeal(Application& app);
+    void keepUpWithTheGame(const GameController& game);
 
     std::unique_ptr<GameStore> store;
     Phase phase = Phase::Opening;

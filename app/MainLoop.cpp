@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main loop: frame pacing, the fixed poll order of the keys, the global key rules, and the screen
-// table's drawing and keys.
+// The main loop: frame pacing, the fixed poll order of the keys, the hash key's farewell, and the
+// screen table's drawing and keys.
 #include "app/MainLoop.h"
 
 #include "app/GameJournal.h"
@@ -8,17 +8,11 @@
 #include "app/Shell.h"
 #include "app/SolverPanelHost.h"
 #include "app/StartUp.h"
-#include "game/Application.h"
-#include "game/FreecellGame.h"
-#include "game/GameController.h"
-#include "game/KeyCode.h"
-#include "game/PlayControls.h"
 #include "platform/os/clock.h"
 #include "platform/os/messages.h"
-#include "screens/KeyInput.h"
+#include "screens/Application.h"
 #include "screens/MessageBox.h"
 #include "screens/ScreenTable.h"
-#include "sound/SoundEffects.h"
 
 namespace {
 
@@ -33,72 +27,45 @@ constexpr LatchedKey kPollOrder[] = {
     LATCH_SOFT1, LATCH_SOFT2, LATCH_END, LATCH_TALK, LATCH_STAR, LATCH_HASH, LATCH_HOME, LATCH_BACK,
 };
 
-void click() { playSound(SOUND_CLICK, controller().soundsOn); }
-
 // The hash key quits, except on the splash and About screens.
-void quitOnHash()
+void quitOnHash(Application& app)
 {
-    ScreenState state = controller().screenState;
+    ScreenState state = app.game.screenState;
     if (state == Splash || state == About) return;
-    controller().saveRecordsOrTell();
+    app.game.saveRecordsOrTell();
     Surface surface = screenSurface();
-    showNotice(surface, "Thank you for playing", "Freecell");
+    showNotice(app.input, surface, "Thank you for playing", "Freecell");
     pumpMessages();
     shutDown();
 }
 
-void pollKeys(FreecellGame& game)
+void pollKeys(Application& app)
 {
     for (LatchedKey key : kPollOrder) {
-        if (!takeKeyPress(key)) continue;
-        if (key == LATCH_HASH) quitOnHash();
-        else dispatchKey(game, static_cast<int32_t>(key));
+        if (!app.input.keys.takeKeyPress(key)) continue;
+        if (key == LATCH_HASH) quitOnHash(app);
+        else dispatchKey(app, static_cast<int32_t>(key));
     }
 }
-
-bool inPlay(ScreenState state) { return state == Dealing || state == Playing || state == GameWon; }
 
 }  // namespace
 
 uint32_t frameCount() { return frames; }
 
-void dispatchKey(FreecellGame& game, int32_t key)
-{
-    GameController& gc = controller();
-    const Screen* screen = screenFor(gc.screenState);
-    if (key == KEY_BACK) {
-        if (screen != nullptr && screen->back != nullptr) screen->back(game);
-        else suspendGame();
-    } else if (key == KEY_END || key == KEY_TALK || key == KEY_HOME) {
-        click();
-        goToBackground();
-    } else if (key == KEY_SOFT1 && inPlay(gc.screenState)) {
-        click();
-        startFreshGame();
-    } else if (key == KEY_SOFT2 && inPlay(gc.screenState)) {
-        click();
-        gc.previousScreenState = gc.screenState;
-        gc.screenState = Menu;
-        game.menuCursor = 0;
-    } else if (screen != nullptr && screen->key != nullptr) {
-        screen->key(game, key);
-    }
-}
-
-void runFrame()
+void runFrame(Application& app)
 {
     os::DWORD frameStart = os::GetTickCount();
     ++frames;
     os::NoteFrameBegin();
     if (SolverPanelHost* panel = solverPanel()) panel->frameBegins();
-    pollKeys(board());
-    handlePointerInput(board());
-    if (GameJournal* journal = gameJournal()) journal->inputTaken();
-    clearKeyPresses();
+    pollKeys(app);
+    handlePointerInput(app);
+    if (GameJournal* journal = gameJournal()) journal->inputTaken(app);
+    app.input.keys.clearKeyPresses();
     pumpMessagesUntil(frameStart + kFrameTime);
     if (!isSuspended()) {
         Surface surface = screenSurface();
-        drawScreen(board(), surface);
+        drawScreen(app, surface);
         pumpMessages();
     }
     os::Sleep(0);  // yield the rest of the time slice
@@ -112,6 +79,6 @@ int WinMain()
 
 void runMainLoop()
 {
-    startUpGame();
-    for (;;) runFrame();
+    Application& app = startUpGame();
+    for (;;) runFrame(app);
 }

@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a move shows on the phone: the card gliding over the redrawn screen, the flick, the capacity
-// box with the refusal sound, and the won board with its box and the winning sound.
+// What the game shows on the phone: the deal's first flight, the card gliding over the redrawn
+// screen, the flick, the capacity box with the refusal sound, and the won board with its box and the
+// winning sound.
 #pragma once
 
 #include "game/MoveFeedback.h"
 
+class Application;
+
 class PhoneFeedback : public MoveFeedback {
 public:
-    void showGlide(FreecellGame& game, Card& card, rules::Place from, rules::Place to, int32_t steps) override;
-    void playMoveSound(FreecellGame& game) override;
-    void showCapacityBox(FreecellGame& game, int32_t capacity, int32_t count) override;
-    void showWonBoard(FreecellGame& game) override;
-    void showWinBox(FreecellGame& game) override;
-};
+    // The running game whose screen the feedback draws over (its message boxes wait on its phone).
+    void show(Application& app) { shown = &app; }
 
-// The one the game's start-up gives the Application.
-PhoneFeedback& phoneFeedback();
+    void showDealStart(GameController& game) override;
+    void showGlide(GameController& game, rules::CardCode card, rules::Place from, rules::Place to,
+                   int32_t steps) override;
+    void playMoveSound(GameController& game) override;
+    void showCapacityBox(GameController& game, int32_t capacity, int32_t count) override;
+    void showWonBoard(GameController& game) override;
+    void showWinBox(GameController& game) override;
+
+private:
+    Application* shown = nullptr;
+};

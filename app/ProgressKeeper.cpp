@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/Application.h"
+#include "app/Shell.h"
 #include "game/GameController.h"
-#include "game/Records.h"
 #include "platform/os/messages.h"
+#include "screens/Application.h"
 
 namespace {
 
@@ -25,17 +25,16 @@ bool holdsBackups(ScreenState state)
 
 void keepWhatChanged()
 {
-    if (saving || theApplication == nullptr || theApplication->controller == nullptr || theApplication->game == nullptr) {
-        return;
-    }
-    GameController& gc = controller();
+    Application* app = runningGame();
+    if (saving || app == nullptr) return;
+    GameController& gc = app->game;
     if (holdsBackups(gc.screenState)) return;
-    keptProgress(gc, &now);
+    now = gc.keptProgress();
     if (keptKnown && now == kept) return;
     // The first look takes what the start-up's load has just saved.
     if (keptKnown) {
         saving = true;
-        saveKeptProgress(gc);  // a failure is told by the device, and the phone's next save tries again
+        gc.saveKeptProgress();  // a failure is told by the device, and the phone's next save tries again
         saving = false;
     }
     kept.swap(now);

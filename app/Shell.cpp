@@ -6,16 +6,16 @@
 #include "app/PointerInput.h"
 #include "app/SolverPanelHost.h"
 #include "cards/Random.h"
-#include "game/Application.h"
-#include "game/GameController.h"
+#include "game/PlayControls.h"
 #include "gfx/Surface.h"
 #include "platform/os/clock.h"
 #include "platform/os/display.h"
 #include "platform/os/messages.h"
 #include "platform/os/panel.h"
 #include "platform/os/shell.h"
-#include "screens/KeyInput.h"
-#include "sound/SoundEffects.h"
+#include "screens/Application.h"
+#include "screens/PhoneInput.h"
+#include "screens/PhoneShell.h"
 
 namespace {
 
@@ -25,6 +25,14 @@ constexpr int kTaskbarHeight = 26;
 
 os::HWND window = nullptr;
 bool showDesktopOnLeave = false;
+Application* shownGame = nullptr;
+
+// The shell's side of the screens' requests.
+class WindowShell : public PhoneShell {
+public:
+    void leaveOnBack() override { suspendGame(); }
+    void leaveForHomeScreen() override { goToBackground(); }
+};
 
 void goToSleep()
 {
@@ -82,7 +90,7 @@ os::LRESULT windowProcedure(os::HWND hwnd, os::UINT message, os::WPARAM wParam, 
             return 0;
         case os::WM_SETFOCUS:
             wakeUp();
-            if (theApplication != nullptr) controller().loadRecords();
+            if (shownGame != nullptr) shownGame->game.loadRecords();
             os::SetTimer(hwnd, kDisplayTimer, kDisplayPeriod, nullptr);
             presentFrame();
             os::Sleep(1);
@@ -90,7 +98,7 @@ os::LRESULT windowProcedure(os::HWND hwnd, os::UINT message, os::WPARAM wParam, 
         case os::WM_KILLFOCUS:
         case os::WM_CANCELMODE:
             goToSleep();
-            if (theApplication != nullptr) controller().saveRecordsOrTell();
+            if (shownGame != nullptr) shownGame->game.saveRecordsOrTell();
             os::KillTimer(hwnd, kDisplayTimer);
             if (showDesktopOnLeave) {
                 showDesktopOnLeave = false;
@@ -112,13 +120,13 @@ os::LRESULT windowProcedure(os::HWND hwnd, os::UINT message, os::WPARAM wParam, 
             return 0;
         case os::WM_KEYDOWN:
             notePlayersInput(lParam);
-            if (onKeyDown(os::LOWORD(wParam))) goToBackground();
+            if (phoneInput().keys.onKeyDown(os::LOWORD(wParam))) goToBackground();
             return 0;
         case os::WM_KEYUP:
             return 0;
         case os::WM_CHAR:
             notePlayersInput(lParam);
-            onChar(os::LOWORD(wParam));
+            phoneInput().keys.onChar(os::LOWORD(wParam));
             return 0;
         case os::WM_PANEL_CLICK:
             if (SolverPanelHost* panel = solverPanel()) panel->click(os::GET_X_LPARAM(lParam), os::GET_Y_LPARAM(lParam));
@@ -135,7 +143,7 @@ os::LRESULT windowProcedure(os::HWND hwnd, os::UINT message, os::WPARAM wParam, 
         default:
             if (message >= os::WM_MOUSEFIRST && message <= os::WM_MOUSELAST) {
                 notePlayersInput(0);
-                onPointerMessage(message, wParam, lParam);
+                onPointerMessage(phoneInput(), shownGame, message, wParam, lParam);
                 return 0;
             }
             return os::DefWindowProcW(hwnd, message, wParam, lParam);
@@ -182,9 +190,9 @@ namespace {
 // recovery notice waits then) there is nothing to save yet.
 void clickAndSave()
 {
-    if (theApplication == nullptr || theApplication->controller == nullptr) return;
-    playSound(SOUND_CLICK, controller().soundsOn);
-    controller().saveRecordsOrTell();
+    if (shownGame == nullptr) return;
+    playClick(shownGame->game);
+    shownGame->game.saveRecordsOrTell();
 }
 
 }  // namespace
@@ -236,8 +244,24 @@ bool openShell()
     }
     os::GXOpenDisplay(window, os::GX_FULLSCREEN);
     os::GXOpenInput();
-    setUpKeyMap();
+    phoneInput().keys.setUpKeyMap();
     readDisplayProperties();
     crt::srand(os::GetTickCount());
     return true;
 }
+
+PhoneInput& phoneInput()
+{
+    static PhoneInput* input = new PhoneInput();
+    return *input;
+}
+
+PhoneShell& phoneShell()
+{
+    static WindowShell* shell = new WindowShell();
+    return *shell;
+}
+
+void showGame(Application* app) { shownGame = app; }
+
+Application* runningGame() { return shownGame; }

@@ -8,6 +8,10 @@
 #include "lib/MessagePump.h"
 #include "platform/os/types.h"
 
+class Application;
+class PhoneShell;
+struct PhoneInput;
+
 // The start-up steps up to the main loop: one copy only, the back buffer, the window, the display and
 // the keys, the seeded generator. False when the program is to end silently.
 bool openShell();
@@ -17,3 +21,12 @@ void setFullScreen(bool on);
 void closeGame();
 void suspendGame();
 void goToBackground();
+
+// The window's keys and pointer, filled by its procedure.
+PhoneInput& phoneInput();
+// What the game's screens ask of this shell: to suspend the game, or send it to the background.
+PhoneShell& phoneShell();
+// The game the window shows: given by the start-up once it is built (null before, and after a test
+// takes it back); the window procedure saves and loads its records as the focus goes and comes.
+void showGame(Application* app);
+Application* runningGame();

@@ -5,11 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/HintMarks.h"
+#include "game/BoardMarks.h"
 #include "assist/VerdictWorker.h"
-#include "game/Application.h"
-#include "game/FreecellGame.h"
-#include "game/GameController.h"
 #include "game/PlayedGame.h"
 #include "lib/MessagePump.h"
 #include "platform/os/backend.h"
@@ -18,22 +15,26 @@
 #include "platform/os/messages.h"
 #include "platform/os/panel.h"
 #include "platform/os/pointer.h"
+#include "screens/Application.h"
 
 namespace {
 
 std::unique_ptr<SolverPanelHost> installed;
 
-assist::PanelGame panelGameNow()
+// The game the panel follows: the one the window shows (none before start-up has built it).
+assist::PanelGame panelGameOf(const Application* app)
 {
     assist::PanelGame game;
-    if (theApplication == nullptr || theApplication->controller == nullptr || theApplication->game == nullptr) return game;
-    game.played = rules::playedGameNow();
-    const FreecellGame& b = board();
-    game.cursor = {b.cursorRow, b.cursorColumn, b.selectionRow, b.selectionColumn};
-    game.playing = controller().screenState == Playing;
+    if (app == nullptr) return game;
+    const rules::GameState& state = app->game.state;
+    game.played = rules::playedGameOf(app->game);
+    game.cursor = {state.cursor.row, state.cursor.column, state.selection.row, state.selection.column};
+    game.playing = app->game.screenState == Playing;
     game.time = os::GetTickCount();
     return game;
 }
+
+rules::Table tableOf(const Application* app) { return app != nullptr ? app->game.state.table : rules::Table{}; }
 
 // As the platform delivers a phone key (a digit as a press carrying its character), marked.
 void postMarked(const os::PhoneKey& key)
@@ -74,7 +75,7 @@ void SolverPanelHost::frameBegins()
 {
     // A desktop window without room for the panel does without it.
     if (!os::PanelShown()) return;
-    if (std::optional<std::string> name = panel.frame(panelGameNow())) {
+    if (std::optional<std::string> name = panel.frame(panelGameOf(game))) {
         if (const os::PhoneKey* key = os::findPhoneKey(*name)) {
             postMarked(*key);
             // Taken at once, the key is read by this frame: one key a frame.
@@ -86,7 +87,7 @@ void SolverPanelHost::frameBegins()
 
 void SolverPanelHost::paint()
 {
-    panel.observe(panelGameNow());
+    panel.observe(panelGameOf(game));
     assist::PanelView view = panel.view();
     const os::PanelForm form = os::PanelFormShown();
     // An idle board draws nothing again.
@@ -107,13 +108,13 @@ void SolverPanelHost::showHint(const std::optional<rules::PlayerMove>& hint)
 {
     if (hint == hintShown) return;
     hintShown = hint;
-    if (hint) os::SetDisplayOverlay(os::OVERLAY_HINT, hintMarks(rules::playedGameNow().table, *hint));
+    if (hint) os::SetDisplayOverlay(os::OVERLAY_HINT, hintMarks(tableOf(game), *hint));
     else os::ClearDisplayOverlay(os::OVERLAY_HINT);
 }
 
 void SolverPanelHost::press(PanelButton button)
 {
-    panel.observe(panelGameNow());
+    panel.observe(panelGameOf(game));
     switch (button) {
         case PanelButton::Hint: panel.pressHint(); break;
         case PanelButton::Solve: panel.pressSolve(); break;

@@ -14,6 +14,8 @@
 #include "platform/os/panel.h"
 #include "platform/os/types.h"
 
+class Application;
+
 // What the panel posts in a key message's lParam, so that the player's own keys can be told apart.
 constexpr os::LPARAM PANEL_POSTED_KEY = 0x40000000;
 
@@ -27,7 +29,9 @@ public:
     SolverPanelHost(std::unique_ptr<assist::VerdictSource> liveVerdicts, std::string settingsPath);
     ~SolverPanelHost();
 
-    // At the start of each frame, before the keys are read.
+    // The game the panel follows from now on: the window's, once start-up has built it.
+    void follow(const Application& app) { game = &app; }
+    // At the start of each frame of the game, before the keys are read.
     void frameBegins();
     // The panel's picture and the hint's marks over the display, handed to the window.
     void paint();
@@ -46,6 +50,7 @@ private:
     void press(PanelButton button);
     void showHint(const std::optional<rules::PlayerMove>& hint);
 
+    const Application* game = nullptr;
     std::unique_ptr<assist::VerdictSource> verdicts;
     assist::SolverPanel panel;
     bool live;

@@ -9,13 +9,12 @@
 
 #include "app/PhoneFeedback.h"
 #include "app/Shell.h"
-#include "game/Application.h"
-#include "game/FreecellGame.h"
-#include "game/GameController.h"
+#include "app/SolverPanelHost.h"
 #include "gfx/Surface.h"
 #include "platform/os/hivefile.h"
 #include "platform/os/install.h"
 #include "platform/os/msgbox.h"
+#include "screens/Application.h"
 #include "screens/MessageBox.h"
 #include "screens/ScreenTable.h"
 #include "sound/SoundEffects.h"
@@ -59,7 +58,7 @@ void openSettingsStore()
             // value that can still be read is kept, and only the rest takes the baseline.
             reportRecoveredSettings(recoverSettings(*settings));
             Surface surface = screenSurface();
-            showNotice(surface, "Configuration Error.\nRecovering baseline config...!", "Problem:");
+            showNotice(phoneInput(), surface, "Configuration Error.\nRecovering baseline config...!", "Problem:");
         }
         // In memory only: the next save writes them back.
         if (settings->MajorVersion < 1) settings->MajorVersion = 1;
@@ -72,24 +71,22 @@ void openSettingsStore()
     }
 }
 
-Application* createApplication(MoveFeedback& feedback)
-{
-    theApplication = new Application();
-    theApplication->shownMoves = &feedback;
-    theApplication->game = new FreecellGame(theApplication);
-    theApplication->controller = new GameController(theApplication);
-    theApplication->game->loadImages();
-    theApplication->controller->screenState = Splash;
-    return theApplication;
-}
-
-void startUpGame()
+Application& startUpGame()
 {
     setDefaultInstallFolder();
     openSettingsStore();
-    createApplication(phoneFeedback());
+    // The board's look is made first, then the records are taken over (they choose its theme), then
+    // its images are loaded: from then on the splash counts.
+    static PhoneFeedback* feedback = new PhoneFeedback();
+    auto* app = new Application(*feedback, settings, phoneInput(), phoneShell());
+    feedback->show(*app);
+    app->game.view.loadImages();
+    app->game.screenState = Splash;
+    showGame(app);
+    if (SolverPanelHost* panel = solverPanel()) panel->follow(*app);
     makePreloadedSounds();
     Surface surface = screenSurface();
-    drawScreen(board(), surface);
+    drawScreen(*app, surface);
     pumpMessages();
+    return *app;
 }

@@ -4,14 +4,10 @@
 #pragma once
 
 class Application;
-class MoveFeedback;
 
 // The record read, or the baseline written, or the damaged store recovered with a notice; then the
 // install folder. Ends the program with a problem box when either cannot be had.
 void openSettingsStore();
-// Builds the Application: the board first, then the controller (which takes the settings over), then
-// the board's images and shoe; the screen state becomes Splash. The moves show through the feedback.
-Application* createApplication(MoveFeedback& feedback);
-// The install folder and the settings store, then the game built on them, the in-memory sounds and
-// the first frame.
-void startUpGame();
+// The install folder and the settings store, then the game built on them (the window's own, whose
+// moves show on the phone) with its images and the splash, the in-memory sounds and the first frame.
+Application& startUpGame();

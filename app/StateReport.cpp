@@ -7,16 +7,17 @@
 
 #include "app/MainLoop.h"
 #include "app/Shell.h"
-#include "cards/Card.h"
 #include "cards/CardName.h"
-#include "game/Application.h"
-#include "game/FreecellGame.h"
-#include "game/GameController.h"
 #include "platform/os/backend.h"
 #include "platform/os/clock.h"
 #include "platform/os/shell.h"
 #include "platform/os/wide.h"
+#include "screens/Application.h"
+#include "screens/Menu.h"
 #include "screens/MessageBox.h"
+#include "screens/Options.h"
+#include "screens/RulesPages.h"
+#include "screens/SelectGame.h"
 #include "sound/SoundEffects.h"
 
 namespace {
@@ -49,13 +50,21 @@ std::string quoted(const std::string& text)
     return out + "\"";
 }
 
-std::string cardJson(const Card* card) { return card == nullptr ? "null" : quoted(cardName(*card)); }
+std::string cardJson(rules::CardCode card) { return card == rules::NO_CARD ? "null" : quoted(cardName(card)); }
 
-std::string pile(const GVector<Card*>& cards)
+std::string pile(const rules::Column& column)
 {
     std::string out = "[";
-    for (int32_t i = 0; i < cards.iSize; ++i) out += (i > 0 ? ", " : "") + cardJson(cards.storage[i]);
+    for (int32_t i = 0; i < column.size; ++i) out += (i > 0 ? ", " : "") + cardJson(column.cards[static_cast<size_t>(i)]);
     return out + "]";
+}
+
+// A home cell's pile from the ace up to its top card.
+std::string homePile(rules::CardCode top)
+{
+    rules::Column cards;
+    for (int32_t rank = 0; rank < rules::pileSize(top); ++rank) cards.push(rules::cardCode(rank, rules::suitOf(top)));
+    return pile(cards);
 }
 
 template <typename Each>
@@ -88,11 +97,11 @@ void writeLogs(std::ostringstream& out)
 
 }  // namespace
 
-std::string gameStateJson()
+std::string gameStateJson(const Application* app)
 {
     std::ostringstream out;
     out << "{\n  \"time\": " << os::GetTickCount() << ", \"frames\": " << frameCount() << ",\n";
-    if (theApplication == nullptr || theApplication->controller == nullptr || theApplication->game == nullptr) {
+    if (app == nullptr) {
         // Before the game is built everything keeps its start value.
         out << "  \"screenState\": 1, \"previousScreenState\": 2, \"gameNumber\": 0, \"savedGameNumber\": 0,\n"
                "  \"soundsOn\": true, \"animationSpeed\": 4, \"autoplay\": true, \"currentTheme\": 0, "
@@ -106,35 +115,42 @@ std::string gameStateJson()
                "  \"menuCursor\": 0, \"optionsCursor\": 0, \"rulesPage\": 0, \"helpPage\": 0,\n"
                "  \"wonListTop\": 0, \"lostListTop\": 0, \"wonListFocused\": true, \"clearListsPending\": false,\n";
     } else {
-        const GameController& gc = controller();
-        FreecellGame& game = board();
+        const GameController& gc = app->game;
+        const rules::GameState& state = gc.state;
+        const rules::Table& table = state.table;
+        const MenuScreen& menu = app->screen<MenuScreen>();
+        const OptionsScreen& options = app->screen<OptionsScreen>();
+        const SelectGameScreen& selectGame = app->screen<SelectGameScreen>();
+        const Records& records = gc.records;
         out << "  \"screenState\": " << gc.screenState << ", \"previousScreenState\": " << gc.previousScreenState
-            << ", \"gameNumber\": " << gc.gameNumber << ", \"savedGameNumber\": " << gc.savedGameNumber << ",\n"
+            << ", \"gameNumber\": " << state.gameNumber << ", \"savedGameNumber\": " << gc.savedGameNumber << ",\n"
             << "  \"soundsOn\": " << flag(gc.soundsOn) << ", \"animationSpeed\": " << gc.animationSpeed
-            << ", \"autoplay\": " << flag(gc.autoplay) << ", \"currentTheme\": " << game.currentTheme
+            << ", \"autoplay\": " << flag(state.autoplay) << ", \"currentTheme\": " << gc.view.currentTheme
             << ", \"cardBackChoice\": " << gc.cardBackChoice << ",\n"
             << "  \"gamesWon\": " << gc.gamesWon << ", \"gamesPlayed\": " << gc.gamesPlayed
             << ", \"longestStreak\": " << gc.longestStreak << ", \"currentStreak\": " << gc.currentStreak << ",\n"
-            << "  \"columns\": " << list(COLUMN_COUNT, [&](int32_t i) { return pile(game.columns[i]); }) << ",\n"
-            << "  \"freeCells\": " << list(FREE_CELL_COUNT, [&](int32_t i) { return cardJson(game.freeCells[i]); })
-            << ",\n"
-            << "  \"homeCells\": " << list(HOME_CELL_COUNT, [&](int32_t i) { return pile(game.homeCells[i]); })
-            << ",\n"
-            << "  \"cursor\": {\"row\": " << game.cursorRow << ", \"column\": " << game.cursorColumn
-            << "}, \"selection\": {\"row\": " << game.selectionRow << ", \"column\": " << game.selectionColumn
+            << "  \"columns\": "
+            << list(rules::kColumns, [&](int32_t i) { return pile(table.columns[static_cast<size_t>(i)]); }) << ",\n"
+            << "  \"freeCells\": "
+            << list(rules::kFreeCells, [&](int32_t i) { return cardJson(table.freeCells[static_cast<size_t>(i)]); }) << ",\n"
+            << "  \"homeCells\": "
+            << list(rules::kHomeCells, [&](int32_t i) { return homePile(table.homeCells[static_cast<size_t>(i)]); }) << ",\n"
+            << "  \"cursor\": {\"row\": " << state.cursor.row << ", \"column\": " << state.cursor.column
+            << "}, \"selection\": {\"row\": " << state.selection.row << ", \"column\": " << state.selection.column
             << "},\n"
-            << "  \"historyPosition\": " << gc.historyPosition << ", \"historyLength\": " << gc.historyLength
-            << ", \"historySize\": " << gc.history.iSize << ",\n"
+            << "  \"historyPosition\": " << state.history.position << ", \"historyLength\": " << state.history.length
+            << ", \"historySize\": " << state.history.moves.size() << ",\n"
             << "  \"wonGames\": "
-            << list(gc.wonGames.iSize, [&](int32_t i) { return std::to_string(gc.wonGames.storage[i]); }) << ",\n"
+            << list(records.wonGames.iSize, [&](int32_t i) { return std::to_string(records.wonGames.storage[i]); }) << ",\n"
             << "  \"lostGames\": "
-            << list(gc.lostGames.iSize, [&](int32_t i) { return std::to_string(gc.lostGames.storage[i] >> 9); })
+            << list(records.lostGames.iSize, [&](int32_t i) { return std::to_string(records.lostGames.storage[i] >> 9); })
             << ",\n"
-            << "  \"menuCursor\": " << game.menuCursor << ", \"optionsCursor\": " << game.optionsCursor
-            << ", \"rulesPage\": " << game.rulesPage << ", \"helpPage\": " << game.helpPage << ",\n"
-            << "  \"wonListTop\": " << game.wonListTop << ", \"lostListTop\": " << game.lostListTop
-            << ", \"wonListFocused\": " << flag(game.wonListFocused != 0)
-            << ", \"clearListsPending\": " << flag(game.clearListsPending != 0) << ",\n";
+            << "  \"menuCursor\": " << menu.cursor << ", \"optionsCursor\": " << options.cursor
+            << ", \"rulesPage\": " << app->screen<RulesPages>().page
+            << ", \"helpPage\": " << app->screen<HelpPages>().page << ",\n"
+            << "  \"wonListTop\": " << selectGame.wonListTop << ", \"lostListTop\": " << selectGame.lostListTop
+            << ", \"wonListFocused\": " << flag(selectGame.wonListFocused != 0)
+            << ", \"clearListsPending\": " << flag(selectGame.clearListsPending != 0) << ",\n";
     }
     out << "  \"suspended\": " << flag(isSuspended()) << ", \"taskbarVisible\": " << flag(os::TaskbarVisible())
         << ",\n";

@@ -4,4 +4,7 @@
 
 #include <string>
 
-std::string gameStateJson();
+class Application;
+
+// The state of the game (null: not built yet, every field at its start value) and of the run.
+std::string gameStateJson(const Application* app);

@@ -8,14 +8,14 @@
 
 #include "app/GameJournal.h"
 #include "app/MainLoop.h"
-#include "app/Repair.h"
 #include "app/ProgressKeeper.h"
+#include "app/Repair.h"
+#include "app/Shell.h"
 #include "app/SolverPanelHost.h"
 #include "app/StateReport.h"
 #include "app/WebVerdicts.h"
 #include "assist/Notation.h"
-#include "game/Application.h"
-#include "game/FreecellGame.h"
+#include "game/BoardDrawing.h"
 #include "gfx/Surface.h"
 #include "platform/os/device.h"
 #include "platform/os/install.h"
@@ -27,6 +27,7 @@
 #include "platform/web/PageRepair.h"
 #include "platform/web/WebBackend.h"
 #include "platform/window/SkinArt.h"
+#include "screens/Application.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ extern "C" {
 const char* freecell_state()
 {
     static std::string text;
-    text = gameStateJson();
+    text = gameStateJson(runningGame());
     return text.c_str();
 }
 
@@ -97,9 +98,10 @@ const char* freecell_panel()
 // frame draws the screen again.
 void freecell_draw_board(int count)
 {
-    if (theApplication == nullptr || theApplication->game == nullptr) return;
+    Application* app = runningGame();
+    if (app == nullptr) return;
     Surface surface = screenSurface();
-    for (int i = 0; i < count; ++i) board().drawBoard(surface);
+    for (int i = 0; i < count; ++i) drawBoard(app->game, surface);
 }
 
 // Paints count frames whose whole display changed into the page's picture with the drawn phone, as

@@ -18,11 +18,13 @@
 #include "app/MainLoop.h"
 #include "app/ProgressKeeper.h"
 #include "app/Repair.h"
+#include "app/Shell.h"
 #include "app/SolverPanelHost.h"
 #include "app/StateReport.h"
 #include "assist/GameVerdict.h"
 #include "assist/SolveCommands.h"
 #include "game/DealListing.h"
+#include "game/PlayedGame.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/os/device.h"
 #include "platform/os/devicelock.h"
@@ -31,6 +33,7 @@
 #include "platform/window/LayoutChoice.h"
 #include "platform/window/SkinArt.h"
 #include "platform/window/WindowLayout.h"
+#include "screens/Application.h"
 #ifdef FREECELL_HAVE_SDL
 #include "platform/sdl/SdlBackend.h"
 #endif
@@ -191,11 +194,13 @@ int runHeadless(const CommandLine& line)
         root = makeTemporaryDevice();
         backend->removeAtExit(root);
     }
-    backend->setStateWriter(gameStateJson);
+    backend->setStateWriter([] { return gameStateJson(runningGame()); });
     backend->setAssistWriter([] {
         // Computed at once, on the game's thread, from the deal and the moves made: the limits are counted,
         // so the answer is the same each run, and the line held the one the panel holds.
-        return assist::gameVerdictJson(assist::judgeGame(rules::playedGameNow()));
+        const Application* app = runningGame();
+        return assist::gameVerdictJson(
+            assist::judgeGame(app != nullptr ? rules::playedGameOf(app->game) : rules::PlayedGame{}));
     });
     backend->setJournalOpener([](const std::string& file) {
         installGameJournal(std::make_unique<GameJournal>(fileGameStore(file)));
@@ -288,8 +293,6 @@ int main(int argc, char** argv)
         return 0;
     }
     if (line.printDeal >= 0) {
-        // Dealing needs the device services only for error reports.
-        os::installBackend(new headless::HeadlessBackend({}, 100000));
         std::fputs(dealListing(static_cast<int32_t>(line.printDeal)).c_str(), stdout);
         return 0;
     }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "game/Table.h"
+#include "rules/Table.h"
 
 namespace assist {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Table.h"
+#include "rules/Table.h"
 
 namespace assist {
 

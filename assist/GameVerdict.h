@@ -14,7 +14,7 @@
 
 #include "assist/CardSteps.h"
 #include "assist/PositionSolver.h"
-#include "game/PlayedGame.h"
+#include "rules/PlayedGame.h"
 
 namespace assist {
 

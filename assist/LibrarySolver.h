@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Table.h"
+#include "rules/Table.h"
 
 namespace assist {
 

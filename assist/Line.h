@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/TableRules.h"
+#include "rules/TableRules.h"
 
 namespace assist {
 

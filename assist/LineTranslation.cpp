@@ -12,14 +12,6 @@ using rules::MoveKind;
 using rules::PlayerMove;
 using rules::Table;
 
-int32_t firstEmptyFreeCell(const Table& table)
-{
-    for (int32_t f = 0; f < rules::kFreeCells; ++f) {
-        if (table.freeCells[f] == rules::NO_CARD) return f;
-    }
-    return -1;
-}
-
 int32_t freeCellHolding(const Table& table, rules::CardCode card)
 {
     for (int32_t f = 0; f < rules::kFreeCells; ++f) {
@@ -89,7 +81,7 @@ private:
         }
         // This game sends the run above the card with it onto an empty column: one card goes alone
         // through a free cell.
-        int32_t cell = firstEmptyFreeCell(ours());
+        int32_t cell = rules::firstEmptyFreeCell(ours());
         if (left != 1 || !ours().columns[to].empty() || cell < 0 || column.exposed() != deepest) return false;
         return play(MoveKind::ColumnToFreeCell, from, cell) && play(MoveKind::FreeCellToColumn, cell, to);
     }
@@ -105,7 +97,7 @@ private:
                 rules::CardCode card = theirs.columns[move.from].pop();
                 theirs.freeCells[move.to] = card;
                 if (isHome(ours(), card)) return true;
-                int32_t cell = firstEmptyFreeCell(ours());
+                int32_t cell = rules::firstEmptyFreeCell(ours());
                 return cell >= 0 && ours().columns[move.from].exposed() == card &&
                        play(MoveKind::ColumnToFreeCell, move.from, cell);
             }

@@ -42,14 +42,6 @@ private:
     PlayCursor& cursor;
 };
 
-int32_t firstEmptyFreeCell(const rules::Table& table)
-{
-    for (int32_t f = 0; f < rules::kFreeCells; ++f) {
-        if (table.freeCells[f] == rules::NO_CARD) return f;
-    }
-    return -1;
-}
-
 }  // namespace
 
 std::vector<std::string> keysForMove(const rules::Table& table, const rules::PlayerMove& move, PlayCursor& cursor)
@@ -62,7 +54,7 @@ std::vector<std::string> keysForMove(const rules::Table& table, const rules::Pla
     }
     switch (move.kind) {
         case MoveKind::ColumnToFreeCell:
-            if (move.to == firstEmptyFreeCell(table)) {
+            if (move.to == rules::firstEmptyFreeCell(table)) {
                 plan.goTo(1, move.from);
                 plan.press("1");
                 cursor.row = 0;

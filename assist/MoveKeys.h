@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/TableRules.h"
+#include "rules/TableRules.h"
 
 namespace assist {
 

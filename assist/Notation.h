@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/TableRules.h"
+#include "rules/TableRules.h"
 
 namespace assist {
 

@@ -13,7 +13,7 @@
 
 #include "assist/Line.h"
 #include "assist/PositionKey.h"
-#include "game/TableRules.h"
+#include "rules/TableRules.h"
 
 namespace assist {
 

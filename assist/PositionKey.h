@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/Table.h"
+#include "rules/Table.h"
 
 namespace assist {
 

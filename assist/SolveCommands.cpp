@@ -21,6 +21,7 @@
 #include "assist/BoardText.h"
 #include "assist/Notation.h"
 #include "assist/PositionSolver.h"
+#include "rules/Deal.h"
 
 namespace assist {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "assist/GameVerdict.h"
-#include "game/PlayedGame.h"
+#include "rules/PlayedGame.h"
 
 namespace assist {
 

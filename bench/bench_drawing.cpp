@@ -10,14 +10,13 @@
 #include "app/MainLoop.h"
 #include "app/Shell.h"
 #include "app/StartUp.h"
-#include "game/Application.h"
-#include "game/FreecellGame.h"
+#include "game/BoardDrawing.h"
 #include "game/GameController.h"
-#include "game/BoardView.h"
 #include "gfx/Primitives.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/os/backend.h"
 #include "platform/os/device.h"
+#include "screens/Application.h"
 #include "screens/MessageBoxDrawing.h"
 
 namespace {
@@ -31,8 +30,9 @@ void removeDevice()
 }
 
 // The whole game on the virtual clock and a scratch device, with game 1234 on the table.
-FreecellGame& dealtGame()
+GameController& dealtGame()
 {
+    static GameController* game = nullptr;
     static bool booted = [] {
         os::installBackend(new headless::HeadlessBackend({}, 100000));
         std::string pattern = (std::filesystem::temp_directory_path() / "freecell-bench-XXXXXX").string();
@@ -41,16 +41,16 @@ FreecellGame& dealtGame()
         std::atexit(removeDevice);
         std::string error;
         if (!os::openDevice(deviceFolder, os::findDataFolder(), &error) || !openShell()) return false;
-        startUpGame();
-        GameController& gc = controller();
+        GameController& gc = startUpGame().game;
+        game = &gc;
         gc.animationSpeed = 0;  // a deal frame must not wait for its flight
-        gc.gameNumber = 1234;
+        gc.state.gameNumber = 1234;
         gc.newGame(true);
         gc.screenState = Playing;
         return true;
     }();
     if (!booted) std::abort();
-    return board();
+    return *game;
 }
 
 void BM_FullScreenFill(benchmark::State& state)
@@ -66,10 +66,10 @@ BENCHMARK(BM_FullScreenFill);
 
 void BM_DrawBoard(benchmark::State& state)
 {
-    FreecellGame& game = dealtGame();
+    GameController& game = dealtGame();
     Surface surface = screenSurface();
     for (auto _ : state) {
-        game.drawBoard(surface);
+        drawBoard(game, surface);
         benchmark::DoNotOptimize(backBuffer[SCREEN_WIDTH * SCREEN_HEIGHT - 1]);
     }
 }
@@ -78,14 +78,14 @@ BENCHMARK(BM_DrawBoard);
 // The fullest frame of the deal: 51 cards at rest and the last one landing.
 void BM_DealFrame(benchmark::State& state)
 {
-    FreecellGame& game = dealtGame();
+    GameController& game = dealtGame();
     Surface surface = screenSurface();
     for (auto _ : state) {
-        dealtCount = 51;
-        game.drawDeal(surface, false);
+        game.view.dealtCount = 51;
+        drawDeal(game, surface, false);
         benchmark::DoNotOptimize(backBuffer[SCREEN_WIDTH * SCREEN_HEIGHT - 1]);
     }
-    controller().screenState = Playing;
+    game.screenState = Playing;
 }
 BENCHMARK(BM_DealFrame);
 

@@ -40,10 +40,11 @@
 #include "assist/OwnSearch.h"
 #include "assist/PositionSolver.h"
 #include "assist/VerdictWorker.h"
-#include "game/Application.h"
 #include "game/GameController.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/os/device.h"
+#include "rules/Deal.h"
+#include "screens/Application.h"
 
 namespace {
 
@@ -129,14 +130,14 @@ int latency(const std::vector<int32_t>& deals)
 }
 
 // The work of each of count frames, in milliseconds, with a cursor key pressed before each.
-std::vector<double> frameTimes(int count)
+std::vector<double> frameTimes(Application& app, int count)
 {
     std::vector<double> times;
     const char* keys[] = {"right", "right", "down", "left", "up"};
     for (int i = 0; i < count; ++i) {
         headless::pressKey(keys[i % 5]);
         auto start = std::chrono::steady_clock::now();
-        runFrame();
+        runFrame(app);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     return times;
@@ -159,13 +160,13 @@ int frames()
         std::fprintf(stderr, "solver_tool: cannot start the game: %s\n", error.c_str());
         return 1;
     }
-    startUpGame();
-    frameTimes(400);  // the splash and the deal
-    if (controller().screenState != Playing) {
-        std::fprintf(stderr, "solver_tool: the deal is not in play (screen %d)\n", static_cast<int>(controller().screenState));
+    Application& app = startUpGame();
+    frameTimes(app, 400);  // the splash and the deal
+    if (app.game.screenState != Playing) {
+        std::fprintf(stderr, "solver_tool: the deal is not in play (screen %d)\n", static_cast<int>(app.game.screenState));
         return 1;
     }
-    printFrameTimes("no search", frameTimes(1000));
+    printFrameTimes("no search", frameTimes(app, 1000));
     {
         // The hardest deal of all, handed over again and again (each new position cancels the last).
         assist::VerdictWorker worker;
@@ -176,7 +177,7 @@ int frames()
         for (int round = 0; round < 10; ++round) {
             hard.gameNumber = round;
             worker.submit(hard);
-            std::vector<double> some = frameTimes(100);
+            std::vector<double> some = frameTimes(app, 100);
             times.insert(times.end(), some.begin(), some.end());
         }
         printFrameTimes("the worker searching", times);

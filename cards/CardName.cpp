@@ -13,3 +13,5 @@ std::string cardName(const CardBase& card)
     name += card.suit >= 0 && card.suit <= 4 ? kSuits[card.suit] : '?';
     return name;
 }
+
+std::string cardName(rules::CardCode card) { return cardName(CardBase(rules::rankOf(card), rules::suitOf(card))); }

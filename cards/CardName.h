@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "rules/Table.h"
+
 class CardBase;
 
 std::string cardName(const CardBase& card);
+std::string cardName(rules::CardCode card);

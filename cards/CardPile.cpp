@@ -3,7 +3,7 @@
 #include "cards/CardPile.h"
 
 #include "cards/Random.h"
-#include "cards/Riffle.h"
+#include "rules/Shuffle.h"
 #include "lib/reportError.h"
 
 CardPile::CardPile() : cards(0) {}
@@ -86,5 +86,5 @@ void PokerDeck::initialCards(int32_t jokers)
 void rifflePass(GVector<Card*>& cards)
 {
     if (cards.iSize <= 0) return;
-    riffleCards(cards.storage, cards.iSize, [] { return crt::rand(); });
+    rules::riffleCards(cards.storage, cards.iSize, [] { return crt::rand(); });
 }

@@ -4,6 +4,7 @@
 
 #include "cards/Random.h"
 #include "lib/reportError.h"
+#include "rules/Shuffle.h"
 
 PokerShoe::PokerShoe(int32_t count, BitmapFont* faceFont)
     : decks(count > 0 ? count : 0), cards(52 * (count > 0 ? count : 0)), next(0), deckCount(count)
@@ -32,7 +33,7 @@ void PokerShoe::shuffle(uint32_t seed)
         }
     }
     crt::srand(seed);
-    for (int pass = 0; pass < 21; ++pass) rifflePass(cards);
+    if (cards.iSize > 0) rules::riffleShuffle(cards.storage, cards.iSize, [] { return crt::rand(); });
     next = 0;
 }
 

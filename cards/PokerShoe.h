@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shoe: one or more decks dealt as one, shuffled by the seeded 21-pass riffle shuffle.
+// The shoe: one or more decks dealt as one, shuffled by the seeded riffle shuffle of the rules.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,8 @@ public:
     PokerShoe& operator=(const PokerShoe&) = delete;
     virtual ~PokerShoe() = default;
 
-    // Restores the unshuffled order, seeds the generator and riffles 21 times; one seed, one order.
+    // Restores the unshuffled order, seeds the shared generator and shuffles as the deal does; one seed,
+    // one order.
     void shuffle(uint32_t seed);
     // The next card; a used-up shoe answers its last card again.
     Card* dealCard(uint8_t faceUp);

@@ -2,10 +2,12 @@
 // The phone runtime's shared random generator: one state for every user in the game.
 #include "cards/Random.h"
 
+#include "rules/Shuffle.h"
+
 namespace crt {
 
 namespace {
-Generator shared;
+rules::RandomSequence shared;
 }
 
 void srand(uint32_t seed) { shared.state = seed; }

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game/GameController.h"
 #include "game/LostEntry.h"
 #include "game/RecordFile.h"
 #include "game/Records.h"
@@ -20,17 +19,17 @@ void require(bool condition)
 
 // The lists as the rest of the game relies on them: wins ascending and unique, each lost game once,
 // never one that is also won, every age in its nine bits.
-void checkLists(const GameController& gc)
+void checkLists(const Records& records)
 {
-    const GVector<int>& won = gc.wonGames;
-    const GVector<int>& lost = gc.lostGames;
+    const GVector<int>& won = records.wonGames;
+    const GVector<int>& lost = records.lostGames;
     for (int32_t i = 1; i < won.iSize; ++i) require(won.storage[i - 1] < won.storage[i]);
     for (int32_t i = 0; i < lost.iSize; ++i) {
         int32_t number = lostGameNumber(lost.storage[i]);
         require(!std::binary_search(won.storage, won.storage + won.iSize, number));
         for (int32_t j = 0; j < i; ++j) require(lostGameNumber(lost.storage[j]) != number);
     }
-    require(gc.lossSequence >= 0 && gc.lossSequence <= LOSS_AGE_LIMIT);
+    require(records.lossSequence >= 0 && records.lossSequence <= LOSS_AGE_LIMIT);
 }
 
 }  // namespace
@@ -46,17 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     require(contents.wholeFile == contents.damage.empty());
     if (contents.wholeFile) require(contents.complete);
 
-    // Without a settings record the controller takes nothing over at construction.
-    static GameController* gc = new GameController(nullptr);
-    gc->wonGames.iSize = 0;
-    gc->lostGames.iSize = 0;
-    gc->lossSequence = 0;
-    mergeRecordFile(*gc, contents);
-    checkLists(*gc);
+    Records records;
+    records.merge(contents);
+    checkLists(records);
     // A second load of the same file adds nothing.
-    int32_t wonCount = gc->wonGames.iSize;
-    int32_t lostCount = gc->lostGames.iSize;
-    mergeRecordFile(*gc, contents);
-    require(gc->wonGames.iSize == wonCount && gc->lostGames.iSize == lostCount);
+    int32_t wonCount = records.wonGames.iSize;
+    int32_t lostCount = records.lostGames.iSize;
+    records.merge(contents);
+    require(records.wonGames.iSize == wonCount && records.lostGames.iSize == lostCount);
     return 0;
 }

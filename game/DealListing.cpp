@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The deal of a game number as text, made the way the board deals it: shuffle, then round-robin.
+// The deal of a game number as text: the table the rules deal, column by column.
 #include "game/DealListing.h"
 
-#include <vector>
-
 #include "cards/CardName.h"
-#include "cards/PokerShoe.h"
+#include "rules/Deal.h"
 
 std::string dealListing(int32_t gameNumber)
 {
-    PokerShoe shoe(1);
-    shoe.shuffle(static_cast<uint32_t>(gameNumber));
-    std::vector<std::string> columns(8);
-    for (int32_t k = 0; shoe.next < shoe.cards.iSize; ++k) {
-        std::string& column = columns[k % 8];
-        if (!column.empty()) column += ' ';
-        column += cardName(*shoe.dealCard(1));
-    }
+    const rules::Table table = rules::dealtTable(gameNumber);
     std::string out;
-    for (const std::string& column : columns) out += column + "\n";
+    for (const rules::Column& column : table.columns) {
+        for (int32_t i = 0; i < column.size; ++i) {
+            if (i > 0) out += ' ';
+            out += cardName(column.cards[static_cast<size_t>(i)]);
+        }
+        out += "\n";
+    }
     return out;
 }

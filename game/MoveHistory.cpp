@@ -1,90 +1,100 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The move history of the controller: recording moves with undo and redo, the automatic play of safe
-// cards to the home cells, and the win.
+// Moves on the game in play: carrying them out card by card with their glides, recording them with
+// undo and redo, the automatic play of safe cards to the home cells, and the win.
 #include <cstdint>
 
-#include "game/Application.h"
-#include "game/BoardTable.h"
-#include "game/FreecellGame.h"
 #include "game/GameController.h"
 #include "game/MoveFeedback.h"
-#include "game/Moves.h"
 
-namespace {
-
-constexpr int32_t kInitialHistoryRoom = 500;
-
-}  // namespace
-
-GameController::GameController(Application* owner)
-    : application(owner), history(kInitialHistoryRoom), wonGames(4), lostGames(4)
-{
-    loadRecords();
-}
-
-GameController::~GameController() = default;
-
-// Drops the moves stored from the slot on up to historyLength - 1.
-void GameController::deleteHistoryFrom(int32_t first)
-{
-    for (int32_t i = first < 0 ? 0 : first; i < historyLength && i < history.iCapacity; ++i) history.storage[i].reset();
-}
+using rules::MoveKind;
+using rules::PlayerMove;
+using rules::Verdict;
 
 void GameController::newGame(bool keepNumber)
 {
-    deleteHistoryFrom(0);
-    history.iSize = 0;
-    historyPosition = -1;
-    historyLength = 0;
+    rules::clearHistory(state.history);
     if (screenState == Playing) {
         currentStreak = 0;
         statisticsBackup.currentStreak = 0;
     }
-    application->game->clearBoard();
-    application->game->deal(keepNumber);
+    clearBoard();
+    deal(keepNumber);
 }
 
-bool GameController::addMove(std::unique_ptr<Move> move)
+bool GameController::addMove(const std::optional<rules::MoveRequest>& request)
 {
-    if (move == nullptr) return false;
-    if (screenState != Playing || !move->execute()) return false;
-    ++historyPosition;
-    // A new move makes the undone ones unreachable.
-    deleteHistoryFrom(historyPosition);
-    if (historyPosition >= historyLength) historyLength = historyPosition + 1;
-    history[historyPosition] = std::move(move);
-    history.setSize(historyPosition + 1);
-    application->feedback().playMoveSound(*application->game);
-    if (autoplay) runAutoplay();
+    if (!request) return false;
+    PlayerMove move = rules::requestedMove(*request);
+    if (screenState != Playing || !executeMove(move)) return false;
+    rules::recordMove(state.history, move);
+    feedback.playMoveSound(*this);
+    if (state.autoplay) runAutoplay();
     checkWin();
     return true;
 }
 
 void GameController::undoMove()
 {
-    if (historyPosition < 0) return;
-    --historyPosition;
-    history.storage[historyPosition + 1]->undo();
+    if (const PlayerMove* move = rules::stepBack(state.history)) takeBack(*move);
 }
 
 void GameController::redoMove()
 {
-    if (historyPosition < -1 || historyPosition >= history.iSize - 1) return;
-    ++historyPosition;
-    history.storage[historyPosition]->execute();
+    if (PlayerMove* move = rules::stepForward(state.history)) executeMove(*move);
 }
 
-std::unique_ptr<Move> GameController::boardMove(const rules::PlayerMove& move)
+bool GameController::executeMove(PlayerMove& move) { return carryOut(move, true); }
+
+bool GameController::carryOut(PlayerMove& move, bool shown)
 {
-    switch (move.kind) {
-        case rules::MoveKind::ColumnToFreeCell: return std::make_unique<ColumnToFreeCellMove>(application, move.from, move.to);
-        case rules::MoveKind::ColumnToColumn: return std::make_unique<ColumnToColumnMove>(application, move.from, move.to);
-        case rules::MoveKind::FreeCellToColumn: return std::make_unique<FreeCellToColumnMove>(application, move.from, move.to);
-        case rules::MoveKind::FreeCellToHomeCell:
-            return std::make_unique<FreeCellToHomeCellMove>(application, move.from, move.to);
-        case rules::MoveKind::ColumnToHomeCell: return std::make_unique<ColumnToHomeCellMove>(application, move.from, move.to);
+    const rules::Table table = state.table;
+    const rules::MoveCheck check = rules::checkMove(table, move.kind, move.from, move.to);
+    move.count = static_cast<int8_t>(check.count);
+    if (check.verdict == Verdict::NeedsRoom) {
+        if (shown) feedback.showCapacityBox(*this, check.capacity, check.count);
+        state.selection.row = rules::kNoSelection;
+        return false;
     }
-    return nullptr;
+    if (check.verdict != Verdict::Allowed) return false;
+
+    state.selection.row = rules::kNoSelection;
+    rules::placeCursorOn(state.cursor, rules::transferOf(move).to);
+    if (!shown) {
+        rules::applyMove(state.table, move);
+        return true;
+    }
+    // A run's cards travel at twice the speed of a single card.
+    const int32_t steps = move.kind == MoveKind::ColumnToColumn ? animationSteps() / 2 : animationSteps();
+    for (const rules::CardStep& step : rules::moveRoute(table, move)) carryCard(step.from, step.to, steps);
+    return true;
+}
+
+void GameController::layHistory(const rules::History& laid)
+{
+    for (const PlayerMove& kept : laid.moves) {
+        PlayerMove move = kept;
+        if (!carryOut(move, false)) break;  // not for moves that replay
+        rules::recordMove(state.history, move);
+    }
+    const int32_t size = static_cast<int32_t>(state.history.moves.size());
+    state.history.length = laid.length > size ? laid.length : size;
+    while (state.history.position > laid.position) undoMove();
+}
+
+bool GameController::takeBack(const PlayerMove& move)
+{
+    const rules::CardTransfer back = rules::transferBack(move);
+    rules::applyTransfer(state.table, back);
+    rules::placeCursorOn(state.cursor, back.to);
+    return true;
+}
+
+void GameController::carryCard(rules::Place from, rules::Place to, int32_t steps)
+{
+    const rules::CardCode card = rules::takeCard(state.table, from);
+    if (card == rules::NO_CARD) return;
+    feedback.showGlide(*this, card, from, to, steps);
+    rules::putCard(state.table, to, card);
 }
 
 // Sends the safe cards home one at a time, each as a recorded move of its own, in the order the rules
@@ -92,28 +102,23 @@ std::unique_ptr<Move> GameController::boardMove(const rules::PlayerMove& move)
 // win; the cursor stays where the player left it.
 void GameController::runAutoplay()
 {
-    FreecellGame& game = *application->game;
-    const int32_t cursorRow = game.cursorRow;
-    const int32_t cursorColumn = game.cursorColumn;
-    while (std::optional<rules::PlayerMove> next = rules::nextAutoplayMove(rules::tableOf(game))) {
-        if (!addMove(boardMove(*next))) break;  // the game was won meanwhile
+    const rules::Cursor cursor = state.cursor;
+    while (std::optional<PlayerMove> next = rules::nextAutoplayMove(state.table)) {
+        if (!addMove(rules::MoveRequest{next->kind, next->from, next->to})) break;  // the game was won meanwhile
     }
-    game.cursorRow = cursorRow;
-    game.cursorColumn = cursorColumn;
+    state.cursor = cursor;
 }
 
 void GameController::checkWin()
 {
-    FreecellGame& game = *application->game;
-    if (screenState != Playing || !rules::isWon(rules::tableOf(game))) return;
+    if (screenState != Playing || !rules::isWon(state.table)) return;
     screenState = GameWon;
-    MoveFeedback& feedback = application->feedback();
-    feedback.showWonBoard(game);
+    feedback.showWonBoard(*this);
     recordWin();
     // The stored streak is checked only for being negative; a damaged one stops at the largest count.
     if (currentStreak < INT32_MAX) ++currentStreak;
     if (longestStreak < currentStreak) longestStreak = currentStreak;
     ++gamesPlayed;
     ++gamesWon;
-    feedback.showWinBox(game);
+    feedback.showWinBox(*this);
 }

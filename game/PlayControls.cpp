@@ -2,20 +2,15 @@
 // The keys of the play screen: cursor, selection, moves, hot keys, undo, redo, restart, new game.
 #include "game/PlayControls.h"
 
-#include "game/Application.h"
-#include "game/FreecellGame.h"
+#include <optional>
+
 #include "game/GameController.h"
 #include "game/KeyCode.h"
-#include "game/Moves.h"
-#include "game/Rules.h"
 #include "sound/SoundEffects.h"
 
 namespace {
 
-constexpr int32_t TOP_ROW = 0;
-constexpr int32_t COLUMN_ROW = 1;
-constexpr int32_t NO_SELECTION = -1;
-constexpr int32_t LAST_CURSOR_COLUMN = 7;
+constexpr int32_t LAST_CURSOR_COLUMN = rules::kCursorColumns - 1;
 
 // The digits that stand in for the joystick.
 struct DigitDirection {
@@ -34,111 +29,72 @@ int32_t joystickKey(int32_t key)
     return key;
 }
 
-void click() { playSound(SOUND_CLICK, controller().soundsOn); }
-
-bool onFreeCell(const FreecellGame& game) { return game.cursorRow == TOP_ROW && game.cursorColumn < FREE_CELL_COUNT; }
-bool onHomeCell(const FreecellGame& game) { return game.cursorRow == TOP_ROW && game.cursorColumn >= FREE_CELL_COUNT; }
-bool onColumn(const FreecellGame& game) { return game.cursorRow == COLUMN_ROW; }
-int32_t cursorHomeCell(const FreecellGame& game) { return game.cursorColumn - FREE_CELL_COUNT; }
-
-// The move the action key makes from the selection to the cursor, or null when it makes none.
-Move* moveFromSelection(const FreecellGame& game)
-{
-    Application* app = game.application;
-    int32_t selected = game.selectionColumn;
-    int32_t at = game.cursorColumn;
-    bool columnSelected = game.selectionRow == COLUMN_ROW;
-    bool freeCellSelected = game.selectionRow == TOP_ROW;
-    if (columnSelected && onFreeCell(game)) return new ColumnToFreeCellMove(app, selected, at);
-    if (columnSelected && onHomeCell(game)) return new ColumnToHomeCellMove(app, selected, cursorHomeCell(game));
-    if (freeCellSelected && onHomeCell(game)) return new FreeCellToHomeCellMove(app, selected, cursorHomeCell(game));
-    if (freeCellSelected && onColumn(game)) return new FreeCellToColumnMove(app, selected, at);
-    if (columnSelected && onColumn(game) && at != selected) return new ColumnToColumnMove(app, selected, at);
-    return nullptr;
-}
-
-// Selects the card under the cursor when there is one to select.
-void selectAtCursor(FreecellGame& game)
-{
-    int32_t at = game.cursorColumn;
-    if ((onColumn(game) && game.columns[at].iSize > 0) || (onFreeCell(game) && game.freeCells[at] != nullptr)) {
-        game.selectionRow = game.cursorRow;
-        game.selectionColumn = at;
-    }
-}
-
 // Select, deselect or move; false only when a move was refused.
-bool actionKey(FreecellGame& game)
+bool actionKey(GameController& game)
 {
-    if (Move* move = moveFromSelection(game)) return controller().addMove(move);
-    if (game.selectionRow == game.cursorRow && game.selectionColumn == game.cursorColumn) {
-        game.selectionRow = NO_SELECTION;
+    rules::GameState& state = game.state;
+    if (std::optional<rules::MoveRequest> move = rules::moveFromSelection(state)) return game.addMove(*move);
+    if (rules::selectionUnderCursor(state)) {
+        state.selection.row = rules::kNoSelection;
         return true;
     }
-    selectAtCursor(game);
+    rules::selectAtCursor(state);
     return true;
 }
 
 // Key 1: the cursor column's exposed card into the first empty free cell.
-bool freeCellHotKey(FreecellGame& game)
+bool freeCellHotKey(GameController& game)
 {
-    if (!onColumn(game) || game.columns[game.cursorColumn].iSize == 0) return true;
-    for (int32_t cell = 0; cell < FREE_CELL_COUNT; ++cell) {
-        if (game.freeCells[cell] == nullptr) {
-            return controller().addMove(new ColumnToFreeCellMove(game.application, game.cursorColumn, cell));
-        }
-    }
-    return false;
+    const rules::GameState& state = game.state;
+    if (!rules::onColumn(state.cursor) || state.table.columns[static_cast<size_t>(state.cursor.column)].empty()) return true;
+    const int32_t cell = rules::firstEmptyFreeCell(state.table);
+    if (cell < 0) return false;
+    return game.addMove(rules::MoveRequest{rules::MoveKind::ColumnToFreeCell, state.cursor.column, cell});
 }
 
 // Key 3: the card under the cursor onto its home cell.
-bool homeCellHotKey(FreecellGame& game)
+bool homeCellHotKey(GameController& game)
 {
-    const Card* card = nullptr;
-    if (onColumn(game)) {
-        const GVector<Card*>& column = game.columns[game.cursorColumn];
-        if (column.iSize > 0) card = column.storage[column.iSize - 1];
-    } else if (onFreeCell(game)) {
-        card = game.freeCells[game.cursorColumn];
-    }
-    if (card == nullptr) return false;
-    int32_t home = homeCellFor(game, *card);
+    const rules::GameState& state = game.state;
+    const rules::CardCode card = rules::cardUnderCursor(state);
+    if (card == rules::NO_CARD) return false;
+    const int32_t home = rules::homeCellFor(state.table, card);
     if (home < 0) return false;
-    Application* app = game.application;
-    if (onColumn(game)) return controller().addMove(new ColumnToHomeCellMove(app, game.cursorColumn, home));
-    return controller().addMove(new FreeCellToHomeCellMove(app, game.cursorColumn, home));
+    const rules::MoveKind kind =
+        rules::onColumn(state.cursor) ? rules::MoveKind::ColumnToHomeCell : rules::MoveKind::FreeCellToHomeCell;
+    return game.addMove(rules::MoveRequest{kind, state.cursor.column, home});
 }
 
 // The abandoned game counts as lost: gamesPlayed goes up and the streak ends.
-void countAbandonedGame()
+void countAbandonedGame(GameController& game)
 {
-    GameController& gc = controller();
-    gc.recordLoss(gc.gameNumber);
-    ++gc.gamesPlayed;
-    gc.currentStreak = 0;
-    gc.statisticsBackup.currentStreak = 0;
+    game.recordLoss(game.state.gameNumber);
+    ++game.gamesPlayed;
+    game.currentStreak = 0;
+    game.statisticsBackup.currentStreak = 0;
 }
 
 }  // namespace
 
-bool handlePlayKey(FreecellGame& game, int32_t key)
+bool handlePlayKey(GameController& game, int32_t key)
 {
+    rules::Cursor& cursor = game.state.cursor;
     switch (joystickKey(key)) {
         case KEY_UP:
-            click();
-            game.cursorRow = TOP_ROW;
+            playClick(game);
+            cursor.row = rules::kTopRow;
             return true;
         case KEY_DOWN:
-            click();
-            game.cursorRow = COLUMN_ROW;
+            playClick(game);
+            cursor.row = rules::kColumnRow;
             return true;
         case KEY_LEFT:
-            click();
-            game.cursorColumn = game.cursorColumn == 0 ? LAST_CURSOR_COLUMN : game.cursorColumn - 1;
+            playClick(game);
+            cursor.column = cursor.column == 0 ? LAST_CURSOR_COLUMN : cursor.column - 1;
             return true;
         case KEY_RIGHT:
-            click();
-            game.cursorColumn = game.cursorColumn == LAST_CURSOR_COLUMN ? 0 : game.cursorColumn + 1;
+            playClick(game);
+            cursor.column = cursor.column == LAST_CURSOR_COLUMN ? 0 : cursor.column + 1;
             return true;
         case KEY_ACTION:
             return actionKey(game);
@@ -147,35 +103,37 @@ bool handlePlayKey(FreecellGame& game, int32_t key)
         case KEY_3:
             return homeCellHotKey(game);
         case KEY_7:
-            controller().undoMove();
+            game.undoMove();
             return true;
         case KEY_9:
-            controller().redoMove();
+            game.redoMove();
             return true;
         case KEY_STAR:
-            restartGame();
+            restartGame(game);
             return true;
         default:
             return true;
     }
 }
 
-void startFreshGame()
+void startFreshGame(GameController& game)
 {
-    GameController& gc = controller();
-    bool abandonedWasWon = gc.screenState == GameWon || (gc.screenState == Menu && gc.previousScreenState == GameWon);
-    if (!abandonedWasWon) countAbandonedGame();
-    startNewGame(false);
+    bool abandonedWasWon =
+        game.screenState == GameWon || (game.screenState == Menu && game.previousScreenState == GameWon);
+    if (!abandonedWasWon) countAbandonedGame(game);
+    startNewGame(game, false);
 }
 
-void restartGame()
+void restartGame(GameController& game)
 {
-    countAbandonedGame();
-    startNewGame(true);
+    countAbandonedGame(game);
+    startNewGame(game, true);
 }
 
-void startNewGame(bool keepNumber)
+void startNewGame(GameController& game, bool keepNumber)
 {
-    click();
-    controller().newGame(keepNumber);
+    playClick(game);
+    game.newGame(keepNumber);
 }
+
+void playClick(const GameController& game) { playSound(SOUND_CLICK, game.soundsOn); }

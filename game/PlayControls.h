@@ -4,13 +4,15 @@
 
 #include <cstdint>
 
-class FreecellGame;
+class GameController;
 
 // Answers false when the key was refused (the caller plays the refusal sound).
-bool handlePlayKey(FreecellGame& game, int32_t key);
+bool handlePlayKey(GameController& game, int32_t key);
 // Soft key 1 and the menu's New Game: the game in play counts as lost unless it was won.
-void startFreshGame();
+void startFreshGame(GameController& game);
 // The star key and the menu's Restart: the game counts as lost and is dealt again.
-void restartGame();
+void restartGame(GameController& game);
 // Plays the click and deals a new game, keeping the number when asked.
-void startNewGame(bool keepNumber);
+void startNewGame(GameController& game, bool keepNumber);
+// The button click, when the sounds are on.
+void playClick(const GameController& game);

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading the board and its history into a played game.
+// Reading the game in play and its history into a played game.
 #include "game/PlayedGame.h"
 
-#include "game/Application.h"
-#include "game/BoardTable.h"
-#include "game/FreecellGame.h"
 #include "game/GameController.h"
 
 namespace rules {
@@ -22,37 +19,15 @@ int32_t cardCount(const Table& table)
 
 }  // namespace
 
-PlayedGame playedGameOf(const GameController& controller, const FreecellGame& game)
+PlayedGame playedGameOf(const GameController& game)
 {
     PlayedGame played;
-    played.table = tableOf(game);
-    played.autoplay = controller.autoplay;
-    played.gameNumber = controller.gameNumber;
-    played.dealt = cardCount(played.table) == kDeckSize && controller.screenState != Dealing;
-    for (int32_t i = 0; i <= controller.historyPosition && i < controller.history.iSize; ++i) {
-        const Move* move = controller.history.storage[i].get();
-        if (move == nullptr) {
-            // A history with a hole is no game to judge.
-            played.dealt = false;
-            played.moves.clear();
-            break;
-        }
-        played.moves.push_back(move->recorded());
-    }
+    played.table = game.state.table;
+    played.autoplay = game.state.autoplay;
+    played.gameNumber = game.state.gameNumber;
+    played.dealt = cardCount(played.table) == kDeckSize && game.screenState != Dealing;
+    played.moves = movesMade(game.state.history);
     return played;
-}
-
-PlayedGame playedGameNow()
-{
-    if (theApplication == nullptr || theApplication->controller == nullptr || theApplication->game == nullptr) return {};
-    return playedGameOf(controller(), board());
-}
-
-Table tableAfter(const PlayedGame& game, size_t count)
-{
-    Table table = game.table;
-    for (size_t i = game.moves.size(); i > count; --i) undoMove(table, game.moves[i - 1]);
-    return table;
 }
 
 }  // namespace rules

@@ -1,54 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game records: options and statistics taken over from the settings and handed back, the won and
-// lost lists, and their file GamesWon.txt.
+// The won and lost lists and their file GamesWon.txt.
+#include "game/Records.h"
+
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "game/Application.h"
-#include "game/FreecellGame.h"
-#include "game/GameController.h"
 #include "game/LostEntry.h"
 #include "game/RecordFile.h"
-#include "game/Records.h"
 #include "lib/quickSort.h"
 #include "platform/os/device.h"
 #include "platform/os/files.h"
-#include "platform/os/hivefile.h"
-#include "store/Settings.h"
 
 namespace {
-
-constexpr int32_t kHighestCardBack = THEME_COUNT - 1;
-constexpr int32_t kFastestAnimation = 10;
-// A count above this is damage: more games than a lifetime of play holds (one a second for 31
-// years). The phone took every count above 998 for damage, so that its 999th game set the
-// statistics back to nothing; play can reach any count below this, and from here it never comes
-// near the end of the 32 bits.
-constexpr int32_t kHighestGameCount = 999999999;
-
-int32_t clamp(int32_t value, int32_t low, int32_t high) { return value < low ? low : value > high ? high : value; }
-
-// A stored value that play cannot have made is damage: the load repairs it as it always has, says
-// so, and keeps the registry as it was beside the repaired one.
-int32_t repaired(const char* name, int32_t stored, int32_t taken, const char* why)
-{
-    if (stored != taken) {
-        os::reportRepairedHiveValue(std::string(name) + " was " + std::to_string(stored) + ", " + why + ": it is taken as " +
-                                    std::to_string(taken));
-    }
-    return taken;
-}
-
-bool isCount(int32_t value) { return value >= 0 && value <= kHighestGameCount; }
-
-// A switch is stored as 1 (on) or 0 (off); anything else counts as off, as it always has.
-void checkSwitch(const char* name, int32_t stored)
-{
-    if (stored != 0 && stored != 1) repaired(name, stored, 0, "neither 1 (on) nor 0 (off)");
-}
 
 bool contains(const GVector<int>& numbers, int32_t number)
 {
@@ -108,15 +73,11 @@ bool readRecordFile(std::vector<uint8_t>& bytes)
     return true;
 }
 
-// A record file that was not read whole waits, as it is, until a copy of it is kept beside it.
-bool damagedFileWaits = false;
-std::string damageOfFile;
-
-bool keepDamagedRecordFile()
+bool keepDamagedRecordFile(Records& records)
 {
-    if (!damagedFileWaits) return true;
-    damagedFileWaits = !os::keepDamagedCopy(recordFilePath().c_str(), damageOfFile);
-    return !damagedFileWaits;
+    if (!records.damagedFileWaits) return true;
+    records.damagedFileWaits = !os::keepDamagedCopy(recordFilePath().c_str(), records.damageOfFile);
+    return !records.damagedFileWaits;
 }
 
 bool writeWhole(os::HANDLE file, const std::vector<uint8_t>& bytes)
@@ -129,9 +90,11 @@ bool writeWhole(os::HANDLE file, const std::vector<uint8_t>& bytes)
 // Writes GamesWon.txt from the lists; the lost section goes out in the list's order of the moment,
 // after which the list is left sorted by age (unless asked to keep its order). False when any of it
 // could not be written: the file then keeps its previous complete content.
-bool writeRecords(GVector<int>& won, GVector<int>& lost, bool sortLostByAge = true)
+bool writeRecords(Records& records, bool sortLostByAge)
 {
-    if (!keepDamagedRecordFile()) return false;
+    if (!keepDamagedRecordFile(records)) return false;
+    GVector<int>& won = records.wonGames;
+    GVector<int>& lost = records.lostGames;
     os::HANDLE file = os::CreateFileW(recordFilePath().c_str(), os::GENERIC_WRITE, 0, nullptr, os::OPEN_ALWAYS,
                                       os::FILE_ATTRIBUTE_HIDDEN, nullptr);
     if (file == os::INVALID_HANDLE_VALUE) return false;
@@ -153,119 +116,29 @@ bool writeRecords(GVector<int>& won, GVector<int>& lost, bool sortLostByAge = tr
 
 }  // namespace
 
-void GameController::setCardBackChoice(int32_t index) { cardBackChoice = clamp(index, 0, kHighestCardBack); }
-
-void GameController::loadRecords()
+void Records::merge(const RecordFileContents& contents)
 {
-    // A controller made apart from the start-up (a fuzz target's) has no record to take over.
-    if (settings == nullptr) return;
-    Settings& record = *settings;
-    setCardBackChoice(record.CardBack);
-    repaired("CardBack", record.CardBack, cardBackChoice, "out of its range 0 to 8");
-    application->game->currentTheme = cardBackChoice;
-    animationSpeed = repaired("AnimationSpeed", record.AnimationSpeed, clamp(record.AnimationSpeed, 0, kFastestAnimation),
-                              "out of its range 0 to 10");
-    // Compared with the games played as stored, before those are checked.
-    if (!isCount(record.GamesWon) || record.GamesWon > record.GamesPlayed) {
-        record.GamesWon = repaired("GamesWon", record.GamesWon, 0, "more than the games played, or no count");
-    }
-    gamesWon = record.GamesWon;
-    if (!isCount(record.GamesPlayed)) record.GamesPlayed = repaired("GamesPlayed", record.GamesPlayed, 0, "no count");
-    gamesPlayed = record.GamesPlayed;
-    checkSwitch("SoundsOn", record.SoundsOn);
-    checkSwitch("AutoplayHomecells", record.AutoplayHomecells);
-    soundsOn = record.SoundsOn == 1;
-    autoplay = record.AutoplayHomecells == 1;
-    if (!isCount(record.LongestStreak)) record.LongestStreak = repaired("LongestStreak", record.LongestStreak, 0, "no count");
-    if (!isCount(record.CurrentStreak)) record.CurrentStreak = repaired("CurrentStreak", record.CurrentStreak, 0, "no count");
-    longestStreak = record.LongestStreak;
-    currentStreak = record.CurrentStreak;
-    gameNumber = record.GameNum;
+    for (int32_t won : contents.won) recordWin(won);
+    for (int32_t lost : contents.lost) recordLoss(lost);
+}
 
+void Records::mergeFile()
+{
     std::vector<uint8_t> bytes;
     if (readRecordFile(bytes)) {
         RecordFileContents contents = parseRecordFile(bytes.data(), bytes.size());
         // What the rewrite would drop stays beside it; what can still be read is merged.
         damagedFileWaits = !contents.wholeFile;
         damageOfFile = contents.damage;
-        mergeRecordFile(*this, contents);
+        merge(contents);
     } else {
         damagedFileWaits = false;  // nothing there to keep
     }
-    saveRecordsOrTell();
 }
 
-void mergeRecordFile(GameController& controller, const RecordFileContents& contents)
-{
-    const int32_t current = controller.gameNumber;
-    for (int32_t won : contents.won) {
-        controller.gameNumber = won;
-        controller.recordWin();
-    }
-    controller.gameNumber = current;
-    for (int32_t lost : contents.lost) controller.recordLoss(lost);
-}
+bool Records::writeFile(bool sortLostByAge) { return writeRecords(*this, sortLostByAge); }
 
-// Step 1 of a save: the controller into the settings record.
-static void fillSettingsRecord(const GameController& gc, Settings& record)
-{
-    record.CardBack = gc.application->game->currentTheme;
-    record.AnimationSpeed = gc.animationSpeed;
-    record.GamesWon = gc.gamesWon;
-    record.GamesPlayed = gc.gamesPlayed;
-    record.SoundsOn = gc.soundsOn ? 1 : 0;
-    record.AutoplayHomecells = gc.autoplay ? 1 : 0;
-    record.LongestStreak = gc.longestStreak;
-    record.CurrentStreak = gc.currentStreak;
-    record.GameNum = gc.gameNumber;
-}
-
-void keptProgress(const GameController& gc, std::vector<int32_t>* numbers)
-{
-    numbers->clear();
-    if (settings == nullptr || gc.application == nullptr || gc.application->game == nullptr) return;
-    Settings record = *settings;
-    fillSettingsRecord(gc, record);
-    const int32_t fields[] = {record.MinorVersion,      record.MajorVersion,  record.CardBack,
-                              record.AnimationSpeed,    record.SoundsOn,      record.AutoplayHomecells,
-                              record.LongestStreak,     record.CurrentStreak, record.GamesPlayed,
-                              record.GamesWon,          record.GameNum,       gc.wonGames.iSize,
-                              gc.lostGames.iSize};
-    numbers->assign(std::begin(fields), std::end(fields));
-    numbers->insert(numbers->end(), gc.wonGames.storage, gc.wonGames.storage + gc.wonGames.iSize);
-    const size_t lostAt = numbers->size();
-    for (int32_t i = 0; i < gc.lostGames.iSize; ++i) numbers->push_back(lostGameNumber(gc.lostGames.storage[i]));
-    std::sort(numbers->begin() + static_cast<long>(lostAt), numbers->end());
-}
-
-bool saveKeptProgress(GameController& gc)
-{
-    if (settings == nullptr) return false;
-    fillSettingsRecord(gc, *settings);
-    bool fileWritten = writeRecords(gc.wonGames, gc.lostGames, false);
-    bool registryWritten = saveSettings(*settings);
-    return fileWritten && registryWritten;
-}
-
-bool GameController::saveRecords()
-{
-    if (settings == nullptr) return false;
-    Settings& record = *settings;
-    fillSettingsRecord(*this, record);
-    bool fileWritten = writeRecords(wonGames, lostGames);
-    // The registry is written even when the file was not.
-    bool registryWritten = saveSettings(record);
-    return fileWritten && registryWritten;
-}
-
-void GameController::saveRecordsOrTell()
-{
-    // The device tells of every file it could not replace, with the cause, on standard error (and
-    // on the desktop once a session); the game goes on and saves again later.
-    if (settings != nullptr) saveRecords();
-}
-
-void GameController::recordWin()
+void Records::recordWin(int32_t gameNumber)
 {
     int32_t at = 0;
     for (; at < wonGames.iSize; ++at) {
@@ -282,7 +155,7 @@ void GameController::recordWin()
     if (loss >= 0) removeAt(lostGames, loss);
 }
 
-void GameController::recordLoss(int32_t number)
+void Records::recordLoss(int32_t number)
 {
     // An entry holds only the low 23 bits of a number; the checks look at what it would hold.
     const int32_t stored = storableLostNumber(number);
@@ -293,7 +166,7 @@ void GameController::recordLoss(int32_t number)
     if (lostGames.iSize == size + 1) ++lossSequence;
 }
 
-void GameController::trimLostGames()
+void Records::trimLostGames()
 {
     if (lostGames.iSize == 0) return;
     quickSort(lostGames.storage, 0, lostGames.iSize - 1, byRecency);

@@ -19,3 +19,6 @@ enum ScreenState : int32_t {
     Help = 26,
     ConfirmNewGame = 27,
 };
+
+// The states in which the board is in play: dealt, being played, or won.
+constexpr bool inPlay(ScreenState state) { return state == Dealing || state == Playing || state == GameWon; }

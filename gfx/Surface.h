@@ -23,6 +23,9 @@ constexpr Pixel COLOR_ORANGE = 0xFC00;
 constexpr int32_t SCREEN_WIDTH = 176;
 constexpr int32_t SCREEN_HEIGHT = 220;
 
+// Whether a point lies on the display.
+constexpr bool onDisplay(int32_t x, int32_t y) { return x >= 0 && x < SCREEN_WIDTH && y >= 0 && y < SCREEN_HEIGHT; }
+
 // The one back buffer: 220 rows of 176 pixels, made by the shell at start-up.
 extern Pixel* backBuffer;
 

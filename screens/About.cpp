@@ -2,15 +2,14 @@
 // The About screen: the logo, the maker's credit lines and the version; Done saves the records.
 #include <cstdio>
 
-#include "game/Application.h"
-#include "game/FreecellGame.h"
-#include "game/GameController.h"
+
 #include "game/KeyCode.h"
+#include "game/PlayControls.h"
 #include "gfx/Text.h"
+#include "screens/Application.h"
 #include "screens/Chrome.h"
 #include "screens/Credits.h"
-#include "screens/Screens.h"
-#include "sound/SoundEffects.h"
+#include "screens/ScreenTable.h"
 #include "store/Settings.h"
 
 namespace {
@@ -40,38 +39,44 @@ constexpr CreditLine kCreditLines[] = {
 
 constexpr int32_t kVersionY = 106;
 
-}  // namespace
-
-void drawAbout(FreecellGame& game, Surface& surface)
+void drawAbout(Application& app, Surface& surface)
 {
-    drawScreenFrame(game, surface, "About", "Done", "");
+    const BoardView& view = app.game.view;
+    drawScreenFrame(surface, "About", "Done", "");
     boldFont().inkColor = COLOR_BLACK;
     largeFont().inkColor = COLOR_BLACK;
 
-    game.drawSheetImage(surface, kLogoX, kLogoY, kLogoWidth, kLogoHeight, kLogoSheetX, kLogoSheetY);
-    game.fillSheetMask(surface, kSymbolX, kSymbolY, CREDIT_SYMBOL_SIZE, CREDIT_SYMBOL_SIZE, CREDIT_SYMBOL_SHEET_X,
+    view.drawSheetImage(surface, kLogoX, kLogoY, kLogoWidth, kLogoHeight, kLogoSheetX, kLogoSheetY);
+    view.fillSheetMask(surface, kSymbolX, kSymbolY, CREDIT_SYMBOL_SIZE, CREDIT_SYMBOL_SIZE, CREDIT_SYMBOL_SHEET_X,
                        CREDIT_SYMBOL_SHEET_Y, COLOR_BLACK);
     for (const CreditLine& line : kCreditLines) drawText(boldFont(), surface, kCentreX, line.y, line.text, ALIGN_CENTER);
 
-    std::snprintf(game.textBuffer, sizeof game.textBuffer, "Version %d.%d", settings->MajorVersion,
-                  settings->MinorVersion);
-    drawText(largeFont(), surface, kCentreX, kVersionY, game.textBuffer, ALIGN_CENTER);
+    // The version the store's record holds; a game without one shows the version it writes.
+    const Settings* record = app.game.settings;
+    char text[200];
+    std::snprintf(text, sizeof text, "Version %d.%d", record != nullptr ? record->MajorVersion : 1,
+                  record != nullptr ? record->MinorVersion : 1);
+    drawText(largeFont(), surface, kCentreX, kVersionY, text, ALIGN_CENTER);
 }
 
 // Done goes back where the menu was opened from, saving the records; Soft key 2 goes to the menu.
-bool aboutKey(FreecellGame& /*game*/, int32_t key)
+bool aboutKey(Application& app, int32_t key)
 {
-    GameController& gc = controller();
+    GameController& gc = app.game;
     if (key == KEY_SOFT1) {
-        playSound(SOUND_CLICK, gc.soundsOn);
+        playClick(gc);
         gc.saveRecordsOrTell();
         gc.screenState = gc.previousScreenState;
         return true;
     }
     if (key == KEY_SOFT2) {
-        playSound(SOUND_CLICK, gc.soundsOn);
+        playClick(gc);
         gc.screenState = Menu;
         return true;
     }
     return false;
 }
+
+}  // namespace
+
+const Screen kAboutScreen = {About, drawAbout, aboutKey, backToMenu, &kSoftKeysPointer, nullptr};

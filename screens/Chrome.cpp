@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chrome every screen shares: title bar, soft-key label boxes, list rows and option rows.
+// The chrome every screen shares: title bar, soft-key label boxes, list rows, option rows and the
+// reset line, and the parts of the display they take.
 #include "screens/Chrome.h"
 
-#include "game/FreecellGame.h"
+#include "game/BoardView.h"
+#include "game/KeyCode.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
 
@@ -15,31 +17,32 @@ constexpr int32_t kMarkerWidth = 19;
 constexpr int32_t kMarkerHeight = 11;
 constexpr int32_t kMarkerX = 155;
 
-constexpr int32_t kSoftKeyTop = SOFT_KEY_TOP;
-constexpr int32_t kSoftKeyDivider = SOFT_KEY_DIVIDER;
+constexpr int32_t kTitleBarBottom = LIST_TOP - 1;  // the line under the bar
 constexpr int32_t kSoftKeyLabelY = 204;
+constexpr int32_t kResetTextDrop = 4;
 
 void fill(Surface& surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Pixel color)
 {
     VWRectangle(surface, x1, y1, x2, y2, BOX_SOLID, color, color);
 }
 
+bool within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
 }  // namespace
 
-void drawScreenFrame(FreecellGame& game, Surface& surface, const char* title, const char* leftLabel,
-                     const char* rightLabel)
+void drawScreenFrame(Surface& surface, const char* title, const char* leftLabel, const char* rightLabel)
 {
     fill(surface, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, COLOR_WHITE);
-    drawTitleBar(game, surface, title);
-    drawLeftSoftKey(game, surface, leftLabel);
-    drawRightSoftKey(game, surface, rightLabel);
+    drawTitleBar(surface, title);
+    drawLeftSoftKey(surface, leftLabel);
+    drawRightSoftKey(surface, rightLabel);
 }
 
 // Leaves largeFont black and transparent: the soft keys and list rows drawn after it rely on that.
-void drawTitleBar(FreecellGame& /*game*/, Surface& surface, const char* text)
+void drawTitleBar(Surface& surface, const char* text)
 {
-    fill(surface, 0, 0, SCREEN_WIDTH - 1, 19, COLOR_GREY);
-    VWLine(surface, 0, 20, SCREEN_WIDTH - 1, 20, COLOR_BLACK);
+    fill(surface, 0, 0, SCREEN_WIDTH - 1, kTitleBarBottom - 1, COLOR_GREY);
+    VWLine(surface, 0, kTitleBarBottom, SCREEN_WIDTH - 1, kTitleBarBottom, COLOR_BLACK);
     BitmapFont& font = largeFont();
     font.inkColor = COLOR_BLACK;
     font.transparent = true;
@@ -47,44 +50,66 @@ void drawTitleBar(FreecellGame& /*game*/, Surface& surface, const char* text)
 }
 
 // The label takes largeFont's colour in force (black after the title bar).
-void drawLeftSoftKey(FreecellGame& /*game*/, Surface& surface, const char* label)
+void drawLeftSoftKey(Surface& surface, const char* label)
 {
-    fill(surface, 0, kSoftKeyTop, kSoftKeyDivider - 1, SCREEN_HEIGHT - 1, COLOR_LIGHT_GREY);
-    VWLine(surface, 0, kSoftKeyTop, kSoftKeyDivider, kSoftKeyTop, COLOR_BLACK);
-    VWLine(surface, kSoftKeyDivider, kSoftKeyTop, kSoftKeyDivider, SCREEN_HEIGHT - 1, COLOR_BLACK);
+    fill(surface, 0, SOFT_KEY_TOP, SOFT_KEY_DIVIDER - 1, SCREEN_HEIGHT - 1, COLOR_LIGHT_GREY);
+    VWLine(surface, 0, SOFT_KEY_TOP, SOFT_KEY_DIVIDER, SOFT_KEY_TOP, COLOR_BLACK);
+    VWLine(surface, SOFT_KEY_DIVIDER, SOFT_KEY_TOP, SOFT_KEY_DIVIDER, SCREEN_HEIGHT - 1, COLOR_BLACK);
     drawText(largeFont(), surface, 44, kSoftKeyLabelY, label, ALIGN_CENTER);
 }
 
-void drawRightSoftKey(FreecellGame& /*game*/, Surface& surface, const char* label)
+void drawRightSoftKey(Surface& surface, const char* label)
 {
-    fill(surface, kSoftKeyDivider + 1, kSoftKeyTop, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, COLOR_LIGHT_GREY);
-    VWLine(surface, kSoftKeyDivider, kSoftKeyTop, SCREEN_WIDTH - 1, kSoftKeyTop, COLOR_BLACK);
-    VWLine(surface, kSoftKeyDivider, kSoftKeyTop, kSoftKeyDivider, SCREEN_HEIGHT - 1, COLOR_BLACK);
+    fill(surface, SOFT_KEY_DIVIDER + 1, SOFT_KEY_TOP, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, COLOR_LIGHT_GREY);
+    VWLine(surface, SOFT_KEY_DIVIDER, SOFT_KEY_TOP, SCREEN_WIDTH - 1, SOFT_KEY_TOP, COLOR_BLACK);
+    VWLine(surface, SOFT_KEY_DIVIDER, SOFT_KEY_TOP, SOFT_KEY_DIVIDER, SCREEN_HEIGHT - 1, COLOR_BLACK);
     drawText(largeFont(), surface, 132, kSoftKeyLabelY, label, ALIGN_CENTER);
 }
 
-// The text keeps largeFont's colour in force, black on the blue bar too.
-void drawMenuItem(FreecellGame& game, Surface& surface, const char* text, int32_t& rowTop, bool selected)
+int32_t softKeyAt(Point at)
 {
-    if (selected) fill(surface, 0, rowTop, SCREEN_WIDTH - 1, rowTop + game.rowHeight - 1, COLOR_BLUE);
-    drawText(largeFont(), surface, game.itemX, rowTop + 1, text, ALIGN_LEFT);
-    rowTop += game.rowHeight;
+    if (!within(at.y, SOFT_KEY_TOP, SCREEN_HEIGHT - 1) || !within(at.x, 0, SCREEN_WIDTH - 1)) return -1;
+    return at.x < SOFT_KEY_DIVIDER ? KEY_SOFT1 : KEY_SOFT2;
 }
 
-void drawOptionItem(FreecellGame& game, Surface& surface, const char* label, int32_t& rowTop, bool selected)
+// The text keeps largeFont's colour in force, black on the blue bar too.
+void drawMenuItem(Surface& surface, const char* text, int32_t& rowTop, bool selected)
+{
+    if (selected) fill(surface, 0, rowTop, SCREEN_WIDTH - 1, rowTop + ROW_HEIGHT - 1, COLOR_BLUE);
+    drawText(largeFont(), surface, ITEM_X, rowTop + 1, text, ALIGN_LEFT);
+    rowTop += ROW_HEIGHT;
+}
+
+int32_t listRowAt(Point at, int32_t rows)
+{
+    if (!onDisplay(at.x, at.y) || at.y < LIST_TOP) return -1;
+    const int32_t row = (at.y - LIST_TOP) / ROW_HEIGHT;
+    return row < rows ? row : -1;
+}
+
+void drawOptionItem(const BoardView& view, Surface& surface, const char* label, const char* value, int32_t& rowTop,
+                    bool selected)
 {
     BitmapFont& font = largeFont();
     Pixel remembered = font.inkColor;
     font.inkColor = COLOR_BLACK;
-    drawText(font, surface, game.itemX, rowTop + 1, label, ALIGN_LEFT);
-    rowTop += game.rowHeight;
+    drawText(font, surface, ITEM_X, rowTop + 1, label, ALIGN_LEFT);
+    rowTop += ROW_HEIGHT;
 
     Pixel valueColor = selected ? COLOR_WHITE : COLOR_BLACK;
-    if (selected) fill(surface, 0, rowTop, SCREEN_WIDTH - 1, rowTop + game.rowHeight - 1, COLOR_BLUE);
-    game.fillSheetMask(surface, kMarkerX, rowTop + 2, kMarkerWidth, kMarkerHeight, kMarkerSheetX, kMarkerSheetY,
+    if (selected) fill(surface, 0, rowTop, SCREEN_WIDTH - 1, rowTop + ROW_HEIGHT - 1, COLOR_BLUE);
+    view.fillSheetMask(surface, kMarkerX, rowTop + 2, kMarkerWidth, kMarkerHeight, kMarkerSheetX, kMarkerSheetY,
                        valueColor);
     font.inkColor = valueColor;
-    drawText(font, surface, SCREEN_WIDTH / 2, rowTop + 1, game.textBuffer, ALIGN_CENTER);
-    rowTop += game.rowHeight;
+    drawText(font, surface, SCREEN_WIDTH / 2, rowTop + 1, value, ALIGN_CENTER);
+    rowTop += ROW_HEIGHT;
     font.inkColor = remembered;
 }
+
+void drawResetLine(Surface& surface)
+{
+    drawText(smallFont(), surface, SCREEN_WIDTH / 2, RESET_LINE_TOP + kResetTextDrop, "(press ACTION to reset)",
+             ALIGN_CENTER);
+}
+
+bool onResetLine(Point at) { return within(at.x, 0, SCREEN_WIDTH - 1) && within(at.y, RESET_LINE_TOP, SOFT_KEY_TOP - 1); }

@@ -7,18 +7,11 @@
 
 namespace {
 
-struct KeyEntry {
-    uint16_t code;
-    bool pending;
-};
-
-KeyEntry keyMap[LATCH_COUNT];
-
 bool isDigit(int32_t key) { return key >= LATCH_0 && key <= LATCH_0 + 9; }
 
 }  // namespace
 
-void setUpKeyMap()
+void KeyLatches::setUpKeyMap()
 {
     os::GXKeyList keys = os::GXGetDefaultKeys(os::GX_NORMALKEYS);
     for (int32_t digit = 0; digit <= 9; ++digit) keyMap[LATCH_0 + digit].code = static_cast<uint16_t>('0' + digit);
@@ -38,7 +31,7 @@ void setUpKeyMap()
     for (KeyEntry& entry : keyMap) entry.pending = false;
 }
 
-bool onKeyDown(uint16_t code)
+bool KeyLatches::onKeyDown(uint16_t code)
 {
     for (int32_t key = 0; key < LATCH_COUNT; ++key) {
         if (!isDigit(key) && keyMap[key].code == code) keyMap[key].pending = true;
@@ -46,21 +39,21 @@ bool onKeyDown(uint16_t code)
     return code == os::VK_OFF;
 }
 
-void onChar(uint16_t character)
+void KeyLatches::onChar(uint16_t character)
 {
     for (int32_t key = LATCH_0; key <= LATCH_0 + 9; ++key) {
         if (keyMap[key].code == character) keyMap[key].pending = true;
     }
 }
 
-bool takeKeyPress(LatchedKey key)
+bool KeyLatches::takeKeyPress(LatchedKey key)
 {
     bool pressed = keyMap[key].pending;
     keyMap[key].pending = false;
     return pressed;
 }
 
-void clearKeyPresses()
+void KeyLatches::clearKeyPresses()
 {
     for (int32_t key = 0; key < LATCH_COUNT; ++key) {
         if (key != LATCH_END && key != LATCH_TALK) keyMap[key].pending = false;

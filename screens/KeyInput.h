@@ -2,6 +2,7 @@
 // The phone's keys latched into one pending press per key between two reads.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The 23 latched keys: the 22 KeyCodes that exist and the hash key, which has none.
@@ -23,13 +24,23 @@ enum LatchedKey : int32_t {
     LATCH_COUNT = 23,
 };
 
-// Fills the key codes (the directions from the display library's default keys) and clears every flag.
-void setUpKeyMap();
-// WM_KEYDOWN: latches every non-digit key with this code. Answers whether it was the power key.
-bool onKeyDown(uint16_t code);
-// WM_CHAR: latches the digit key with this character.
-void onChar(uint16_t character);
-// Answers whether the key was pressed since it was last asked, and clears its flag.
-bool takeKeyPress(LatchedKey key);
-// Drops every pending press except those of End and Talk.
-void clearKeyPresses();
+class KeyLatches {
+public:
+    // Fills the key codes (the directions from the display library's default keys) and clears every flag.
+    void setUpKeyMap();
+    // WM_KEYDOWN: latches every non-digit key with this code. Answers whether it was the power key.
+    bool onKeyDown(uint16_t code);
+    // WM_CHAR: latches the digit key with this character.
+    void onChar(uint16_t character);
+    // Answers whether the key was pressed since it was last asked, and clears its flag.
+    bool takeKeyPress(LatchedKey key);
+    // Drops every pending press except those of End and Talk.
+    void clearKeyPresses();
+
+private:
+    struct KeyEntry {
+        uint16_t code = 0;
+        bool pending = false;
+    };
+    std::array<KeyEntry, LATCH_COUNT> keyMap{};
+};

@@ -12,10 +12,8 @@
 #include "lib/MessagePump.h"
 #include "platform/os/clock.h"
 #include "platform/os/messages.h"
-#include "platform/os/runlog.h"
-#include "screens/KeyInput.h"
 #include "screens/MessageBoxDrawing.h"
-#include "screens/PointerQueue.h"
+#include "screens/PhoneInput.h"
 #include "sound/SoundEffects.h"
 
 namespace {
@@ -47,27 +45,21 @@ int32_t characterWidth(const BitmapFont& font, char character)
     return textWidth(font, single);
 }
 
-std::vector<MessageRecord>& messages()
-{
-    static std::vector<MessageRecord>* log = new std::vector<MessageRecord>();
-    return *log;
-}
-
 // Takes the first pending closing key; the keys after it keep their presses.
-bool closingKeyTaken()
+bool closingKeyTaken(PhoneInput& input)
 {
     for (LatchedKey key : kClosingKeys) {
-        if (takeKeyPress(key)) return true;
+        if (input.keys.takeKeyPress(key)) return true;
     }
-    return takePointerPress();
+    return input.pointer.takePointerPress();
 }
 
 // Waits, without spinning, for a closing key or until more than the time-out has passed.
-void waitForKeyOrTimeout(os::DWORD start, uint32_t timeoutMs)
+void waitForKeyOrTimeout(PhoneInput& input, os::DWORD start, uint32_t timeoutMs)
 {
     const os::DWORD deadline = start + timeoutMs + 1;
     for (;;) {
-        if (closingKeyTaken()) return;
+        if (closingKeyTaken(input)) return;
         if (os::GetTickCount() - start > timeoutMs) return;
         os::WaitForMessageOrTime(deadline);
         pumpMessages();
@@ -139,8 +131,8 @@ void drawMessageBox(Surface& surface, const MessageLines& lines, const char* tit
     }
 }
 
-void showMessageBox(Surface& surface, const char* text, const char* title, int32_t soundKind, bool soundsOn,
-                    uint32_t timeoutMs)
+void showMessageBox(PhoneInput& input, Surface& surface, const char* text, const char* title, int32_t soundKind,
+                    bool soundsOn, uint32_t timeoutMs)
 {
     {
         const MessageLines lines(text);
@@ -148,18 +140,14 @@ void showMessageBox(Surface& surface, const char* text, const char* title, int32
     }
     presentFrame();
     const os::DWORD start = os::GetTickCount();
-    if (os::runLogsKept()) {
-        messages().push_back(MessageRecord{start, title != nullptr ? title : "", text != nullptr ? text : ""});
-    }
+    os::logGameMessage(MessageRecord{start, title != nullptr ? title : "", text != nullptr ? text : ""});
     playSound(soundKind, soundsOn);
-    clearKeyPresses();
-    dropPointerInput();
-    waitForKeyOrTimeout(start, timeoutMs);
+    input.keys.clearKeyPresses();
+    input.pointer.dropPointerInput();
+    waitForKeyOrTimeout(input, start, timeoutMs);
 }
 
-void showNotice(Surface& surface, const char* text, const char* title)
+void showNotice(PhoneInput& input, Surface& surface, const char* text, const char* title)
 {
-    showMessageBox(surface, text, title, SOUND_NONE, false, 3000);
+    showMessageBox(input, surface, text, title, SOUND_NONE, false, 3000);
 }
-
-const std::vector<MessageRecord>& messageLog() { return messages(); }

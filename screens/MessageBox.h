@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/backend.h"
+
 class Surface;
+struct PhoneInput;
 
-// Draws the box, shows it at once, plays the sound (kind 0: none) and waits for a key or the time-out.
-void showMessageBox(Surface& surface, const char* text, const char* title, int32_t soundKind, bool soundsOn,
-                    uint32_t timeoutMs);
+// Draws the box, shows it at once, plays the sound (kind 0: none) and waits for a key of the phone's
+// or the time-out.
+void showMessageBox(PhoneInput& input, Surface& surface, const char* text, const char* title, int32_t soundKind,
+                    bool soundsOn, uint32_t timeoutMs);
 // The silent form with a 3000 ms time-out.
-void showNotice(Surface& surface, const char* text, const char* title);
+void showNotice(PhoneInput& input, Surface& surface, const char* text, const char* title);
 
-// Every box shown, for the headless state.
-struct MessageRecord {
-    uint32_t time;
-    std::string title;
-    std::string text;
-};
-const std::vector<MessageRecord>& messageLog();
+// Every box shown in the run, for the headless state.
+using MessageRecord = os::GameMessageRecord;
+inline const std::vector<MessageRecord>& messageLog() { return os::gameMessageLog(); }

@@ -2,16 +2,16 @@
 // The Options screen: sounds, animation speed, card theme with its preview, and automatic play.
 #include <cstdio>
 
+#include "screens/Options.h"
+
 #include "cards/Card.h"
-#include "game/Application.h"
-#include "game/FreecellGame.h"
-#include "game/GameController.h"
 #include "game/KeyCode.h"
+#include "game/PlayControls.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
+#include "screens/Application.h"
 #include "screens/Chrome.h"
-#include "screens/Screens.h"
-#include "sound/SoundEffects.h"
+#include "screens/ScreenTable.h"
 
 namespace {
 
@@ -51,19 +51,21 @@ int32_t stepInRing(int32_t value, int32_t step, int32_t lo, int32_t hi)
     return value >= hi ? lo : value + 1;
 }
 
-void setValueText(FreecellGame& game, const char* text)
-{
-    std::snprintf(game.textBuffer, sizeof game.textBuffer, "%s", text);
-}
+// The value row's text, as long as the theme names and the value words may be.
+struct ValueText {
+    char text[200] = {};
+};
 
 // The theme names are plain ASCII kept as wide text.
-void setThemeNameText(FreecellGame& game, const CardTheme& theme)
+ValueText themeNameText(const CardTheme& theme)
 {
+    ValueText value;
     size_t i = 0;
-    for (; i + 1 < sizeof game.textBuffer && theme.themeName[i] != L'\0'; ++i) {
-        game.textBuffer[i] = static_cast<char>(theme.themeName[i]);
+    for (; i + 1 < sizeof value.text && theme.themeName[i] != L'\0'; ++i) {
+        value.text[i] = static_cast<char>(theme.themeName[i]);
     }
-    game.textBuffer[i] = '\0';
+    value.text[i] = '\0';
+    return value;
 }
 
 void drawSpeedBoxes(Surface& surface, int32_t speed)
@@ -76,14 +78,14 @@ void drawSpeedBoxes(Surface& surface, int32_t speed)
 }
 
 // The table, a card with its highlight ring, a card back, text and slot lines in the theme's colours.
-void drawThemePreview(FreecellGame& game, Surface& surface, int32_t top)
+void drawThemePreview(BoardView& view, Surface& surface, int32_t top)
 {
-    const CardTheme& theme = *game.theme();
+    const CardTheme& theme = *view.theme();
     VWRectangle(surface, kPreviewLeft, top, kPreviewRight, top + kPreviewHeight, BOX_FRAMED, COLOR_BLACK,
                 theme.tableColor);
 
     // Drawn lit and then plain at the same place, only the lit card's ring stays in sight.
-    Card ace(RANK_ACE, SUIT_SPADES, game.boldFontRef);
+    Card ace(RANK_ACE, SUIT_SPADES, view.boldFontRef);
     ace.highlighted = 1;
     ace.draw(surface, &theme, kPreviewCardX, top + kPreviewCardDrop, 0, 0);
     ace.highlighted = 0;
@@ -102,10 +104,10 @@ void drawThemePreview(FreecellGame& game, Surface& surface, int32_t top)
 }
 
 // Left (step -1) or Right (step +1) on the selected entry.
-void changeOption(FreecellGame& game, int32_t step)
+void changeOption(Application& app, int32_t step)
 {
-    GameController& gc = controller();
-    switch (game.optionsCursor) {
+    GameController& gc = app.game;
+    switch (app.screen<OptionsScreen>().cursor) {
         case ENTRY_SOUNDS:
             gc.soundsOn = !gc.soundsOn;
             break;
@@ -113,86 +115,146 @@ void changeOption(FreecellGame& game, int32_t step)
             gc.animationSpeed = stepInRing(gc.animationSpeed, step, 0, kFastestSpeed);
             break;
         case ENTRY_THEME:
-            game.currentTheme = stepInRing(game.currentTheme, step, 0, THEME_COUNT - 1);
+            gc.view.currentTheme = stepInRing(gc.view.currentTheme, step, 0, THEME_COUNT - 1);
             break;
         case ENTRY_AUTOPLAY:
-            gc.autoplay = !gc.autoplay;
+            gc.state.autoplay = !gc.state.autoplay;
             break;
         default:
             break;
     }
 }
 
-void restoreBackups(FreecellGame& game)
+void restoreBackups(GameController& gc)
 {
-    GameController& gc = controller();
-    gc.options() = gc.optionsBackup;
-    game.currentTheme = gc.cardBackChoice;
+    gc.restoreOptionsBackup();
+    gc.view.currentTheme = gc.cardBackChoice;
 }
 
-}  // namespace
+// Where the entries lie: a label row and a value row each, the theme's value with its preview under it.
+struct EntryRows {
+    int32_t top;        // the label row's top
+    int32_t valueTop;   // the value row's top
+    int32_t next;       // where the next entry starts
+};
 
-void openOptions(FreecellGame& game)
+EntryRows entryRows(int32_t entry)
 {
-    GameController& gc = controller();
-    gc.setCardBackChoice(game.currentTheme);
-    gc.optionsBackup = gc.options();
-    gc.screenState = Options;
-    game.optionsCursor = 0;
+    int32_t top = LIST_TOP;
+    for (int32_t e = 0;; ++e) {
+        const int32_t valueTop = top + ROW_HEIGHT;
+        int32_t next = valueTop + ROW_HEIGHT;
+        if (e == ENTRY_THEME) next += kPreviewGap + kPreviewAdvance;
+        if (e == entry) return EntryRows{top, valueTop, next};
+        top = next;
+    }
 }
 
-void drawOptions(FreecellGame& game, Surface& surface)
+void drawOptions(Application& app, Surface& surface)
 {
-    const GameController& gc = controller();
-    drawScreenFrame(game, surface, "Options", "Done", "Cancel");
+    GameController& gc = app.game;
+    const int32_t cursor = app.screen<OptionsScreen>().cursor;
+    drawScreenFrame(surface, "Options", "Done", "Cancel");
 
-    int32_t rowTop = game.listTop + 20;
-    setValueText(game, gc.soundsOn ? "Sounds On" : "No Sound");
-    drawOptionItem(game, surface, "Sounds", rowTop, game.optionsCursor == ENTRY_SOUNDS);
+    int32_t rowTop = LIST_TOP;
+    drawOptionItem(gc.view, surface, "Sounds", gc.soundsOn ? "Sounds On" : "No Sound", rowTop, cursor == ENTRY_SOUNDS);
 
-    setValueText(game, gc.animationSpeed != 0 ? "" : "No Animations");
-    drawOptionItem(game, surface, "Animation Speed", rowTop, game.optionsCursor == ENTRY_SPEED);
+    drawOptionItem(gc.view, surface, "Animation Speed", gc.animationSpeed != 0 ? "" : "No Animations", rowTop,
+                   cursor == ENTRY_SPEED);
     if (gc.animationSpeed != 0) drawSpeedBoxes(surface, gc.animationSpeed);
 
-    setThemeNameText(game, *game.theme());
-    drawOptionItem(game, surface, "Theme", rowTop, game.optionsCursor == ENTRY_THEME);
+    drawOptionItem(gc.view, surface, "Theme", themeNameText(*gc.view.theme()).text, rowTop, cursor == ENTRY_THEME);
     const int32_t previewTop = rowTop + kPreviewGap;
-    drawThemePreview(game, surface, previewTop);
+    drawThemePreview(gc.view, surface, previewTop);
     rowTop = previewTop + kPreviewAdvance;
 
-    setValueText(game, gc.autoplay ? "Automate play" : "Manual play");
-    drawOptionItem(game, surface, "Homecell cards", rowTop, game.optionsCursor == ENTRY_AUTOPLAY);
+    drawOptionItem(gc.view, surface, "Homecell cards", gc.state.autoplay ? "Automate play" : "Manual play", rowTop,
+                   cursor == ENTRY_AUTOPLAY);
 }
 
 // Back is the dispatcher's: it returns to the menu and keeps the changes.
-bool optionsKey(FreecellGame& game, int32_t key)
+bool optionsKey(Application& app, int32_t key)
 {
-    GameController& gc = controller();
+    GameController& gc = app.game;
+    int32_t& cursor = app.screen<OptionsScreen>().cursor;
     switch (key) {
         case KEY_SOFT1:
             gc.screenState = gc.previousScreenState;
-            game.optionsCursor = 0;
+            cursor = 0;
             break;
         case KEY_SOFT2:
-            restoreBackups(game);
+            restoreBackups(gc);
             gc.screenState = Menu;
             break;
         case KEY_UP:
-            game.optionsCursor = stepInRing(game.optionsCursor, -1, 0, kEntryCount - 1);
+            cursor = stepInRing(cursor, -1, 0, kEntryCount - 1);
             break;
         case KEY_DOWN:
-            game.optionsCursor = stepInRing(game.optionsCursor, +1, 0, kEntryCount - 1);
+            cursor = stepInRing(cursor, +1, 0, kEntryCount - 1);
             break;
         case KEY_LEFT:
-            changeOption(game, -1);
+            changeOption(app, -1);
             break;
         case KEY_RIGHT:
-            changeOption(game, +1);
+            changeOption(app, +1);
             break;
         default:
             return false;
     }
     // Asked after the change, so switching sounds off is silent and switching them on clicks.
-    playSound(SOUND_CLICK, gc.soundsOn);
+    playClick(gc);
     return true;
 }
+
+// --- the pointer: the entry under a point, by its label row or its value row (or the theme's preview) ---
+
+struct OptionRow {
+    int32_t entry;  // -1: none
+    bool value;
+};
+
+OptionRow optionRowAt(Point at)
+{
+    if (!onDisplay(at.x, at.y) || at.y < LIST_TOP || at.y >= SOFT_KEY_TOP) return OptionRow{-1, false};
+    for (int32_t entry = 0; entry < kEntryCount; ++entry) {
+        const EntryRows rows = entryRows(entry);
+        if (at.y < rows.valueTop) return OptionRow{entry, false};
+        if (at.y < rows.next) return OptionRow{entry, true};
+    }
+    return OptionRow{-1, false};
+}
+
+// Choosing an entry clicks as Up and Down do; its value changes as Left (left half) or Right.
+void pressOptions(Application& app, Point at)
+{
+    if (pressSoftKeyAt(app, at)) return;
+    const OptionRow row = optionRowAt(at);
+    if (row.entry < 0) return;
+    int32_t& cursor = app.screen<OptionsScreen>().cursor;
+    if (!row.value) {
+        if (cursor == row.entry) return;
+        cursor = row.entry;
+        playClick(app.game);
+        return;
+    }
+    cursor = row.entry;
+    dispatchKey(app, at.x < SCREEN_WIDTH / 2 ? KEY_LEFT : KEY_RIGHT);
+}
+
+bool optionsClickable(const Application& /*app*/, Point at) { return softKeyAt(at) >= 0 || optionRowAt(at).entry >= 0; }
+
+const PointerHandlers kOptionsPointer = {pressOptions, noPointerAction,  noPointerAction, pressOptions,
+                                         noWheel,      optionsClickable, nullptr};
+
+}  // namespace
+
+void openOptions(Application& app)
+{
+    GameController& gc = app.game;
+    gc.setCardBackChoice(gc.view.currentTheme);
+    gc.takeOptionsBackup();
+    gc.screenState = Options;
+    app.screen<OptionsScreen>().cursor = 0;
+}
+
+const Screen kOptionsScreen = {Options, drawOptions, optionsKey, backToMenu, &kOptionsPointer, nullptr};

@@ -2,26 +2,8 @@
 // The queue of the pointer's events between the window procedure and the main loop.
 #include "screens/PointerQueue.h"
 
-#include <deque>
-
-namespace {
-
-struct Queue {
-    std::deque<PointerEvent> waiting;
-    uint32_t interruptions = 0;
-};
-
-Queue& queue()
+void PointerQueue::queuePointerEvent(const PointerEvent& event)
 {
-    static Queue* state = new Queue();
-    return *state;
-}
-
-}  // namespace
-
-void queuePointerEvent(const PointerEvent& event)
-{
-    std::deque<PointerEvent>& waiting = queue().waiting;
     if (event.kind == PointerKind::Drag && !waiting.empty() && waiting.back().kind == PointerKind::Drag) {
         waiting.back() = event;
         return;
@@ -29,33 +11,29 @@ void queuePointerEvent(const PointerEvent& event)
     waiting.push_back(event);
 }
 
-bool takePointerEvent(PointerEvent* event)
+bool PointerQueue::takePointerEvent(PointerEvent* event)
 {
-    std::deque<PointerEvent>& waiting = queue().waiting;
     if (waiting.empty()) return false;
     *event = waiting.front();
     waiting.pop_front();
     return true;
 }
 
-void dropPointerInput()
+void PointerQueue::dropPointerInput()
 {
-    queue().waiting.clear();
-    ++queue().interruptions;
+    waiting.clear();
+    ++interruptions;
 }
 
-bool takePointerPress()
+bool PointerQueue::takePointerPress()
 {
-    std::deque<PointerEvent>& waiting = queue().waiting;
     while (!waiting.empty()) {
         const PointerKind kind = waiting.front().kind;
         waiting.pop_front();
         if (kind == PointerKind::Press || kind == PointerKind::DoubleClick) {
-            ++queue().interruptions;
+            ++interruptions;
             return true;
         }
     }
     return false;
 }
-
-uint32_t pointerInterruptions() { return queue().interruptions; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 enum class PointerKind { Press, Drag, Release, DoubleClick, Wheel };
 
@@ -15,14 +16,21 @@ struct PointerEvent {
     int32_t steps;  // the wheel's: positive turned away from the user
 };
 
-// Several drags waiting in a row count as the last.
-void queuePointerEvent(const PointerEvent& event);
-// Takes the oldest event waiting; false when none waits.
-bool takePointerEvent(PointerEvent* event);
+class PointerQueue {
+public:
+    // Several drags waiting in a row count as the last.
+    void queuePointerEvent(const PointerEvent& event);
+    // Takes the oldest event waiting; false when none waits.
+    bool takePointerEvent(PointerEvent* event);
 
-// A message box drops what the pointer did before it showed (as it clears the keys)...
-void dropPointerInput();
-// ...and a press of the button closes it: answers whether one has come, and takes it with all before it.
-bool takePointerPress();
-// How many times a message box has taken the pointer: a stroke begun before that is over.
-uint32_t pointerInterruptions();
+    // A message box drops what the pointer did before it showed (as it clears the keys)...
+    void dropPointerInput();
+    // ...and a press of the button closes it: answers whether one has come, and takes it with all before it.
+    bool takePointerPress();
+    // How many times a message box has taken the pointer: a stroke begun before that is over.
+    uint32_t pointerInterruptions() const { return interruptions; }
+
+private:
+    std::deque<PointerEvent> waiting;
+    uint32_t interruptions = 0;
+};

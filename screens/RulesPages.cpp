@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Rules and Help screens: built-in text in pages of 13 lines with a scroll bar, and on the first
 // two Help pages a keypad diagram of the hot keys and a drawing of the phone.
-#include "game/Application.h"
-#include "game/FreecellGame.h"
-#include "game/GameController.h"
+#include "screens/RulesPages.h"
+
 #include "game/KeyCode.h"
+#include "game/PlayControls.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
-#include "lib/GVector.h"
+#include "screens/Application.h"
 #include "screens/Chrome.h"
 #include "screens/RulesText.h"
-#include "screens/Screens.h"
-#include "sound/SoundEffects.h"
+#include "screens/ScreenTable.h"
 
 namespace {
 
@@ -32,41 +31,11 @@ constexpr int32_t kScrollRight = 175;
 constexpr int32_t kScrollTop = 21;
 constexpr int32_t kScrollBottom = 199;
 constexpr int32_t kScrollSpan = kScrollBottom - kScrollTop;  // the thumb of the last page ends on the bottom row
+// A tap this far left of the scroll bar still turns the page.
+constexpr int32_t kScrollReach = 5;
 
 constexpr Pixel kLitKey = 0x87FF;
 constexpr Pixel kPhoneDisplay = 0x630C;
-
-// The wrapped lines of one text, made on the first drawing and kept for the rest of the run.
-class PagedText {
-public:
-    PagedText(const char* text, int32_t capacity) : text(text), capacity(capacity) {}
-    PagedText(const PagedText&) = delete;
-    PagedText& operator=(const PagedText&) = delete;
-    ~PagedText() { releaseWrappedText(lines); }
-
-    const GVector<char*>& wrapped()
-    {
-        if (lines == nullptr) lines = wrapText(text, kWrapWidth, smallFont(), capacity);
-        return *lines;
-    }
-
-private:
-    const char* text;
-    int32_t capacity;
-    GVector<char*>* lines = nullptr;
-};
-
-PagedText& rulesText()
-{
-    static PagedText paged(kRulesText, kRulesCapacity);
-    return paged;
-}
-
-PagedText& helpText()
-{
-    static PagedText paged(kHelpText, kHelpCapacity);
-    return paged;
-}
 
 void fill(Surface& surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Pixel color)
 {
@@ -94,13 +63,14 @@ void drawScrollBar(Surface& surface, int32_t page, int32_t pageCount)
 
 // What Rules and Help share: the chrome, the page of text and the scroll bar. The page and its
 // count are brought into range here, the key handlers do not check them.
-void drawTextPages(FreecellGame& game, Surface& surface, const char* title, PagedText& text, int32_t& page,
-                   int32_t& pageCount)
+void drawTextPages(Surface& surface, const char* title, TextPages& pages)
 {
+    int32_t& page = pages.page;
+    int32_t& pageCount = pages.pageCount;
     // The right soft key is decided on the page and count that the keys and the previous drawing left.
-    drawScreenFrame(game, surface, title, "Done", page < pageCount - 1 ? "Next Page" : "");
+    drawScreenFrame(surface, title, "Done", page < pageCount - 1 ? "Next Page" : "");
 
-    const GVector<char*>& lines = text.wrapped();
+    const GVector<char*>& lines = pages.text.wrapped();
     pageCount = (lines.iSize - 1) / kLinesPerPage + 1;
     if (page < 0) page = 0;
     if (page >= pageCount) page = pageCount - 1;
@@ -281,12 +251,12 @@ constexpr PictureText kPhoneSummary[] = {
     {"Soft2 = menu system", 88, 185, FONT_BOLD, COLOR_BLUE, ALIGN_CENTER},
 };
 
-void drawPhonePicture(FreecellGame& game, Surface& surface)
+void drawPhonePicture(const BoardView& view, Surface& surface)
 {
     VWRoundRectangle(surface, 69, 40, 72, 50, 1, BOX_SOLID, COLOR_BLACK, COLOR_BLACK);           // antenna
     VWRoundRectangle(surface, 65, 48, 110, 165, 6, BOX_FRAMED, COLOR_BLACK, COLOR_LIGHT_GREY);  // body
     VWRectangle(surface, 68, 53, 107, 102, BOX_FRAMED, COLOR_BLACK, kPhoneDisplay);              // display
-    game.drawSheetImage(surface, kPhoneKeysX, kPhoneKeysY, kPhoneKeysWidth, kPhoneKeysHeight, kPhoneKeysSheetX,
+    view.drawSheetImage(surface, kPhoneKeysX, kPhoneKeysY, kPhoneKeysWidth, kPhoneKeysHeight, kPhoneKeysSheetX,
                         kPhoneKeysSheetY);
     drawPictureText(surface, kPhoneTitle);
     for (const PhoneLabel& label : kPhoneLabels) {
@@ -300,9 +270,9 @@ void drawPhonePicture(FreecellGame& game, Surface& surface)
 }
 
 // Every key in use clicks; a page out of range is brought back by the next drawing.
-bool turnPage(int32_t key, int32_t& page)
+bool turnPage(Application& app, int32_t key, int32_t& page)
 {
-    GameController& gc = controller();
+    GameController& gc = app.game;
     switch (key) {
         case KEY_SOFT1:
             gc.screenState = gc.previousScreenState;
@@ -319,37 +289,82 @@ bool turnPage(int32_t key, int32_t& page)
         default:
             return false;
     }
-    playSound(SOUND_CLICK, gc.soundsOn);
+    playClick(gc);
     return true;
 }
 
-}  // namespace
-
-void openRules(FreecellGame& game)
-{
-    controller().screenState = Rules;
-    game.rulesPage = 0;
-}
-
-void openHelp(FreecellGame& game)
-{
-    controller().screenState = Help;
-    game.helpPage = 0;
-}
-
-void drawRules(FreecellGame& game, Surface& surface)
-{
-    drawTextPages(game, surface, "Rules", rulesText(), game.rulesPage, game.rulesPageCount);
-}
+void drawRules(Application& app, Surface& surface) { drawTextPages(surface, "Rules", app.screen<RulesPages>()); }
 
 // The help text begins with two pages of empty lines, on which the pictures stand alone.
-void drawHelp(FreecellGame& game, Surface& surface)
+void drawHelp(Application& app, Surface& surface)
 {
-    drawTextPages(game, surface, "Help", helpText(), game.helpPage, game.helpPageCount);
-    if (game.helpPage == 0) drawKeypadPicture(surface);
-    if (game.helpPage == 1) drawPhonePicture(game, surface);
+    TextPages& help = app.screen<HelpPages>();
+    drawTextPages(surface, "Help", help);
+    if (help.page == 0) drawKeypadPicture(surface);
+    if (help.page == 1) drawPhonePicture(app.game.view, surface);
 }
 
-bool rulesKey(FreecellGame& game, int32_t key) { return turnPage(key, game.rulesPage); }
+bool rulesKey(Application& app, int32_t key) { return turnPage(app, key, app.screen<RulesPages>().page); }
 
-bool helpKey(FreecellGame& game, int32_t key) { return turnPage(key, game.helpPage); }
+bool helpKey(Application& app, int32_t key) { return turnPage(app, key, app.screen<HelpPages>().page); }
+
+// --- the pointer: the scroll bar at the right edge turns the pages ---
+
+bool within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+bool onPageScrollBar(Point at)
+{
+    return within(at.x, kScrollLeft - kScrollReach, SCREEN_WIDTH - 1) && within(at.y, kScrollTop, kScrollBottom);
+}
+
+const TextPages& shownPages(const Application& app)
+{
+    if (app.game.screenState == Rules) return app.screen<RulesPages>();
+    return app.screen<HelpPages>();
+}
+
+void pressPages(Application& app, Point at)
+{
+    if (pressSoftKeyAt(app, at) || !onPageScrollBar(at)) return;
+    const TextPages& pages = shownPages(app);
+    const int32_t page = pages.page;
+    const int32_t count = pages.pageCount < 1 ? 1 : pages.pageCount;
+    if (at.y < kScrollTop + kScrollSpan * page / count) dispatchKey(app, KEY_UP);
+    else if (at.y > kScrollTop + kScrollSpan * (page + 1) / count) dispatchKey(app, KEY_DOWN);
+}
+
+void wheelPages(Application& app, Point /*at*/, int32_t steps) { wheelAsUpDown(app, steps); }
+
+bool pagesClickable(const Application& /*app*/, Point at) { return softKeyAt(at) >= 0 || onPageScrollBar(at); }
+
+const PointerHandlers kPagesPointer = {pressPages, noPointerAction, noPointerAction, pressPages,
+                                       wheelPages, pagesClickable,  nullptr};
+
+}  // namespace
+
+PagedText::~PagedText() { releaseWrappedText(lines); }
+
+const GVector<char*>& PagedText::wrapped()
+{
+    if (lines == nullptr) lines = wrapText(text, kWrapWidth, smallFont(), capacity);
+    return *lines;
+}
+
+RulesPages::RulesPages() : TextPages(kRulesText, kRulesCapacity, 5) {}
+
+HelpPages::HelpPages() : TextPages(kHelpText, kHelpCapacity, 1) {}
+
+void openRules(Application& app)
+{
+    app.game.screenState = Rules;
+    app.screen<RulesPages>().page = 0;
+}
+
+void openHelp(Application& app)
+{
+    app.game.screenState = Help;
+    app.screen<HelpPages>().page = 0;
+}
+
+const Screen kRulesScreen = {Rules, drawRules, rulesKey, backToMenu, &kPagesPointer, nullptr};
+const Screen kHelpScreen = {Help, drawHelp, helpKey, backToMenu, &kPagesPointer, nullptr};

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The splash screen, shown until 2000 ms after the images were loaded; then the first game is dealt.
-#include "game/Application.h"
-#include "game/FreecellGame.h"
-#include "game/GameController.h"
+
 #include "game/PlayControls.h"
 #include "gfx/Text.h"
 #include "lib/MessagePump.h"
 #include "platform/os/clock.h"
+#include "screens/Application.h"
 #include "screens/Credits.h"
-#include "screens/Screens.h"
+#include "screens/ScreenTable.h"
 
 namespace {
 
@@ -50,31 +49,31 @@ constexpr CreditPiece kCredits[] = {
     {CREDIT_MAKER, {7, 189}},   {CREDIT_RIGHTS, {7, 201}},
 };
 
-void drawPicture(FreecellGame& game, Surface& surface, const SheetPicture& picture, int32_t x, int32_t y,
+void drawPicture(const BoardView& view, Surface& surface, const SheetPicture& picture, int32_t x, int32_t y,
                  int32_t width, int32_t height)
 {
-    game.drawSheetImage(surface, x, y, width, height, picture.sheetX, picture.sheetY);
+    view.drawSheetImage(surface, x, y, width, height, picture.sheetX, picture.sheetY);
 }
 
 // The square repeated over the screen, the tiles of the last column and row cut at its edges.
 // The screen is not cleared first: the square covers it.
-void tileSquare(FreecellGame& game, Surface& surface)
+void tileSquare(const BoardView& view, Surface& surface)
 {
     for (int32_t y = 0; y < SCREEN_HEIGHT; y += kSquare.height) {
         for (int32_t x = 0; x < SCREEN_WIDTH; x += kSquare.width) {
             const int32_t width = SCREEN_WIDTH - x < kSquare.width ? SCREEN_WIDTH - x : kSquare.width;
             const int32_t height = SCREEN_HEIGHT - y < kSquare.height ? SCREEN_HEIGHT - y : kSquare.height;
-            drawPicture(game, surface, kSquare, x, y, width, height);
+            drawPicture(view, surface, kSquare, x, y, width, height);
         }
     }
 }
 
-void drawSplashPicture(FreecellGame& game, Surface& surface)
+void drawSplashPicture(const BoardView& view, Surface& surface)
 {
-    tileSquare(game, surface);
-    for (const Place& p : kExtraSquares) drawPicture(game, surface, kSquare, p.x, p.y, kSquare.width, kSquare.height);
+    tileSquare(view, surface);
+    for (const Place& p : kExtraSquares) drawPicture(view, surface, kSquare, p.x, p.y, kSquare.width, kSquare.height);
     for (const PlacedPicture& p : kPictures) {
-        drawPicture(game, surface, p.picture, p.at.x, p.at.y, p.picture.width, p.picture.height);
+        drawPicture(view, surface, p.picture, p.at.x, p.at.y, p.picture.width, p.picture.height);
     }
     BitmapFont& font = boldFont();
     font.inkColor = COLOR_WHITE;
@@ -82,14 +81,18 @@ void drawSplashPicture(FreecellGame& game, Surface& surface)
     for (const CreditPiece& piece : kCredits) drawText(font, surface, piece.at.x, piece.at.y, piece.text, ALIGN_LEFT);
 }
 
-}  // namespace
-
-void drawSplash(FreecellGame& game, Surface& surface)
+void drawSplash(Application& app, Surface& surface)
 {
-    drawSplashPicture(game, surface);
+    GameController& game = app.game;
+    drawSplashPicture(game.view, surface);
     pumpMessages();
-    if (static_cast<int32_t>(os::GetTickCount() - game.markTime) > static_cast<int32_t>(kSplashTime)) {
-        controller().screenState = EmptyTable;
-        startNewGame(false);
+    if (static_cast<int32_t>(os::GetTickCount() - game.view.markTime) > static_cast<int32_t>(kSplashTime)) {
+        game.screenState = EmptyTable;
+        startNewGame(game, false);
     }
 }
+
+}  // namespace
+
+// It takes no keys, so no taps either.
+const Screen kSplashScreen = {Splash, drawSplash, nullptr, nullptr, nullptr, nullptr};

@@ -2,15 +2,15 @@
 // The Statistics screen: games won and played, the winning streaks, and their reset.
 #include <cstdio>
 
-#include "game/Application.h"
-#include "game/FreecellGame.h"
-#include "game/GameController.h"
+#include "screens/Statistics.h"
+
 #include "game/KeyCode.h"
+#include "game/PlayControls.h"
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
+#include "screens/Application.h"
 #include "screens/Chrome.h"
-#include "screens/Screens.h"
-#include "sound/SoundEffects.h"
+#include "screens/ScreenTable.h"
 
 namespace {
 
@@ -22,10 +22,11 @@ void drawPanel(Surface& surface, int32_t top, int32_t bottom)
     VWBevelBox(surface, 23, top, 153, bottom, COLOR_CARD_FACE, COLOR_WHITE, COLOR_DARK_GREY, 2);
 }
 
-void drawCount(FreecellGame& game, Surface& surface, const char* format, int32_t value, int32_t y)
+void drawCount(Surface& surface, const char* format, int32_t value, int32_t y)
 {
-    std::snprintf(game.textBuffer, sizeof game.textBuffer, format, value);
-    drawText(boldFont(), surface, kCentreX, y, game.textBuffer, ALIGN_CENTER);
+    char text[200];
+    std::snprintf(text, sizeof text, format, value);
+    drawText(boldFont(), surface, kCentreX, y, text, ALIGN_CENTER);
 }
 
 void resetCounters(GameController& gc)
@@ -41,19 +42,10 @@ void restoreCounters(GameController& gc)
     gc.statistics() = gc.statisticsBackup;
 }
 
-}  // namespace
-
-void openStatistics(FreecellGame& /*game*/)
+void drawStatistics(Application& app, Surface& surface)
 {
-    GameController& gc = controller();
-    gc.statisticsBackup = gc.statistics();
-    gc.screenState = Statistics;
-}
-
-void drawStatistics(FreecellGame& game, Surface& surface)
-{
-    const GameController& gc = controller();
-    drawScreenFrame(game, surface, "Statistics", "Done", "Cancel");
+    const GameController& gc = app.game;
+    drawScreenFrame(surface, "Statistics", "Done", "Cancel");
     for (BitmapFont* font : {&largeFont(), &boldFont(), &smallFont()}) {
         font->inkColor = COLOR_BLACK;
         font->transparent = true;
@@ -61,20 +53,20 @@ void drawStatistics(FreecellGame& game, Surface& surface)
 
     drawText(largeFont(), surface, kCentreX, 30, "games played", ALIGN_CENTER);
     drawPanel(surface, 45, 85);
-    drawCount(game, surface, "Games Won: %d", gc.gamesWon, 52);
-    drawCount(game, surface, "Games Played: %d", gc.gamesPlayed, 70);
+    drawCount(surface, "Games Won: %d", gc.gamesWon, 52);
+    drawCount(surface, "Games Played: %d", gc.gamesPlayed, 70);
 
     drawText(largeFont(), surface, kCentreX, 105, "winning streaks", ALIGN_CENTER);
     drawPanel(surface, 120, 160);
-    drawCount(game, surface, "Longest: %d", gc.longestStreak, 127);
-    drawCount(game, surface, "Current: %d", gc.currentStreak, 145);
+    drawCount(surface, "Longest: %d", gc.longestStreak, 127);
+    drawCount(surface, "Current: %d", gc.currentStreak, 145);
 
-    drawText(smallFont(), surface, kCentreX, 184, "(press ACTION to reset)", ALIGN_CENTER);
+    drawResetLine(surface);
 }
 
-bool statisticsKey(FreecellGame& /*game*/, int32_t key)
+bool statisticsKey(Application& app, int32_t key)
 {
-    GameController& gc = controller();
+    GameController& gc = app.game;
     switch (key) {
         case KEY_SOFT1:
             gc.screenState = gc.previousScreenState;
@@ -89,6 +81,28 @@ bool statisticsKey(FreecellGame& /*game*/, int32_t key)
         default:
             return false;
     }
-    playSound(SOUND_CLICK, gc.soundsOn);
+    playClick(gc);
     return true;
 }
+
+void pressStatistics(Application& app, Point at)
+{
+    if (pressSoftKeyAt(app, at)) return;
+    if (onResetLine(at)) dispatchKey(app, KEY_ACTION);
+}
+
+bool statisticsClickable(const Application& /*app*/, Point at) { return softKeyAt(at) >= 0 || onResetLine(at); }
+
+const PointerHandlers kStatisticsPointer = {pressStatistics, noPointerAction,     noPointerAction, pressStatistics,
+                                            noWheel,         statisticsClickable, nullptr};
+
+}  // namespace
+
+void openStatistics(Application& app)
+{
+    GameController& gc = app.game;
+    gc.statisticsBackup = gc.statistics();
+    gc.screenState = Statistics;
+}
+
+const Screen kStatisticsScreen = {Statistics, drawStatistics, statisticsKey, backToMenu, &kStatisticsPointer, nullptr};

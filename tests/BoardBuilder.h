@@ -10,10 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Application.h"
 #include "game/GameController.h"
 #include "cards/CardName.h"
-#include "game/FreecellGame.h"
 #include "platform/os/clock.h"
 #include "platform/os/device.h"
 #include "store/InstallFolder.h"
@@ -23,15 +21,14 @@
 
 namespace testing_support {
 
-// The card of the shoe with the name.
-inline Card* cardNamed(const std::string& name)
+// The card with the name.
+inline rules::CardCode cardNamed(const std::string& name)
 {
-    GVector<Card*>& cards = board().shoe->cards;
-    for (int32_t i = 0; i < cards.iSize; ++i) {
-        if (cardName(*cards.storage[i]) == name) return cards.storage[i];
+    for (int32_t code = 1; code <= rules::kDeckSize; ++code) {
+        if (cardName(static_cast<rules::CardCode>(code)) == name) return static_cast<rules::CardCode>(code);
     }
     ADD_FAILURE() << "no card " << name;
-    return nullptr;
+    return rules::NO_CARD;
 }
 
 inline std::vector<std::string> words(const std::string& text)
@@ -110,19 +107,19 @@ public:
         useGameplayDevice();
         dealGame(1, animationSpeed, autoplay);
         controller().soundsOn = true;
-        FreecellGame& game = board();
-        game.clearBoard();
+        controller().clearBoard();
+        rules::Table& table = state().table;
         std::set<std::string> used;
         auto take = [&](const std::string& name) {
             EXPECT_TRUE(used.insert(name).second) << name << " placed twice";
             return cardNamed(name);
         };
         for (int32_t c = 0; c < 8; ++c) {
-            for (const std::string& name : words(columns[c])) game.columns[c][game.columns[c].iSize] = take(name);
+            for (const std::string& name : words(columns[c])) table.columns[c].push(take(name));
         }
-        for (int32_t f = 0; f < 4; ++f) game.freeCells[f] = freeCells[f].empty() ? nullptr : take(freeCells[f]);
+        for (int32_t f = 0; f < 4; ++f) table.freeCells[f] = freeCells[f].empty() ? rules::NO_CARD : take(freeCells[f]);
         for (int32_t h = 0; h < 4; ++h) {
-            for (const std::string& name : words(homes[h])) game.homeCells[h][game.homeCells[h].iSize] = take(name);
+            for (const std::string& name : words(homes[h])) table.homeCells[h] = take(name);
         }
         controller().screenState = Playing;
         letSoundsEnd();
@@ -134,19 +131,26 @@ private:
     std::string homes[4];
 };
 
-inline std::string names(const GVector<Card*>& pile)
+inline std::string names(const rules::Column& pile)
 {
     std::string out;
-    for (int32_t i = 0; i < pile.iSize; ++i) out += (i > 0 ? " " : "") + cardName(*pile.storage[i]);
+    for (int32_t i = 0; i < pile.size; ++i) out += (i > 0 ? " " : "") + cardName(pile.cards[i]);
     return out;
 }
-inline std::string columnCards(int32_t index) { return names(board().columns[index]); }
+inline std::string columnCards(int32_t index) { return names(state().table.columns[index]); }
 inline std::string freeCellCard(int32_t index)
 {
-    Card* card = board().freeCells[index];
-    return card == nullptr ? "" : cardName(*card);
+    rules::CardCode card = state().table.freeCells[index];
+    return card == rules::NO_CARD ? "" : cardName(card);
 }
-inline std::string homeCards(int32_t index) { return names(board().homeCells[index]); }
+// A home cell's pile from the ace up.
+inline std::string homeCards(int32_t index)
+{
+    const rules::CardCode top = state().table.homeCells[index];
+    rules::Column pile;
+    for (int32_t rank = 0; rank < rules::pileSize(top); ++rank) pile.push(rules::cardCode(rank, rules::suitOf(top)));
+    return names(pile);
+}
 
 // The whole board as text, to compare two positions.
 inline std::string boardText()
@@ -158,15 +162,22 @@ inline std::string boardText()
     return out;
 }
 
+// A move on the booted game, carried out and taken back as the history runs it, without recording it.
+struct BoardMove : rules::PlayerMove {
+    BoardMove(rules::MoveKind kind, int32_t from, int32_t to) : PlayerMove(rules::requestedMove({kind, from, to})) {}
+    bool execute() { return controller().executeMove(*this); }
+    bool undo() { return controller().takeBack(*this); }
+};
+
 inline void setCursor(int32_t row, int32_t column)
 {
-    board().cursorRow = row;
-    board().cursorColumn = column;
+    state().cursor.row = row;
+    state().cursor.column = column;
 }
 inline void expectCursor(int32_t row, int32_t column)
 {
-    EXPECT_EQ(board().cursorRow, row);
-    EXPECT_EQ(board().cursorColumn, column);
+    EXPECT_EQ(state().cursor.row, row);
+    EXPECT_EQ(state().cursor.column, column);
 }
 
 // The kinds of the sounds that started since the mark (an index into the log).

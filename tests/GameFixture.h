@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The whole game in the test process: the shell opened once on a temporary device, the game started
-// and dealt, and helpers to press keys and run frames on the virtual clock. Every test that uses it
-// shares the one game of the process, so each test starts by putting the game where it needs it.
+// The whole game in the test process: the shell opened once on a temporary device, the window's game
+// started and dealt, and helpers to press keys and run frames on the virtual clock. Every test that
+// uses it shares the window's one game, so each test starts by putting the game where it needs it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,12 +11,12 @@
 #include "app/MainLoop.h"
 #include "app/Shell.h"
 #include "app/StartUp.h"
-#include "game/Application.h"
-#include "game/FreecellGame.h"
 #include "game/GameController.h"
 #include "platform/os/clock.h"
 #include "platform/os/keys.h"
 #include "platform/os/messages.h"
+#include "screens/Application.h"
+#include "screens/ScreenTable.h"
 #include "TestBackend.h"
 
 namespace testing_support {
@@ -28,17 +28,22 @@ inline void bootGameOnce()
         static TemporaryDevice* device = new TemporaryDevice();
         (void)device;
         if (!openShell()) return false;
-        startUpGame();
+        Application& game = startUpGame();
         os::DWORD until = os::GetTickCount() + 2100;
-        while (static_cast<int32_t>(os::GetTickCount() - until) < 0) runFrame();
+        while (static_cast<int32_t>(os::GetTickCount() - until) < 0) runFrame(game);
         return true;
     }();
     ASSERT_TRUE(booted);
 }
 
+// The window's game, once booted.
+inline Application& app() { return *runningGame(); }
+inline GameController& controller() { return app().game; }
+inline rules::GameState& state() { return app().game.state; }
+
 inline void runFrames(int count)
 {
-    for (int i = 0; i < count; ++i) runFrame();
+    for (int i = 0; i < count; ++i) runFrame(app());
 }
 
 // Posts one phone key as the platform delivers it (a digit as its character).
@@ -59,9 +64,9 @@ inline void dealGame(int32_t number, int32_t animationSpeed = 0, bool autoplay =
 {
     GameController& gc = controller();
     gc.animationSpeed = animationSpeed;
-    gc.autoplay = autoplay;
+    gc.state.autoplay = autoplay;
     gc.screenState = Playing;
-    gc.gameNumber = number;
+    gc.state.gameNumber = number;
     gc.newGame(true);
     gc.screenState = Playing;
 }

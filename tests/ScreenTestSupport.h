@@ -12,9 +12,13 @@
 #include "GameFixture.h"
 #include "ReferenceImage.h"
 #include "game/GameController.h"
-#include "game/FreecellGame.h"
 #include "game/LostEntry.h"
 #include "gfx/Surface.h"
+#include "screens/Menu.h"
+#include "screens/Options.h"
+#include "screens/RulesPages.h"
+#include "screens/ScreenTable.h"
+#include "screens/SelectGame.h"
 #include "platform/os/clock.h"
 #include "platform/os/device.h"
 #include "sound/SoundEffects.h"
@@ -47,12 +51,12 @@ protected:
         gc.soundsOn = true;
         gc.previousScreenState = Playing;
         gc.gamesWon = gc.gamesPlayed = gc.longestStreak = gc.currentStreak = 0;
-        gc.wonGames.iSize = 0;
-        gc.lostGames.iSize = 0;
-        FreecellGame& game = board();
-        game.menuCursor = 0;
-        game.wonListTop = game.lostListTop = 0;
-        game.clearListsPending = 0;
+        gc.records.wonGames.iSize = 0;
+        gc.records.lostGames.iSize = 0;
+        app().screen<MenuScreen>().cursor = 0;
+        SelectGameScreen& selectGame = app().screen<SelectGameScreen>();
+        selectGame.wonListTop = selectGame.lostListTop = 0;
+        selectGame.clearListsPending = 0;
     }
 
     // Presses the key (two frames run) and answers the kinds of the sounds it started. A click gives way
@@ -80,7 +84,6 @@ protected:
     }
 
     static GameController& gc() { return controller(); }
-    static FreecellGame& game() { return board(); }
 };
 
 inline const std::vector<int32_t> kClick = {SOUND_CLICK};
@@ -90,14 +93,14 @@ inline const std::vector<int32_t> kSilence = {};
 // Won games first, first, first + step, ...; lost games as packed entries in the given order.
 inline void fillWon(int32_t count, int32_t first = 100, int32_t step = 37)
 {
-    GVector<int>& won = controller().wonGames;
+    GVector<int>& won = controller().records.wonGames;
     won.iSize = 0;
     for (int32_t i = 0; i < count; ++i) won[i] = first + step * i;
 }
 
 inline void fillLost(const std::vector<int32_t>& numbers)
 {
-    GVector<int>& lost = controller().lostGames;
+    GVector<int>& lost = controller().records.lostGames;
     lost.iSize = 0;
     int32_t age = 0;
     for (int32_t number : numbers) {
@@ -109,14 +112,14 @@ inline void fillLost(const std::vector<int32_t>& numbers)
 inline std::vector<int32_t> lostNumbers()
 {
     std::vector<int32_t> numbers;
-    const GVector<int>& lost = controller().lostGames;
+    const GVector<int>& lost = controller().records.lostGames;
     for (int32_t i = 0; i < lost.iSize; ++i) numbers.push_back(lostGameNumber(lost.storage[i]));
     return numbers;
 }
 
 inline std::vector<int32_t> wonNumbers()
 {
-    const GVector<int>& won = controller().wonGames;
+    const GVector<int>& won = controller().records.wonGames;
     return std::vector<int32_t>(won.storage, won.storage + won.iSize);
 }
 
@@ -125,6 +128,10 @@ inline void waitForCursor(bool shown)
 {
     while (((os::GetTickCount() & 256u) != 0) != shown) os::Sleep(1);
 }
+
+// One screen's drawing and key handler, as the table gives them.
+inline void drawScreenOf(ScreenState state, Surface& surface) { screenFor(state)->draw(app(), surface); }
+inline bool keyOf(ScreenState state, int32_t key) { return screenFor(state)->key(app(), key); }
 
 // A frame of its own, drawn by one screen's draw operation.
 struct Frame {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "game/BoardDrawing.h"
 #include "game/BoardView.h"
 #include "gfx/Animation.h"
 #include "GameFixture.h"
@@ -13,6 +14,7 @@
 namespace {
 
 using testing_support::Canvas;
+using testing_support::controller;
 
 // A surface whose every pixel is different, so that a wrong restore shows.
 struct PatternCanvas : Canvas {
@@ -131,7 +133,7 @@ protected:
     {
         testing_support::bootGameOnce();
         testing_support::dealGame(1234);
-        board().currentTheme = 0;
+        testing_support::controller().view.currentTheme = 0;
     }
     void TearDown() override { controller().animationSpeed = 0; }
 
@@ -140,7 +142,7 @@ protected:
     {
         controller().animationSpeed = speed;
         const os::DWORD start = os::GetTickCount();
-        animateCard(canvas.surface, &card, Point(5, 147), Point(100, 23), board().animationSteps());
+        animateCard(controller(), canvas.surface, &card, Point(5, 147), Point(100, 23), controller().animationSteps());
         return os::GetTickCount() - start;
     }
 
@@ -180,17 +182,17 @@ TEST_F(Glide, SpeedZeroDoesNothing)
     EXPECT_TRUE(canvas.sameAs(PatternCanvas()));
     controller().animationSpeed = 4;
     const os::DWORD start = os::GetTickCount();
-    animateCard(canvas.surface, nullptr, Point(5, 147), Point(100, 23), 4);
+    animateCard(controller(), canvas.surface, nullptr, Point(5, 147), Point(100, 23), 4);
     EXPECT_EQ(os::GetTickCount(), start);
 }
 
 TEST_F(Glide, WaitForFrameWaitsOutSixteenMillisecondsFromTheMark)
 {
-    board().markTime = os::GetTickCount() - 5;
+    controller().view.markTime = os::GetTickCount() - 5;
     const os::DWORD start = os::GetTickCount();
-    waitForFrame();
+    waitForFrame(controller());
     EXPECT_EQ(os::GetTickCount() - start, 11u);
-    waitForFrame();
+    waitForFrame(controller());
     EXPECT_EQ(os::GetTickCount() - start, 11u) << "already past: no wait";
 }
 

@@ -7,6 +7,7 @@
 #include "assist/CardText.h"
 #include "assist/Notation.h"
 #include "assist/PositionKey.h"
+#include "rules/Deal.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "HeadlessRun.h"
 #include "LineSupport.h"
 #include "Solver.h"
+#include "rules/Deal.h"
 
 using testing_support::HeadlessRun;
 

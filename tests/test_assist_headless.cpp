@@ -10,6 +10,7 @@
 #include "assist/MoveKeys.h"
 #include "assist/Line.h"
 #include "assist/Notation.h"
+#include "rules/Deal.h"
 
 using testing_support::HeadlessRun;
 

@@ -9,6 +9,7 @@
 
 #include "assist/PackedTable.h"
 #include "assist/PositionKey.h"
+#include "rules/Deal.h"
 
 namespace {
 

@@ -25,9 +25,9 @@ namespace {
 assist::PanelGame panelGameNow()
 {
     assist::PanelGame game;
-    game.played = rules::playedGameNow();
-    const FreecellGame& b = board();
-    game.cursor = {b.cursorRow, b.cursorColumn, b.selectionRow, b.selectionColumn};
+    game.played = rules::playedGameOf(controller());
+    const rules::GameState& b = state();
+    game.cursor = {b.cursor.row, b.cursor.column, b.selection.row, b.selection.column};
     game.playing = controller().screenState == Playing;
     game.time = os::GetTickCount();
     return game;
@@ -44,7 +44,7 @@ int runWithPanel(assist::SolverPanel& panel, int frames)
             pumpMessages();
             ++posted;
         }
-        runFrame();
+        runFrame(app());
     }
     return posted;
 }
@@ -59,11 +59,11 @@ int refusals()
 void playNotation(std::initializer_list<const char*> moves)
 {
     for (const char* text : moves) {
-        std::optional<rules::PlayerMove> move = assist::parseMoveNotation(rules::playedGameNow().table, text);
+        std::optional<rules::PlayerMove> move = assist::parseMoveNotation(rules::playedGameOf(controller()).table, text);
         ASSERT_TRUE(move) << text;
         ASSERT_EQ(move->kind, rules::MoveKind::ColumnToFreeCell);
-        board().cursorRow = 1;
-        board().cursorColumn = move->from;
+        state().cursor.row = 1;
+        state().cursor.column = move->from;
         pressKeys({"1"});
     }
 }
@@ -73,10 +73,10 @@ TEST(SolverPanel, SolveWinsTheDealThroughTheGamesKeys)
     bootGameOnce();
     dealGame(17);
     // Column 3 selected and the cursor on a home cell.
-    board().selectionRow = 1;
-    board().selectionColumn = 2;
-    board().cursorRow = 0;
-    board().cursorColumn = 5;
+    state().selection.row = 1;
+    state().selection.column = 2;
+    state().cursor.row = 0;
+    state().cursor.column = 5;
     int refusedBefore = refusals();
     assist::VerdictOnRequest verdicts;
     assist::SolverPanel panel(verdicts);
@@ -109,7 +109,7 @@ TEST(SolverPanel, SolvePlaysAboutThreeMovesASecond)
     int movesMade = 0;  // frames after which the history grew: a move of the line with what followed it
     while (panel.view().solving && os::GetTickCount() - start < 120000) {
         runWithPanel(panel, 1);
-        const size_t now = rules::playedGameNow().moves.size();
+        const size_t now = rules::playedGameOf(controller()).moves.size();
         movesMade += now > made ? 1 : 0;
         made = now;
     }
@@ -159,9 +159,9 @@ TEST(SolverPanel, HintNamesTheNextMoveOfAWinningLine)
 // Makes the hinted move through the game's keys, one key a frame, from wherever the cursor is.
 void playHint(const rules::PlayerMove& move)
 {
-    const FreecellGame& b = board();
-    assist::PlayCursor cursor{b.cursorRow, b.cursorColumn, b.selectionRow, b.selectionColumn};
-    for (const std::string& key : assist::keysForMove(rules::playedGameNow().table, move, cursor)) {
+    const rules::GameState& b = state();
+    assist::PlayCursor cursor{b.cursor.row, b.cursor.column, b.selection.row, b.selection.column};
+    for (const std::string& key : assist::keysForMove(rules::playedGameOf(controller()).table, move, cursor)) {
         postKey(key);
         runFrames(2);
     }
@@ -195,7 +195,7 @@ TEST(SolverPanel, FollowingHintFromTheDealWinsInAsManyHintsAsTheLineHasMoves)
             ASSERT_TRUE(hint) << "no hint after " << hints << " hints";
             ++hints;
             playHint(*hint);
-            assist::PositionKey key = assist::positionKey(rules::playedGameNow().table);
+            assist::PositionKey key = assist::positionKey(rules::playedGameOf(controller()).table);
             EXPECT_TRUE(positions.insert({key.high, key.low}).second);
         }
         EXPECT_EQ(controller().screenState, GameWon);
@@ -227,7 +227,7 @@ TEST(SolverPanel, APlayerWhoLeavesTheLineGetsANewOneAndUndoGivesBackTheOldOne)
     playNotation({"1a"});
     assist::Line left = heldLine();
     ASSERT_FALSE(left.empty());
-    assist::GameVerdict fresh = assist::judgeGame(rules::playedGameNow());
+    assist::GameVerdict fresh = assist::judgeGame(rules::playedGameOf(controller()));
     ASSERT_EQ(fresh.answer.line.size(), left.size());
     for (size_t i = 0; i < left.size(); ++i) EXPECT_EQ(fresh.answer.line[i].move, left[i].move);
     // Taking the move back gives back what was held there.
@@ -242,7 +242,7 @@ TEST(SolverPanel, RewindGoesBackToTheLastWinnablePosition)
     bootGameOnce();
     dealGame(17);
     playNotation({"5a", "5b", "1c"});
-    ASSERT_EQ(controller().historyPosition, 2);
+    ASSERT_EQ(controller().state.history.position, 2);
     assist::VerdictOnRequest verdicts;
     assist::SolverPanel panel(verdicts);
     runWithPanel(panel, 1);
@@ -254,7 +254,7 @@ TEST(SolverPanel, RewindGoesBackToTheLastWinnablePosition)
 
     panel.pressRewind();
     EXPECT_EQ(runWithPanel(panel, 20), 1);
-    EXPECT_EQ(controller().historyPosition, 1);
+    EXPECT_EQ(controller().state.history.position, 1);
     EXPECT_EQ(panel.view().verdict, "Winnable");
 }
 
@@ -268,7 +268,7 @@ TEST(SolverPanel, WinnableDealsOnlyDealsALostDealAgain)
     EXPECT_EQ(panel.view().verdict, "Not winnable");
     panel.setWinnableOnly(true);
     runWithPanel(panel, 200);
-    EXPECT_NE(controller().gameNumber, 735415);
+    EXPECT_NE(controller().state.gameNumber, 735415);
     EXPECT_EQ(controller().screenState, Playing);
     EXPECT_EQ(panel.view().verdict, "Winnable");
 }

@@ -12,6 +12,7 @@
 #include "assist/Notation.h"
 #include "assist/OwnSearch.h"
 #include "assist/PositionSolver.h"
+#include "rules/Deal.h"
 
 namespace {
 

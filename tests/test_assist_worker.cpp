@@ -8,6 +8,7 @@
 
 #include "assist/Notation.h"
 #include "assist/VerdictWorker.h"
+#include "rules/Deal.h"
 
 namespace {
 

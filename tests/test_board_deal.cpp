@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardBuilder.h"
+#include "cards/PokerShoe.h"
 #include "cards/Random.h"
 #include "game/DealListing.h"
 
@@ -20,8 +21,8 @@ protected:
     static void messUpTheBoard()
     {
         BoardBuilder().column(3, "KS QH").freeCell(2, "5C").home(1, "AD").apply();
-        board().selectionRow = 1;
-        board().selectionColumn = 3;
+        state().selection.row = 1;
+        state().selection.column = 3;
         setCursor(0, 6);
     }
     static std::string dealtColumns()
@@ -35,22 +36,26 @@ protected:
 TEST_F(BoardDeal, TheShuffledShoeIsDealtRoundRobinOntoAClearBoard)
 {
     messUpTheBoard();
-    gc().gameNumber = 617;
+    gc().state.gameNumber = 617;
     gc().newGame(true);
-    EXPECT_EQ(gc().gameNumber, 617);
+    EXPECT_EQ(gc().state.gameNumber, 617);
     EXPECT_EQ(gc().screenState, Dealing);
-    const GVector<Card*>& shoe = board().shoe->cards;
+    // The one-deck shoe shuffled with the number, its cards dealt one to each column in turn.
+    PokerShoe shoe(1);
+    shoe.shuffle(617);
+    const rules::Table& table = state().table;
     for (int32_t k = 0; k < 52; ++k) {
-        const GVector<Card*>& column = board().columns[k % 8];
-        ASSERT_GT(column.iSize, k / 8) << k;
-        EXPECT_EQ(column.storage[k / 8], shoe.storage[k]) << "card " << k;
+        const rules::Column& column = table.columns[k % 8];
+        ASSERT_GT(column.size, k / 8) << k;
+        const Card& card = *shoe.cards.storage[k];
+        EXPECT_EQ(column.cards[k / 8], rules::cardCode(card.rank, card.suit)) << "card " << k;
     }
-    for (int32_t c = 0; c < 8; ++c) EXPECT_EQ(board().columns[c].iSize, c < 4 ? 7 : 6) << c;
+    for (int32_t c = 0; c < 8; ++c) EXPECT_EQ(table.columns[c].size, c < 4 ? 7 : 6) << c;
     for (int32_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(board().freeCells[i], nullptr) << i;
-        EXPECT_EQ(board().homeCells[i].iSize, 0) << i;
+        EXPECT_EQ(table.freeCells[i], rules::NO_CARD) << i;
+        EXPECT_EQ(rules::pileSize(table.homeCells[i]), 0) << i;
     }
-    EXPECT_EQ(board().selectionRow, -1);
+    EXPECT_EQ(state().selection.row, -1);
     expectCursor(1, 0);
     // The number kept gives the same deal as before.
     EXPECT_EQ(dealtColumns(), dealListing(617));
@@ -65,10 +70,10 @@ TEST_F(BoardDeal, ANewNumberComesFromTheTickCountAndStaysInRange)
         int32_t a = crt::rand();
         int32_t b = crt::rand();
         gc().newGame(false);
-        EXPECT_EQ(gc().gameNumber, (a * b) % 1000000);
-        EXPECT_GE(gc().gameNumber, 0);
-        EXPECT_LE(gc().gameNumber, 999999);
-        EXPECT_EQ(dealtColumns(), dealListing(gc().gameNumber));
+        EXPECT_EQ(gc().state.gameNumber, (a * b) % 1000000);
+        EXPECT_GE(gc().state.gameNumber, 0);
+        EXPECT_LE(gc().state.gameNumber, 999999);
+        EXPECT_EQ(dealtColumns(), dealListing(gc().state.gameNumber));
     }
 }
 
@@ -76,9 +81,9 @@ TEST_F(BoardDeal, TheEmptyTableDealsTheStoredNumber)
 {
     messUpTheBoard();
     gc().screenState = EmptyTable;
-    gc().gameNumber = 4242;
+    gc().state.gameNumber = 4242;
     gc().newGame(false);
-    EXPECT_EQ(gc().gameNumber, 4242);
+    EXPECT_EQ(gc().state.gameNumber, 4242);
     EXPECT_EQ(dealtColumns(), dealListing(4242));
 }
 
@@ -90,19 +95,19 @@ TEST_F(BoardDeal, ANewGameDuringPlayEndsTheStreakEvenForAWonNumber)
     } cases[] = {{Playing, 0}, {GameWon, 3}, {Dealing, 3}};
     for (const auto& c : cases) {
         messUpTheBoard();
-        gc().wonGames.iSize = 0;
-        gc().lostGames.iSize = 0;
-        gc().gameNumber = 88;
-        gc().recordWin();
+        gc().records.wonGames.iSize = 0;
+        gc().records.lostGames.iSize = 0;
+        gc().state.gameNumber = 88;
+        gc().records.recordWin(gc().state.gameNumber);
         gc().currentStreak = 3;
         gc().statisticsBackup.currentStreak = 3;
         gc().screenState = c.state;
         gc().newGame(true);
         EXPECT_EQ(gc().currentStreak, c.streakAfter) << c.state;
         EXPECT_EQ(gc().statisticsBackup.currentStreak, c.streakAfter) << c.state;
-        EXPECT_EQ(gc().lostGames.iSize, 0) << "no loss is recorded here";
+        EXPECT_EQ(gc().records.lostGames.iSize, 0) << "no loss is recorded here";
     }
-    gc().wonGames.iSize = 0;
+    gc().records.wonGames.iSize = 0;
 }
 
 TEST_F(BoardDeal, AnimationStepsFollowTheSpeed)
@@ -112,7 +117,7 @@ TEST_F(BoardDeal, AnimationStepsFollowTheSpeed)
     const int32_t speed = gc().animationSpeed;
     for (auto [speedSet, steps] : cases) {
         gc().animationSpeed = speedSet;
-        EXPECT_EQ(board().animationSteps(), steps) << speedSet;
+        EXPECT_EQ(controller().animationSteps(), steps) << speedSet;
     }
     gc().animationSpeed = speed;
 }

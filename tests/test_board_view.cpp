@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "game/BoardDrawing.h"
 #include "gfx/Animation.h"
+#include "game/BoardLayout.h"
 #include "game/BoardView.h"
 #include "gfx/Primitives.h"
 #include "gfx/SheetBlit.h"
@@ -18,18 +20,14 @@ namespace {
 
 using testing_support::Canvas;
 using testing_support::glyphAt;
+using testing_support::controller;
 
 constexpr Pixel BORDER = 0x001F;  // theme 0
 constexpr Pixel HIGHLIGHT = 0xFFE0;
 constexpr Pixel TABLE = 0x0010;
 constexpr Pixel SLOT = 0xFFFF;
 
-void drawAll(FreecellGame& g, Surface& s) { g.drawBoard(s); }
-void drawCells(FreecellGame& g, Surface& s)
-{
-    g.drawFreeCells(s, -1);
-    g.drawHomeCells(s, -1);
-}
+void drawAll(GameController& g, Surface& s) { drawBoard(g, s); }
 
 class BoardView : public ::testing::Test {
 protected:
@@ -37,39 +35,33 @@ protected:
     {
         testing_support::bootGameOnce();
         testing_support::dealGame(1234);
-        game().currentTheme = 0;
+        game().view.currentTheme = 0;
         game().clearBoard();
-        game().cursorRow = -1;  // no cursor unless a test puts it somewhere
+        state().cursor.row = -1;  // no cursor unless a test puts it somewhere
     }
     void TearDown() override
     {
-        game().currentTheme = 0;
+        game().view.currentTheme = 0;
         testing_support::dealGame(1234);
     }
 
-    static FreecellGame& game() { return board(); }
+    static GameController& game() { return testing_support::controller(); }
+    static rules::GameState& state() { return testing_support::state(); }
+    static Card& face(rules::CardCode card) { return game().view.face(card); }
 
-    // A column of n cards of its own, the king of spades downwards through the suits.
+    // A column of n cards, the king of spades downwards through the suits.
     void fillColumn(int32_t column, int32_t n)
     {
-        GVector<Card*>& pile = game().columns[column];
-        pile.iSize = 0;
-        for (int32_t j = 0; j < n; ++j) {
-            cards.push_back(std::make_unique<Card>(RANK_KING - j % 13, j % 4, &boldFont()));
-            pile[pile.iSize] = cards.back().get();
-        }
-    }
-    Card* ownCard(int32_t rank, int32_t suit)
-    {
-        cards.push_back(std::make_unique<Card>(rank, suit, &boldFont()));
-        return cards.back().get();
+        rules::Column& pile = state().table.columns[column];
+        pile.size = 0;
+        for (int32_t j = 0; j < n; ++j) pile.push(rules::cardCode(RANK_KING - j % 13, j % 4));
     }
 
     // Every pixel of the cursor frame's block: the highlight where the stencil is set, the picture
     // without the cursor elsewhere.
     static void expectCursorFrame(const Canvas& with, const Canvas& without, int32_t x, int32_t y)
     {
-        const Surface& sheet = game().imageSheet;
+        const Surface& sheet = game().view.imageSheet;
         int32_t stencilled = 0;
         for (int32_t r = 0; r < CURSOR_FRAME_HEIGHT; ++r) {
             for (int32_t c = 0; c < CURSOR_FRAME_WIDTH; ++c) {
@@ -82,7 +74,6 @@ protected:
         EXPECT_GT(stencilled, 0) << "the frame's stencil is empty";
     }
 
-    std::vector<std::unique_ptr<Card>> cards;
 };
 
 // The radius-3 outline of an empty slot at (x, y).
@@ -125,19 +116,18 @@ TEST_F(BoardView, SlotOperationsAnswerTheirPositions)
         int32_t x;
         int32_t y;
     };
-    for (const Answer& a : std::vector<Answer>{{2, 47, 147}, {3, 68, 56}, {0, 5, 56 + 11 * 13}, {4, 89, 56 + 10 * 14},
-                                              {-1, 0, 0}, {8, 0, 0}}) {
-        Point p = game().drawColumns(canvas.surface, a.index);
+    const BoardLayout layout(state().table);
+    for (const Answer& a : std::vector<Answer>{{2, 47, 147}, {3, 68, 56}, {0, 5, 56 + 11 * 13}, {4, 89, 56 + 10 * 14}}) {
+        const CardBox p = layout.slot(rules::columnPlace(a.index));
         EXPECT_EQ(p.x, a.x) << "column " << a.index;
         EXPECT_EQ(p.y, a.y) << "column " << a.index;
     }
     for (int32_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(game().drawFreeCells(canvas.surface, i).x, 2 + 21 * i);
-        EXPECT_EQ(game().drawHomeCells(canvas.surface, i).x, 91 + 21 * i);
-        EXPECT_EQ(game().drawHomeCells(canvas.surface, i).y, 23);
+        EXPECT_EQ(layout.slot(rules::freeCellPlace(i)).x, 2 + 21 * i);
+        EXPECT_EQ(layout.slot(rules::freeCellPlace(i)).y, 23);
+        EXPECT_EQ(layout.slot(rules::homeCellPlace(i)).x, 91 + 21 * i);
+        EXPECT_EQ(layout.slot(rules::homeCellPlace(i)).y, 23);
     }
-    EXPECT_EQ(game().drawFreeCells(canvas.surface, -1).x, 0);
-    EXPECT_EQ(game().drawHomeCells(canvas.surface, 4).y, 0);
 }
 
 TEST(ColumnSpacing, ClosesUpAsTheColumnGrows)
@@ -180,19 +170,20 @@ TEST_F(BoardView, ThirteenCardColumnsEndAtTheirLimits)
 TEST_F(BoardView, CoveredCardsLookAsIfEveryCardWereDrawnWhole)
 {
     // The longest columns there can be, a short one, and one of 13 on each side.
-    const int32_t lengths[COLUMN_COUNT] = {19, 13, 7, 0, 18, 13, 1, 12};
-    for (int32_t i = 0; i < COLUMN_COUNT; ++i) fillColumn(i, lengths[i]);
+    const int32_t lengths[rules::kColumns] = {19, 13, 7, 0, 18, 13, 1, 12};
+    for (int32_t i = 0; i < rules::kColumns; ++i) fillColumn(i, lengths[i]);
     Canvas drawnByBoard;
-    game().drawColumns(drawnByBoard.surface, -1);
+    drawColumns(game(), drawnByBoard.surface);
 
     Canvas drawnCardByCard;
-    for (int32_t i = 0; i < COLUMN_COUNT; ++i) {
+    for (int32_t i = 0; i < rules::kColumns; ++i) {
         const int32_t n = lengths[i];
         const int32_t x = 5 + 21 * i;
         if (n == 0) VWRoundRectangle(drawnCardByCard.surface, x, 56, x + 19, 85, 3, BOX_OUTLINE, SLOT, TABLE);
         for (int32_t j = 0; j < n; ++j) {
-            game().columns[i][j]->draw(drawnCardByCard.surface, game().theme(), x, 56 + j * columnSpacing(n, i < 4), 176,
-                                        i < 4 ? 217 : 207);
+            face(state().table.columns[i].cards[j])
+                .draw(drawnCardByCard.surface, game().view.theme(), x, 56 + j * columnSpacing(n, i < 4), 176,
+                      i < 4 ? 217 : 207);
         }
     }
     EXPECT_TRUE(drawnByBoard.sameAs(drawnCardByCard));
@@ -200,11 +191,11 @@ TEST_F(BoardView, CoveredCardsLookAsIfEveryCardWereDrawnWhole)
 
 TEST_F(BoardView, CursorOnAFreeCellFramesItsCard)
 {
-    game().freeCells[1] = ownCard(4, SUIT_HEARTS);
+    state().table.freeCells[1] = rules::cardCode(4, SUIT_HEARTS);
     Canvas without;
     drawCells(game(), without.surface);
-    game().cursorRow = 0;
-    game().cursorColumn = 1;
+    state().cursor.row = 0;
+    state().cursor.column = 1;
     Canvas with;
     drawCells(game(), with.surface);
     expectCursorFrame(with, without, 21, 21);
@@ -215,8 +206,8 @@ TEST_F(BoardView, CursorOnAHomeCellFramesIt)
 {
     Canvas without;
     drawCells(game(), without.surface);
-    game().cursorRow = 0;
-    game().cursorColumn = 6;
+    state().cursor.row = 0;
+    state().cursor.column = 6;
     Canvas with;
     drawCells(game(), with.surface);
     expectCursorFrame(with, without, 21 * 6 + 5, 21);
@@ -225,8 +216,8 @@ TEST_F(BoardView, CursorOnAHomeCellFramesIt)
 TEST_F(BoardView, CursorOnAColumnWithCardsIsAHaloRing)
 {
     fillColumn(2, 7);
-    game().cursorRow = 1;
-    game().cursorColumn = 2;
+    state().cursor.row = 1;
+    state().cursor.column = 2;
     Canvas canvas;
     drawAll(game(), canvas.surface);
     const int32_t y = 56 + 13 * 6;
@@ -236,15 +227,15 @@ TEST_F(BoardView, CursorOnAColumnWithCardsIsAHaloRing)
     EXPECT_EQ(canvas.at(57, y + 31), HIGHLIGHT);
     EXPECT_EQ(canvas.at(47, y + 15), BORDER);
     EXPECT_EQ(canvas.at(57, y + 20), COLOR_CARD_FACE) << "the card itself is not inverted";
-    EXPECT_EQ(game().columns[2][6]->highlighted, 0);
+    EXPECT_EQ(face(state().table.columns[2].cards[6]).highlighted, 0);
 }
 
 TEST_F(BoardView, CursorOnAnEmptyColumnIsTheFrame)
 {
     Canvas without;
     drawAll(game(), without.surface);
-    game().cursorRow = 1;
-    game().cursorColumn = 3;
+    state().cursor.row = 1;
+    state().cursor.column = 3;
     Canvas with;
     drawAll(game(), with.surface);
     expectCursorFrame(with, without, 66, 54);
@@ -253,11 +244,11 @@ TEST_F(BoardView, CursorOnAnEmptyColumnIsTheFrame)
 TEST_F(BoardView, SelectionShowsTheCardInvertedAndWinsOverTheCursor)
 {
     fillColumn(5, 6);
-    game().freeCells[0] = ownCard(0, SUIT_CLUBS);
-    game().cursorRow = 1;
-    game().cursorColumn = 5;
-    game().selectionRow = 1;
-    game().selectionColumn = 5;
+    state().table.freeCells[0] = rules::cardCode(0, SUIT_CLUBS);
+    state().cursor.row = 1;
+    state().cursor.column = 5;
+    state().selection.row = 1;
+    state().selection.column = 5;
     Canvas canvas;
     drawAll(game(), canvas.surface);
     const int32_t y = 56 + 13 * 5;
@@ -265,16 +256,16 @@ TEST_F(BoardView, SelectionShowsTheCardInvertedAndWinsOverTheCursor)
     EXPECT_EQ(canvas.at(109, y + 15), HIGHLIGHT);
     EXPECT_EQ(canvas.at(12, 40), COLOR_CARD_FACE) << "the free cell is not selected";
 
-    game().selectionRow = 0;
-    game().selectionColumn = 0;
+    state().selection.row = 0;
+    state().selection.column = 0;
     canvas.clear();
     drawAll(game(), canvas.surface);
     EXPECT_EQ(canvas.at(12, 40), COLOR_BLACK);
     EXPECT_EQ(canvas.at(0, 40), HIGHLIGHT);
     EXPECT_EQ(canvas.at(120, y + 20), COLOR_CARD_FACE);
-    EXPECT_EQ(game().freeCells[0]->highlighted, 0);
+    EXPECT_EQ(face(state().table.freeCells[0]).highlighted, 0);
 
-    game().freeCells[0] = nullptr;
+    state().table.freeCells[0] = rules::NO_CARD;
     canvas.clear();
     drawAll(game(), canvas.surface);
     EXPECT_EQ(canvas.at(0, 40), TABLE) << "an empty selected free cell shows nothing";
@@ -282,13 +273,13 @@ TEST_F(BoardView, SelectionShowsTheCardInvertedAndWinsOverTheCursor)
 
 TEST_F(BoardView, LightTablesTakeTheLightBanner)
 {
-    const Surface& sheet = game().imageSheet;
+    const Surface& sheet = game().view.imageSheet;
     for (int32_t theme = 0; theme < THEME_COUNT; ++theme) {
-        game().currentTheme = theme;
+        game().view.currentTheme = theme;
         Canvas canvas;
-        game().drawTable(canvas.surface);
+        drawTable(game(), canvas.surface);
         const int32_t sheetX = theme == 2 || theme == 7 ? 103 : 0;
-        const Pixel table = game().theme()->tableColor;
+        const Pixel table = game().view.theme()->tableColor;
         for (int32_t r = 0; r < 19; ++r) {
             for (int32_t c = 0; c < 101; ++c) {
                 const Pixel art = sheet.pixels[(109 + r) * sheet.width + sheetX + c];
@@ -306,11 +297,10 @@ TEST_F(BoardView, LightTablesTakeTheLightBanner)
 
 TEST_F(BoardView, GameNumberIsRightAlignedInTheTextColour)
 {
-    controller().gameNumber = 1234;
-    game().currentTheme = 2;  // black text on white
+    controller().state.gameNumber = 1234;
+    game().view.currentTheme = 2;  // black text on white
     Canvas canvas;
-    game().drawTable(canvas.surface);
-    EXPECT_STREQ(game().textBuffer, "Game 1234");
+    drawTable(game(), canvas.surface);
     const BitmapFont& font = smallFont();
     EXPECT_TRUE(glyphAt(canvas.surface, font, '4', 173 - textWidth(font, "4"), 210, COLOR_BLACK));
     EXPECT_TRUE(glyphAt(canvas.surface, font, 'G', 173 - textWidth(font, "Game 1234"), 210, COLOR_BLACK));
@@ -326,12 +316,12 @@ TEST_F(BoardView, DealLandsFiftyTwoCardsThenEndsOnTheNextCall)
     testing_support::dealGame(1234, 0);
     controller().screenState = Dealing;
     Canvas canvas;
-    EXPECT_EQ(game().drawDeal(canvas.surface, true), 1);
-    for (int32_t k = 2; k <= 52; ++k) ASSERT_EQ(game().drawDeal(canvas.surface, false), k);
+    EXPECT_EQ(drawDeal(game(), canvas.surface, true), 1);
+    for (int32_t k = 2; k <= 52; ++k) ASSERT_EQ(drawDeal(game(), canvas.surface, false), k);
     EXPECT_EQ(controller().screenState, Dealing);
 
     Canvas untouched;
-    EXPECT_EQ(game().drawDeal(untouched.surface, false), 52);
+    EXPECT_EQ(drawDeal(game(), untouched.surface, false), 52);
     EXPECT_EQ(controller().screenState, Playing);
     EXPECT_TRUE(untouched.sameAs(Canvas())) << "the last call draws nothing";
 }
@@ -342,7 +332,7 @@ TEST_F(BoardView, FirstDealFrameFliesCardZeroToBelowItsRow)
     controller().screenState = Dealing;
     Canvas canvas;
     const os::DWORD start = os::GetTickCount();
-    EXPECT_EQ(game().drawDeal(canvas.surface, true), 1);
+    EXPECT_EQ(drawDeal(game(), canvas.surface, true), 1);
     EXPECT_EQ(os::GetTickCount() - start, 3u * 16u) << "three positions of at least 16 ms";
 
     // The card rests at (5, 64), eight pixels below its row; the columns are not outlined yet.
@@ -353,7 +343,7 @@ TEST_F(BoardView, FirstDealFrameFliesCardZeroToBelowItsRow)
     EXPECT_EQ(canvas.at(15, 94), TABLE);
     EXPECT_EQ(canvas.at(36, 70), TABLE);
     // The deck at (5, 185), put back whole where the flight began.
-    const CardTheme& theme = *game().theme();
+    const CardTheme& theme = *game().view.theme();
     for (int32_t r = 2; r < 26; ++r) {
         for (int32_t c = 2; c < 16; ++c) {
             ASSERT_EQ(canvas.at(6 + c, 186 + r), theme.backPixels[r * 162 + theme.backX + c]) << c << ", " << r;
@@ -369,9 +359,9 @@ TEST_F(BoardView, DealFrameWithEightCardsDownShowsTheFirstRow)
 {
     testing_support::dealGame(1234, 10);  // 4 steps: one flight step, two positions
     controller().screenState = Dealing;
-    dealtCount = 8;
+    game().view.dealtCount = 8;
     Canvas canvas;
-    EXPECT_EQ(game().drawDeal(canvas.surface, false), 9);
+    EXPECT_EQ(drawDeal(game(), canvas.surface, false), 9);
     for (int32_t i = 0; i < 8; ++i) {
         EXPECT_EQ(canvas.at(15 + 21 * i, 56), BORDER) << i;
         EXPECT_EQ(canvas.at(15 + 21 * i, 55), TABLE) << i;
@@ -381,7 +371,7 @@ TEST_F(BoardView, DealFrameWithEightCardsDownShowsTheFirstRow)
     EXPECT_EQ(canvas.at(15, 106), BORDER);
     EXPECT_EQ(canvas.at(15, 107), TABLE);
     EXPECT_EQ(canvas.at(36, 100), TABLE);
-    const Card& eighth = *game().columns[0][1];
+    const Card& eighth = face(state().table.columns[0].cards[1]);
     const char glyphs[] = {'A', '2', '3', '4', '5', '6', '7', '8', '9', CH_TEN, 'J', 'Q', 'K'};
     const int32_t offset = eighth.rank == RANK_ACE || eighth.rank == 9 || eighth.rank == RANK_KING ? 1 : 2;
     const Pixel ink = isRed(eighth.suit) ? COLOR_RED : COLOR_BLACK;

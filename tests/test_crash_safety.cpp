@@ -114,15 +114,15 @@ protected:
     static void putVersion(const std::vector<int32_t>& won, const std::vector<int32_t>& lost, int32_t played)
     {
         GameController& gc = controller();
-        gc.wonGames.iSize = 0;
-        gc.lostGames.iSize = 0;
-        gc.lossSequence = 0;
-        int32_t current = gc.gameNumber;
+        gc.records.wonGames.iSize = 0;
+        gc.records.lostGames.iSize = 0;
+        gc.records.lossSequence = 0;
+        int32_t current = gc.state.gameNumber;
         for (int32_t number : won) {
-            gc.gameNumber = number;
-            gc.recordWin();
+            gc.state.gameNumber = number;
+            gc.records.recordWin(gc.state.gameNumber);
         }
-        gc.gameNumber = current;
+        gc.state.gameNumber = current;
         for (int32_t number : lost) gc.recordLoss(number);
         gc.gamesPlayed = played;
     }

@@ -13,25 +13,26 @@ protected:
     void SetUp() override
     {
         testing_support::testBackend();
-        setUpKeyMap();
+        keys.setUpKeyMap();
     }
+    KeyLatches keys;
 };
 
 TEST_F(Keys, PressesLatchOnceBetweenReads)
 {
-    for (int i = 0; i < 3; ++i) onKeyDown(os::VK_LEFT);
-    EXPECT_TRUE(takeKeyPress(LATCH_LEFT));
-    EXPECT_FALSE(takeKeyPress(LATCH_LEFT));
+    for (int i = 0; i < 3; ++i) keys.onKeyDown(os::VK_LEFT);
+    EXPECT_TRUE(keys.takeKeyPress(LATCH_LEFT));
+    EXPECT_FALSE(keys.takeKeyPress(LATCH_LEFT));
 }
 
 TEST_F(Keys, DigitsLatchFromTheirCharacterOnly)
 {
-    onKeyDown('5');
-    EXPECT_FALSE(takeKeyPress(LatchedKey(5)));
-    onChar('5');
-    EXPECT_TRUE(takeKeyPress(LatchedKey(5)));
-    onChar(os::VK_F8);  // a character with the star's code is no key press
-    EXPECT_FALSE(takeKeyPress(LATCH_STAR));
+    keys.onKeyDown('5');
+    EXPECT_FALSE(keys.takeKeyPress(LatchedKey(5)));
+    keys.onChar('5');
+    EXPECT_TRUE(keys.takeKeyPress(LatchedKey(5)));
+    keys.onChar(os::VK_F8);  // a character with the star's code is no key press
+    EXPECT_FALSE(keys.takeKeyPress(LATCH_STAR));
 }
 
 TEST_F(Keys, PhoneCodesReachTheirKeys)
@@ -43,23 +44,23 @@ TEST_F(Keys, PhoneCodesReachTheirKeys)
         {os::VK_DOWN, LATCH_DOWN},    {os::VK_RIGHT, LATCH_RIGHT}, {os::VK_TACTION, LATCH_ACTION},
     };
     for (auto [code, key] : codes) {
-        EXPECT_FALSE(onKeyDown(code));
-        EXPECT_TRUE(takeKeyPress(key)) << code;
+        EXPECT_FALSE(keys.onKeyDown(code));
+        EXPECT_TRUE(keys.takeKeyPress(key)) << code;
     }
-    EXPECT_TRUE(onKeyDown(os::VK_OFF));
+    EXPECT_TRUE(keys.onKeyDown(os::VK_OFF));
 }
 
 TEST_F(Keys, ClearingKeepsEndAndTalk)
 {
-    onKeyDown(os::VK_TEND);
-    onKeyDown(os::VK_TTALK);
-    onKeyDown(os::VK_TSOFT1);
-    onChar('3');
-    clearKeyPresses();
-    EXPECT_FALSE(takeKeyPress(LATCH_SOFT1));
-    EXPECT_FALSE(takeKeyPress(LatchedKey(3)));
-    EXPECT_TRUE(takeKeyPress(LATCH_END));
-    EXPECT_TRUE(takeKeyPress(LATCH_TALK));
+    keys.onKeyDown(os::VK_TEND);
+    keys.onKeyDown(os::VK_TTALK);
+    keys.onKeyDown(os::VK_TSOFT1);
+    keys.onChar('3');
+    keys.clearKeyPresses();
+    EXPECT_FALSE(keys.takeKeyPress(LATCH_SOFT1));
+    EXPECT_FALSE(keys.takeKeyPress(LatchedKey(3)));
+    EXPECT_TRUE(keys.takeKeyPress(LATCH_END));
+    EXPECT_TRUE(keys.takeKeyPress(LATCH_TALK));
 }
 
 }  // namespace

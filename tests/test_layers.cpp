@@ -23,18 +23,20 @@ struct Layer {
 const std::vector<Layer>& layers()
 {
     static const std::vector<Layer> table = {
+        // The rules as values: nothing beneath them, no drawing, sound, screens or phone services.
+        {"rules", {"rules"}},
         // The game code: each folder on those below it and the phone services.
         {"lib", {"lib", "platform/os"}},
-        {"cards", {"cards", "lib", "platform/os"}},
+        {"cards", {"cards", "rules", "lib", "platform/os"}},
         {"store", {"store", "cards", "lib", "platform/os"}},
         {"sound", {"sound", "store", "lib", "platform/os"}},
         {"gfx", {"gfx", "store", "cards", "lib", "platform/os"}},
-        {"game", {"game", "gfx", "sound", "store", "cards", "lib", "platform/os"}},
-        {"screens", {"screens", "game", "gfx", "sound", "store", "cards", "lib", "platform/os"}},
-        // The solver, hint and verdict: on the rules core; the game never includes it.
-        {"assist", {"assist", "game", "cards", "lib", "platform/os"}},
+        {"game", {"game", "rules", "gfx", "sound", "store", "cards", "lib", "platform/os"}},
+        {"screens", {"screens", "game", "rules", "gfx", "sound", "store", "cards", "lib", "platform/os"}},
+        // The solver, hint and verdict: on the rules alone; the game never includes it.
+        {"assist", {"assist", "rules"}},
         // The game's own shell on top: the game code, and the backends it picks at the program's entry.
-        {"app", {"app", "assist", "screens", "game", "gfx", "sound", "store", "cards", "lib", "platform"}},
+        {"app", {"app", "assist", "screens", "game", "rules", "gfx", "sound", "store", "cards", "lib", "platform"}},
         // The platform: the services, then the backends on them.
         {"platform/os", {"platform/os"}},
         {"platform/window", {"platform/window", "platform/os"}},

@@ -10,10 +10,12 @@
 #include "PersistenceSupport.h"
 #include "ScreenTestSupport.h"
 #include "app/Shell.h"
+#include "game/BoardDrawing.h"
 #include "game/KeyCode.h"
 #include "game/PlayControls.h"
 #include "platform/os/display.h"
 #include "platform/os/shell.h"
+#include "screens/Menu.h"
 
 using namespace testing_support;
 
@@ -32,8 +34,8 @@ TEST_F(MainLoop, KeysOfOneFrameGoInThePollOrderNotThePressedOne)
     BoardBuilder().column(0, "KS").column(7, "QH").apply();
     setCursor(1, 0);
     pressKeys({"action", "left"});
-    EXPECT_EQ(board().selectionRow, 1);
-    EXPECT_EQ(board().selectionColumn, 7);
+    EXPECT_EQ(state().selection.row, 1);
+    EXPECT_EQ(state().selection.column, 7);
 
     // The digits are asked before the soft keys: 6 steps the cursor in play, then the menu opens.
     BoardBuilder().column(0, "KS").apply();
@@ -41,7 +43,7 @@ TEST_F(MainLoop, KeysOfOneFrameGoInThePollOrderNotThePressedOne)
     pressKeys({"soft2", "6"});
     expectCursor(1, 1);
     EXPECT_EQ(gc().screenState, Menu);
-    EXPECT_EQ(board().menuCursor, 0);
+    EXPECT_EQ(app().screen<MenuScreen>().cursor, 0);
 }
 
 TEST_F(MainLoop, BackInTheMenuReturnsToThePlayStateAndTheMenuOpensAgainAtItsFirstItem)
@@ -49,16 +51,16 @@ TEST_F(MainLoop, BackInTheMenuReturnsToThePlayStateAndTheMenuOpensAgainAtItsFirs
     for (ScreenState play : {Dealing, Playing}) {
         dealGame(4242);
         gc().screenState = play;
-        dispatchKey(board(), KEY_SOFT2);
-        dispatchKey(board(), KEY_DOWN);
-        dispatchKey(board(), KEY_DOWN);
-        ASSERT_EQ(board().menuCursor, 2) << play;
-        dispatchKey(board(), KEY_BACK);
+        dispatchKey(app(), KEY_SOFT2);
+        dispatchKey(app(), KEY_DOWN);
+        dispatchKey(app(), KEY_DOWN);
+        ASSERT_EQ(app().screen<MenuScreen>().cursor, 2) << play;
+        dispatchKey(app(), KEY_BACK);
         EXPECT_EQ(gc().screenState, play);
-        dispatchKey(board(), KEY_SOFT2);
+        dispatchKey(app(), KEY_SOFT2);
         EXPECT_EQ(gc().screenState, Menu) << play;
         EXPECT_EQ(gc().previousScreenState, play);
-        EXPECT_EQ(board().menuCursor, 0) << play;
+        EXPECT_EQ(app().screen<MenuScreen>().cursor, 0) << play;
     }
 }
 
@@ -66,13 +68,13 @@ TEST_F(MainLoop, AKeyDuringTheDealShowsTheWholeDealAtOnce)
 {
     dealGame(4242, 4);
     gc().screenState = Playing;
-    startNewGame(true);
+    startNewGame(controller(), true);
     ASSERT_EQ(gc().screenState, Dealing);
     runFrames(3);
     pressKeys({"3"});
     ASSERT_EQ(gc().screenState, Playing);
     Frame expected;
-    board().drawBoard(expected.surface);
+    drawBoard(controller(), expected.surface);
     EXPECT_TRUE(std::equal(backBuffer, backBuffer + SCREEN_WIDTH * SCREEN_HEIGHT, expected.surface.pixels));
 }
 
@@ -81,18 +83,18 @@ TEST_F(MainLoop, AnyOtherKeyOnTheWonBoardDealsANewNumberAndCountsNoLoss)
     const int32_t keys[] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ACTION, KEY_0, KEY_5, KEY_9, KEY_STAR};
     for (int32_t key : keys) {
         dealGame(4242);
-        gc().wonGames.iSize = 0;
-        gc().wonGames[0] = 4242;
-        gc().lostGames.iSize = 0;
+        gc().records.wonGames.iSize = 0;
+        gc().records.wonGames[0] = 4242;
+        gc().records.lostGames.iSize = 0;
         gc().screenState = GameWon;
         const int32_t played = gc().gamesPlayed;
         letSoundsEnd();
         size_t sounds = soundMark();
-        dispatchKey(board(), key);
+        dispatchKey(app(), key);
         EXPECT_EQ(gc().screenState, Dealing) << key;
-        EXPECT_NE(gc().gameNumber, 4242) << key;
+        EXPECT_NE(gc().state.gameNumber, 4242) << key;
         EXPECT_EQ(gc().gamesPlayed, played) << key;
-        EXPECT_EQ(gc().lostGames.iSize, 0) << key;
+        EXPECT_EQ(gc().records.lostGames.iSize, 0) << key;
         EXPECT_EQ(soundsSince(sounds), std::vector<int32_t>{SOUND_CLICK}) << key;
     }
 }
@@ -123,7 +125,7 @@ TEST_F(MainLoop, ComingBackShowsTheLastFrameAtOnceWithTheTaskbarHidden)
 {
     dealGame(4242);
     runFrames(2);
-    dispatchKey(board(), KEY_BACK);
+    dispatchKey(app(), KEY_BACK);
     pumpMessages();
     ASSERT_TRUE(isSuspended());
     // The display goes dark while the game is away; the last frame is still in the back buffer.
@@ -141,7 +143,7 @@ TEST_F(MainLoop, ComingBackShowsTheLastFrameAtOnceWithTheTaskbarHidden)
 TEST_F(MainLoop, ASecondStartBringsTheRunningCopyBackAndEndsBeforeMakingAnything)
 {
     dealGame(4242);
-    dispatchKey(board(), KEY_BACK);
+    dispatchKey(app(), KEY_BACK);
     pumpMessages();
     ASSERT_TRUE(isSuspended());
     const Pixel* buffer = backBuffer;

@@ -9,13 +9,13 @@
 #include "gfx/Primitives.h"
 #include "gfx/Text.h"
 #include "screens/Chrome.h"
-#include "screens/Screens.h"
+#include "screens/ScreenTable.h"
 
 using namespace testing_support;
 
 namespace {
 
-bool inPlay(ScreenState state) { return state == Dealing || state == Playing; }
+bool dealtOrPlaying(ScreenState state) { return state == Dealing || state == Playing; }
 
 // --- the chrome ---
 
@@ -27,9 +27,9 @@ TEST_F(ChromeTest, TitleBarAndSoftKeyBoxesHaveTheirRectanglesAndLines)
     paintWhite(frame);
     largeFont().inkColor = COLOR_WHITE;
     largeFont().transparent = false;
-    drawTitleBar(game(), frame.surface, "");
-    drawLeftSoftKey(game(), frame.surface, "");
-    drawRightSoftKey(game(), frame.surface, "");
+    drawTitleBar(frame.surface, "");
+    drawLeftSoftKey(frame.surface, "");
+    drawRightSoftKey(frame.surface, "");
     EXPECT_EQ(largeFont().inkColor, COLOR_BLACK) << "left black for the labels and rows drawn after it";
     EXPECT_TRUE(largeFont().transparent);
     struct Probe {
@@ -49,12 +49,11 @@ TEST_F(ChromeTest, TitleBarAndSoftKeyBoxesHaveTheirRectanglesAndLines)
 TEST_F(ChromeTest, AnOptionIsALabelRowAndAValueRowWithTheMarker)
 {
     for (bool selected : {false, true}) {
-        std::snprintf(game().textBuffer, sizeof game().textBuffer, "%s", "On");
         largeFont().inkColor = COLOR_RED;
         Frame frame;
         paintWhite(frame);
         int32_t rowTop = 40;
-        drawOptionItem(game(), frame.surface, "Sounds", rowTop, selected);
+        drawOptionItem(gc().view, frame.surface, "Sounds", "On", rowTop, selected);
         EXPECT_EQ(rowTop, 72);
         EXPECT_EQ(largeFont().inkColor, COLOR_RED) << "the colour in force is given back";
 
@@ -65,7 +64,7 @@ TEST_F(ChromeTest, AnOptionIsALabelRowAndAValueRowWithTheMarker)
         if (selected) VWRectangle(expected.surface, 0, 56, 175, 71, BOX_SOLID, COLOR_BLUE, COLOR_BLUE);
         largeFont().inkColor = COLOR_BLACK;
         drawText(largeFont(), expected.surface, 11, 41, "Sounds", ALIGN_LEFT);
-        game().fillSheetMask(expected.surface, 155, 58, 19, 11, 0, 87, valueInk);
+        gc().view.fillSheetMask(expected.surface, 155, 58, 19, 11, 0, 87, valueInk);
         largeFont().inkColor = valueInk;
         drawText(largeFont(), expected.surface, 88, 57, "On", ALIGN_CENTER);
         EXPECT_TRUE(sameRegion(frame, expected, 0, 0, 175, 219)) << selected;
@@ -81,9 +80,9 @@ TEST_F(MenuTest, UpAndDownWrapAroundTheEightItems)
     openMenuAt(0);
     ASSERT_EQ(gc().screenState, Menu);
     EXPECT_EQ(press("up"), kClick);
-    EXPECT_EQ(game().menuCursor, 7);  // "About"
+    EXPECT_EQ(app().screen<MenuScreen>().cursor, 7);  // "About"
     EXPECT_EQ(press("down"), kClick);
-    EXPECT_EQ(game().menuCursor, 0);  // "New Game"
+    EXPECT_EQ(app().screen<MenuScreen>().cursor, 0);  // "New Game"
 }
 
 TEST_F(MenuTest, BothSoftKeysReturnToPlayAndReopeningStartsAtNewGame)
@@ -92,7 +91,7 @@ TEST_F(MenuTest, BothSoftKeysReturnToPlayAndReopeningStartsAtNewGame)
         openMenuAt(2);
         EXPECT_EQ(press(key), kClick) << key;
         EXPECT_EQ(gc().screenState, Playing) << key;
-        EXPECT_EQ(game().menuCursor, 0) << key;
+        EXPECT_EQ(app().screen<MenuScreen>().cursor, 0) << key;
     }
 }
 
@@ -102,7 +101,7 @@ TEST_F(MenuTest, UnusedKeysDoNothingAndPlayNothing)
     for (const char* key : {"0", "1", "2", "5", "8", "9", "star", "left", "right"}) {
         EXPECT_EQ(press(key), kSilence) << key;
         EXPECT_EQ(gc().screenState, Menu) << key;
-        EXPECT_EQ(game().menuCursor, 2) << key;
+        EXPECT_EQ(app().screen<MenuScreen>().cursor, 2) << key;
     }
 }
 
@@ -125,7 +124,7 @@ TEST_F(MenuTest, ItemsOpenTheirScreensAndTheMenuKeepsTheChosenItem)
         EXPECT_EQ(gc().previousScreenState, Playing) << c.item;
         pressKeys({c.backToMenu});
         EXPECT_EQ(gc().screenState, Menu) << c.item;
-        EXPECT_EQ(game().menuCursor, c.item);
+        EXPECT_EQ(app().screen<MenuScreen>().cursor, c.item);
     }
 }
 
@@ -134,10 +133,10 @@ TEST_F(MenuTest, StatisticsThenCancelLeavesStatisticsSelectedUntilTheMenuIsLeft)
     openMenuAt(3);
     pressAll({"action", "soft2"});
     EXPECT_EQ(gc().screenState, Menu);
-    EXPECT_EQ(game().menuCursor, 3);
+    EXPECT_EQ(app().screen<MenuScreen>().cursor, 3);
     pressAll({"soft1", "soft2"});
     EXPECT_EQ(gc().screenState, Menu);
-    EXPECT_EQ(game().menuCursor, 0);
+    EXPECT_EQ(app().screen<MenuScreen>().cursor, 0);
 }
 
 TEST_F(MenuTest, NewGameAndRestartDuringPlayCountTheGameAsLost)
@@ -147,19 +146,19 @@ TEST_F(MenuTest, NewGameAndRestartDuringPlayCountTheGameAsLost)
         gc().currentStreak = 2;
         openMenuAt(item);
         EXPECT_EQ(press("action"), std::vector<int32_t>({SOUND_CLICK, SOUND_CLICK})) << item;
-        EXPECT_TRUE(inPlay(gc().screenState)) << item;
+        EXPECT_TRUE(dealtOrPlaying(gc().screenState)) << item;
         EXPECT_EQ(gc().gamesPlayed, 1) << item;
         EXPECT_EQ(gc().currentStreak, 0) << item;
         EXPECT_EQ(lostNumbers(), std::vector<int32_t>({kTestGame})) << item;
     }
-    EXPECT_EQ(gc().gameNumber, kTestGame) << "Restart deals the same game again";
+    EXPECT_EQ(gc().state.gameNumber, kTestGame) << "Restart deals the same game again";
 }
 
 // The board after a win: the number is in the won list and the state is GameWon.
 void winTheGame()
 {
     GameController& gc = controller();
-    gc.wonGames[0] = kTestGame;
+    gc.records.wonGames[0] = kTestGame;
     gc.screenState = GameWon;
     gc.gamesPlayed = 5;
     gc.gamesWon = 5;
@@ -173,8 +172,8 @@ TEST_F(MenuTest, RestartOnAWonBoardCountsAGameButNoLoss)
     openMenuAt(1);
     ASSERT_EQ(gc().previousScreenState, GameWon);
     EXPECT_EQ(press("action"), std::vector<int32_t>({SOUND_CLICK, SOUND_CLICK}));
-    EXPECT_TRUE(inPlay(gc().screenState));
-    EXPECT_EQ(gc().gameNumber, kTestGame);
+    EXPECT_TRUE(dealtOrPlaying(gc().screenState));
+    EXPECT_EQ(gc().state.gameNumber, kTestGame);
     EXPECT_EQ(gc().gamesPlayed, 6);
     EXPECT_EQ(gc().currentStreak, 0);
     EXPECT_EQ(lostNumbers(), std::vector<int32_t>());
@@ -185,7 +184,7 @@ TEST_F(MenuTest, NewGameOnAWonBoardCountsNothing)
     winTheGame();
     openMenuAt(0);
     EXPECT_EQ(press("action"), std::vector<int32_t>({SOUND_CLICK, SOUND_CLICK}));
-    EXPECT_TRUE(inPlay(gc().screenState));
+    EXPECT_TRUE(dealtOrPlaying(gc().screenState));
     EXPECT_EQ(gc().gamesPlayed, 5);
     EXPECT_EQ(gc().currentStreak, 3);
     EXPECT_EQ(lostNumbers(), std::vector<int32_t>());
@@ -194,9 +193,9 @@ TEST_F(MenuTest, NewGameOnAWonBoardCountsNothing)
 TEST_F(MenuTest, RowsStandSixteenPixelsApartAndTheHintBelowThem)
 {
     for (int32_t selected = 0; selected < 8; ++selected) {
-        game().menuCursor = selected;
+        app().screen<MenuScreen>().cursor = selected;
         Frame frame;
-        drawMenu(game(), frame.surface);
+        drawScreenOf(Menu, frame.surface);
         for (int32_t row = 0; row < 8; ++row) {
             const int32_t top = 21 + 16 * row;
             const Pixel bar = row == selected ? COLOR_BLUE : COLOR_WHITE;
@@ -207,7 +206,7 @@ TEST_F(MenuTest, RowsStandSixteenPixelsApartAndTheHintBelowThem)
     }
     // Between the rows and the soft keys there is nothing but the hint, at y = 186.
     Frame frame;
-    drawMenu(game(), frame.surface);
+    drawScreenOf(Menu, frame.surface);
     Frame expected;
     paintWhite(expected);
     smallFont().inkColor = COLOR_BLACK;
@@ -219,9 +218,9 @@ TEST_F(MenuTest, RowsStandSixteenPixelsApartAndTheHintBelowThem)
 
 TEST_F(MenuTest, MenuLooksAsDrawnBefore)
 {
-    game().menuCursor = 3;
+    app().screen<MenuScreen>().cursor = 3;
     Frame frame;
-    drawMenu(game(), frame.surface);
+    drawScreenOf(Menu, frame.surface);
     EXPECT_TRUE(matchesReference("menu", frame.surface.pixels));
 }
 
@@ -288,7 +287,7 @@ TEST_F(StatisticsTest, StatisticsLookAsDrawnBefore)
     gc().longestStreak = 7;
     gc().currentStreak = 0;
     Frame frame;
-    drawStatistics(game(), frame.surface);
+    drawScreenOf(Statistics, frame.surface);
     EXPECT_TRUE(matchesReference("statistics", frame.surface.pixels));
 }
 
@@ -301,7 +300,7 @@ protected:
     {
         openMenuAt(2);
         pressAll({"action", "back", "back", "back", "back", "7", "7"});
-        ASSERT_EQ(gc().gameNumber, 77);
+        ASSERT_EQ(gc().state.gameNumber, 77);
         EXPECT_EQ(press("soft1"), kClick);
         ASSERT_EQ(gc().screenState, ConfirmNewGame);
     }
@@ -311,8 +310,8 @@ TEST_F(ConfirmTest, OkCountsTheAbandonedGameAsLostAndDealsTheNewNumber)
 {
     chooseNewNumberDuringPlay();
     EXPECT_EQ(press("soft1"), kClick);
-    EXPECT_TRUE(inPlay(gc().screenState));
-    EXPECT_EQ(gc().gameNumber, 77);
+    EXPECT_TRUE(dealtOrPlaying(gc().screenState));
+    EXPECT_EQ(gc().state.gameNumber, 77);
     EXPECT_EQ(gc().gamesPlayed, 1);
     EXPECT_EQ(lostNumbers(), std::vector<int32_t>({kTestGame}));
 }
@@ -322,13 +321,13 @@ TEST_F(ConfirmTest, CancelReturnsToSelectGameAsItWasLeftWithTheOldNumber)
     fillWon(15);
     openMenuAt(2);
     pressAll({"action", "down", "back", "back", "back", "back", "7"});
-    ASSERT_EQ(game().wonListTop, 10);
+    ASSERT_EQ(app().screen<SelectGameScreen>().wonListTop, 10);
     pressKeys({"soft1"});
     ASSERT_EQ(gc().screenState, ConfirmNewGame);
     EXPECT_EQ(press("soft2"), kSilence);
     EXPECT_EQ(gc().screenState, SelectGame);
-    EXPECT_EQ(gc().gameNumber, kTestGame);
-    EXPECT_EQ(game().wonListTop, 10);
+    EXPECT_EQ(gc().state.gameNumber, kTestGame);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 10);
     EXPECT_EQ(gc().gamesPlayed, 0);
 }
 
@@ -337,10 +336,10 @@ TEST_F(ConfirmTest, BackReturnsToTheMenuAndDoneThereToTheOldGame)
     chooseNewNumberDuringPlay();
     EXPECT_EQ(press("back"), kClick);
     EXPECT_EQ(gc().screenState, Menu);
-    EXPECT_EQ(gc().gameNumber, kTestGame);
+    EXPECT_EQ(gc().state.gameNumber, kTestGame);
     pressKeys({"soft1"});
     EXPECT_EQ(gc().screenState, Playing);
-    EXPECT_EQ(gc().gameNumber, kTestGame);
+    EXPECT_EQ(gc().state.gameNumber, kTestGame);
     EXPECT_EQ(gc().gamesPlayed, 0);
     EXPECT_EQ(lostNumbers(), std::vector<int32_t>());
 }
@@ -351,14 +350,14 @@ TEST_F(ConfirmTest, OtherKeysDoNothing)
     for (const char* key : {"action", "up", "5", "star"}) {
         EXPECT_EQ(press(key), kSilence) << key;
         EXPECT_EQ(gc().screenState, ConfirmNewGame) << key;
-        EXPECT_EQ(gc().gameNumber, 77) << key;
+        EXPECT_EQ(gc().state.gameNumber, 77) << key;
     }
 }
 
 TEST_F(ConfirmTest, ConfirmationLooksAsDrawnBefore)
 {
     Frame frame;
-    drawConfirmNewGame(game(), frame.surface);
+    drawScreenOf(ConfirmNewGame, frame.surface);
     EXPECT_TRUE(matchesReference("confirm", frame.surface.pixels));
 }
 

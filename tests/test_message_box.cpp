@@ -127,9 +127,9 @@ protected:
     {
         testing_support::bootGameOnce();
         testing_support::dealGame(1234);
-        clearKeyPresses();
-        takeKeyPress(LATCH_END);
-        takeKeyPress(LATCH_TALK);
+        phoneInput().keys.clearKeyPresses();
+        phoneInput().keys.takeKeyPress(LATCH_END);
+        phoneInput().keys.takeKeyPress(LATCH_TALK);
     }
     // How long a box with this time-out stays up after the keys were posted.
     uint32_t shownFor(std::initializer_list<const char*> keys, uint32_t timeoutMs, int32_t sound = 0)
@@ -137,7 +137,7 @@ protected:
         for (const char* key : keys) testing_support::postKey(key);
         Surface surface = screenSurface();
         const os::DWORD start = os::GetTickCount();
-        showMessageBox(surface, "You Won!", "Game Over", sound, true, timeoutMs);
+        showMessageBox(phoneInput(), surface, "You Won!", "Game Over", sound, true, timeoutMs);
         return os::GetTickCount() - start;
     }
 };
@@ -146,22 +146,22 @@ TEST_F(MessageBoxWait, BackOrADigitClosesItAtOnce)
 {
     for (const char* key : {"back", "0", "7", "action", "soft2", "star"}) {
         EXPECT_EQ(shownFor({key}, 3000), 0u) << key;
-        EXPECT_FALSE(takeKeyPress(LATCH_BACK)) << "the closing key is consumed";
+        EXPECT_FALSE(phoneInput().keys.takeKeyPress(LATCH_BACK)) << "the closing key is consumed";
     }
 }
 
 TEST_F(MessageBoxWait, EndAndTalkStayPendingForTheMainLoop)
 {
     EXPECT_GT(shownFor({"end", "talk"}, 500), 500u);
-    EXPECT_TRUE(takeKeyPress(LATCH_END));
-    EXPECT_TRUE(takeKeyPress(LATCH_TALK));
+    EXPECT_TRUE(phoneInput().keys.takeKeyPress(LATCH_END));
+    EXPECT_TRUE(phoneInput().keys.takeKeyPress(LATCH_TALK));
 }
 
 TEST_F(MessageBoxWait, KeysAfterTheClosingOneKeepTheirPresses)
 {
     EXPECT_EQ(shownFor({"star", "back"}, 3000), 0u);
-    EXPECT_FALSE(takeKeyPress(LATCH_BACK));
-    EXPECT_TRUE(takeKeyPress(LATCH_STAR)) << "star comes after Back in the box's order";
+    EXPECT_FALSE(phoneInput().keys.takeKeyPress(LATCH_BACK));
+    EXPECT_TRUE(phoneInput().keys.takeKeyPress(LATCH_STAR)) << "star comes after Back in the box's order";
 }
 
 TEST_F(MessageBoxWait, PressesFromBeforeTheBoxAreDropped)
@@ -200,7 +200,7 @@ TEST_F(MessageBoxWait, EveryBoxIsRecordedWithItsSoundAfterTheStart)
 
     Surface surface = screenSurface();
     testing_support::postKey("1");
-    showNotice(surface, "Thank you for playing", "Freecell");
+    showNotice(phoneInput(), surface, "Thank you for playing", "Freecell");
     EXPECT_EQ(messageLog().back().title, "Freecell");
     EXPECT_EQ(soundLog().size(), soundsBefore + 1) << "a notice is silent";
 }

@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "BoardBuilder.h"
-#include "game/Moves.h"
-#include "game/Rules.h"
 #include "platform/os/clock.h"
+#include "rules/TableRules.h"
 
 using namespace testing_support;
+using rules::MoveKind;
 
 namespace {
 
@@ -40,9 +40,9 @@ TEST_F(Moves, ColumnRuleIsOtherColourOneRankHigher)
         {"6H", "8S", false}, {"6H", "5S", false}, {"6H", "6S", false}, {"KD", "", true}, {"AS", "2H", true},
     };
     for (const auto& c : cases) {
-        GVector<Card*> column;
-        if (c.exposed[0] != '\0') column[0] = cardNamed(c.exposed);
-        EXPECT_EQ(fitsOnColumn(*cardNamed(c.card), column), c.fits) << c.card << " on " << c.exposed;
+        rules::Column column;
+        if (c.exposed[0] != '\0') column.push(cardNamed(c.exposed));
+        EXPECT_EQ(rules::fitsOnColumn(cardNamed(c.card), column), c.fits) << c.card << " on " << c.exposed;
     }
 }
 
@@ -57,9 +57,8 @@ TEST_F(Moves, HomeRuleIsSameSuitOneRankHigherFromTheAce)
         {"3S", "AS", false}, {"KD", "QD", true}, {"QD", "QD", false},
     };
     for (const auto& c : cases) {
-        GVector<Card*> pile;
-        if (c.top[0] != '\0') pile[0] = cardNamed(c.top);
-        EXPECT_EQ(fitsOnHomeCell(*cardNamed(c.card), pile), c.fits) << c.card << " on " << c.top;
+        const rules::CardCode top = c.top[0] != '\0' ? cardNamed(c.top) : rules::NO_CARD;
+        EXPECT_EQ(rules::fitsOnHomeCell(cardNamed(c.card), top), c.fits) << c.card << " on " << c.top;
     }
 }
 
@@ -67,7 +66,7 @@ TEST_F(Moves, HomeCellForFindsTheFirstFittingPile)
 {
     BoardBuilder().home(0, "3H").home(2, "AS").apply();
     const std::pair<const char*, int32_t> cases[] = {{"4H", 0}, {"AD", 1}, {"2S", 2}, {"5H", -1}, {"2C", -1}};
-    for (auto [card, home] : cases) EXPECT_EQ(homeCellFor(board(), *cardNamed(card)), home) << card;
+    for (auto [card, home] : cases) EXPECT_EQ(rules::homeCellFor(state().table, cardNamed(card)), home) << card;
 }
 
 TEST_F(Moves, SafeToSendHomeWaitsForBothPilesOfTheOtherColour)
@@ -78,7 +77,7 @@ TEST_F(Moves, SafeToSendHomeWaitsForBothPilesOfTheOtherColour)
         {"AD", true}, {"2C", true}, {"3D", true}, {"4D", true}, {"5D", false}, {"5H", false}, {"3C", true},
         {"4C", false}, {"3S", true}, {"5S", false},
     };
-    for (auto [card, safe] : cases) EXPECT_EQ(safeToSendHome(board(), *cardNamed(card)), safe) << card;
+    for (auto [card, safe] : cases) EXPECT_EQ(rules::safeToSendHome(state().table, cardNamed(card)), safe) << card;
 }
 
 // The position every single-card case starts from.
@@ -94,13 +93,13 @@ void singleCardPosition(int32_t animationSpeed = 0)
 
 enum SingleCardKind { COLUMN_TO_CELL, CELL_TO_COLUMN, CELL_TO_HOME, COLUMN_TO_HOME };
 
-Move* makeSingleCardMove(SingleCardKind kind, int32_t from, int32_t to)
+BoardMove* makeSingleCardMove(SingleCardKind kind, int32_t from, int32_t to)
 {
     switch (kind) {
-        case COLUMN_TO_CELL: return new ColumnToFreeCellMove(theApplication, from, to);
-        case CELL_TO_COLUMN: return new FreeCellToColumnMove(theApplication, from, to);
-        case CELL_TO_HOME: return new FreeCellToHomeCellMove(theApplication, from, to);
-        case COLUMN_TO_HOME: return new ColumnToHomeCellMove(theApplication, from, to);
+        case COLUMN_TO_CELL: return new BoardMove(MoveKind::ColumnToFreeCell, from, to);
+        case CELL_TO_COLUMN: return new BoardMove(MoveKind::FreeCellToColumn, from, to);
+        case CELL_TO_HOME: return new BoardMove(MoveKind::FreeCellToHomeCell, from, to);
+        case COLUMN_TO_HOME: return new BoardMove(MoveKind::ColumnToHomeCell, from, to);
     }
     return nullptr;
 }
@@ -145,25 +144,25 @@ TEST_F(Moves, SingleCardMovesFollowTheirRulesAndUndo)
         SCOPED_TRACE(c.name);
         singleCardPosition();
         setCursor(1, 3);
-        board().selectionRow = 1;
-        board().selectionColumn = 2;
+        state().selection.row = 1;
+        state().selection.column = 2;
         std::string before = boardText();
-        std::unique_ptr<Move> move(makeSingleCardMove(c.kind, c.from, c.to));
+        std::unique_ptr<BoardMove> move(makeSingleCardMove(c.kind, c.from, c.to));
         bool legal = c.after[0] != '\0';
         ASSERT_EQ(move->execute(), legal);
         if (!legal) {
             EXPECT_EQ(boardText(), before);
             expectCursor(1, 3);
-            EXPECT_EQ(board().selectionRow, 1);
+            EXPECT_EQ(state().selection.row, 1);
             continue;
         }
         for (const auto& [place, cards] : placesOf(c.after)) EXPECT_EQ(placeCards(place), cards) << place;
         expectCursor(c.cursorRow, c.cursorColumn);
-        EXPECT_EQ(board().selectionRow, -1);
+        EXPECT_EQ(state().selection.row, -1);
         EXPECT_TRUE(move->undo());
         EXPECT_EQ(boardText(), before);
         expectCursor(c.sourceRow, c.sourceColumn);
-        EXPECT_EQ(board().selectionRow, -1) << "undo leaves the selection alone";
+        EXPECT_EQ(state().selection.row, -1) << "undo leaves the selection alone";
     }
 }
 
@@ -173,7 +172,7 @@ TEST_F(Moves, SingleCardGlideTakesTheFullStepCount)
     const std::pair<int32_t, uint32_t> cases[] = {{1, 19 * 16}, {4, 13 * 16}, {10, 5 * 16}, {0, 0}};
     for (auto [speed, milliseconds] : cases) {
         singleCardPosition(speed);
-        ColumnToFreeCellMove move(theApplication, 0, 1);
+        BoardMove move(MoveKind::ColumnToFreeCell, 0, 1);
         uint32_t start = os::GetTickCount();
         ASSERT_TRUE(move.execute());
         EXPECT_EQ(os::GetTickCount() - start, milliseconds) << "speed " << speed;
@@ -221,20 +220,20 @@ TEST_F(Moves, TooLongARunOntoCardsIsRefusedWithTheCapacityMessage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         buildRunPosition(c.position);
-        board().selectionRow = 1;
-        board().selectionColumn = 0;
+        state().selection.row = 1;
+        state().selection.column = 0;
         setCursor(1, 1);
         std::string before = boardText();
         size_t messages = messageMark();
         size_t sounds = soundMark();
-        ColumnToColumnMove move(theApplication, 0, 1);
+        BoardMove move(MoveKind::ColumnToColumn, 0, 1);
         uint32_t start = os::GetTickCount();
         EXPECT_FALSE(move.execute());
         uint32_t shownFor = os::GetTickCount() - start;
         EXPECT_GE(shownFor, 3000u) << "the box waits out its time-out";
         EXPECT_LT(shownFor, 3500u);
         EXPECT_EQ(boardText(), before);
-        EXPECT_EQ(board().selectionRow, -1) << "the message clears the selection";
+        EXPECT_EQ(state().selection.row, -1) << "the message clears the selection";
         expectCursor(1, 1);
         auto shown = messagesSince(messages);
         ASSERT_EQ(shown.size(), 1u);
@@ -261,9 +260,9 @@ TEST_F(Moves, RunsWithinCapacityArriveInOrderCardByCard)
         buildRunPosition(p, 10);  // 4 steps: 2 per card step, 3 positions of 16 ms
         std::string run = columnCards(0);
         std::string before = boardText();
-        board().selectionRow = 1;
+        state().selection.row = 1;
         size_t sounds = soundMark();
-        ColumnToColumnMove move(theApplication, 0, 1);
+        BoardMove move(MoveKind::ColumnToColumn, 0, 1);
         uint32_t start = os::GetTickCount();
         ASSERT_TRUE(move.execute());
         EXPECT_EQ(os::GetTickCount() - start, static_cast<uint32_t>(c.steps * 3 * 16));
@@ -275,7 +274,7 @@ TEST_F(Moves, RunsWithinCapacityArriveInOrderCardByCard)
             EXPECT_EQ(placeCards(place), placeCards(place, before)) << place;
         }
         expectCursor(1, 1);
-        EXPECT_EQ(board().selectionRow, -1);
+        EXPECT_EQ(state().selection.row, -1);
         EXPECT_TRUE(soundsSince(sounds).empty()) << "moves themselves make no sound";
 
         start = os::GetTickCount();
@@ -291,7 +290,7 @@ TEST_F(Moves, ARunTooLongForAnEmptyColumnIsCutToTheCapacity)
     // One empty free cell and one other empty column: room for 4.
     buildRunPosition({1, 1, 9, ""});
     size_t messages = messageMark();
-    ColumnToColumnMove move(theApplication, 0, 1);
+    BoardMove move(MoveKind::ColumnToColumn, 0, 1);
     ASSERT_TRUE(move.execute());
     EXPECT_EQ(move.count, 4);
     EXPECT_EQ(columnCards(0), "QH JC TD 9S 8H");
@@ -327,7 +326,7 @@ TEST_F(Moves, TheCardMatchingTheTargetByRankDecidesTheRun)
             .column(5, "AD").column(6, "2S").column(7, "2H").apply();
         std::string before = boardText();
         size_t messages = messageMark();
-        ColumnToColumnMove move(theApplication, 0, 1);
+        BoardMove move(MoveKind::ColumnToColumn, 0, 1);
         EXPECT_EQ(move.execute(), c.count > 0);
         EXPECT_EQ(messageMark(), messages) << "a run that does not fit gives no message";
         if (c.count == 0) {
@@ -335,16 +334,16 @@ TEST_F(Moves, TheCardMatchingTheTargetByRankDecidesTheRun)
             continue;
         }
         EXPECT_EQ(move.count, c.count);
-        EXPECT_EQ(board().columns[0].iSize, static_cast<int32_t>(words(c.source).size()) - c.count);
+        EXPECT_EQ(state().table.columns[0].size, static_cast<int32_t>(words(c.source).size()) - c.count);
     }
 }
 
 TEST_F(Moves, AnEmptySourceIsRefused)
 {
     BoardBuilder().column(1, "KS").apply();
-    ColumnToColumnMove move(theApplication, 0, 1);
+    BoardMove move(MoveKind::ColumnToColumn, 0, 1);
     EXPECT_FALSE(move.execute());
-    ColumnToColumnMove itself(theApplication, 1, 1);
+    BoardMove itself(MoveKind::ColumnToColumn, 1, 1);
     EXPECT_FALSE(itself.execute());
     EXPECT_EQ(columnCards(1), "KS");
 }

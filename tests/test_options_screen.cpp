@@ -6,7 +6,7 @@
 #include "PixelChecks.h"
 #include "ScreenTestSupport.h"
 #include "gfx/Text.h"
-#include "screens/Screens.h"
+#include "screens/ScreenTable.h"
 
 using namespace testing_support;
 
@@ -15,19 +15,19 @@ namespace {
 constexpr int32_t kMenuOptions = 4;
 
 // The four options as one value, to compare and to set.
-struct OptionValues {
+struct OptionSet {
     bool soundsOn;
     int32_t animationSpeed;
     int32_t theme;
     bool autoplay;
-    bool operator==(const OptionValues& o) const
+    bool operator==(const OptionSet& o) const
     {
         return soundsOn == o.soundsOn && animationSpeed == o.animationSpeed && theme == o.theme &&
                autoplay == o.autoplay;
     }
 };
 
-std::ostream& operator<<(std::ostream& out, const OptionValues& v)
+std::ostream& operator<<(std::ostream& out, const OptionSet& v)
 {
     return out << "{sounds " << v.soundsOn << ", speed " << v.animationSpeed << ", theme " << v.theme << ", autoplay "
                << v.autoplay << "}";
@@ -42,17 +42,17 @@ protected:
     }
     void TearDown() override { setOptions({true, 0, 5, true}); }
 
-    static void setOptions(const OptionValues& v)
+    static void setOptions(const OptionSet& v)
     {
         gc().soundsOn = v.soundsOn;
         gc().animationSpeed = v.animationSpeed;
-        game().currentTheme = v.theme;
+        gc().view.currentTheme = v.theme;
         gc().cardBackChoice = v.theme;
-        gc().autoplay = v.autoplay;
+        gc().state.autoplay = v.autoplay;
     }
-    static OptionValues options()
+    static OptionSet options()
     {
-        return {gc().soundsOn, gc().animationSpeed, game().currentTheme, gc().autoplay};
+        return {gc().soundsOn, gc().animationSpeed, gc().view.currentTheme, gc().state.autoplay};
     }
     static void openOptionsFromMenu()
     {
@@ -63,12 +63,12 @@ protected:
     static void selectEntry(int32_t entry)
     {
         for (int32_t i = 0; i < entry; ++i) pressKeys({"down"});
-        ASSERT_EQ(game().optionsCursor, entry);
+        ASSERT_EQ(app().screen<OptionsScreen>().cursor, entry);
     }
     static Frame drawn()
     {
         Frame frame;
-        drawOptions(game(), frame.surface);
+        drawScreenOf(Options, frame.surface);
         return frame;
     }
 };
@@ -77,25 +77,25 @@ TEST_F(OptionsTest, OpeningTakesTheBackupsAndStartsOnSounds)
 {
     setOptions({false, 7, 3, false});
     gc().cardBackChoice = 0;
-    game().optionsCursor = 2;
+    app().screen<OptionsScreen>().cursor = 2;
     openOptionsFromMenu();
-    EXPECT_FALSE(gc().optionsBackup.soundsOn);
-    EXPECT_EQ(gc().optionsBackup.animationSpeed, 7);
+    EXPECT_FALSE(gc().optionsBackup.values.soundsOn);
+    EXPECT_EQ(gc().optionsBackup.values.animationSpeed, 7);
     EXPECT_FALSE(gc().optionsBackup.autoplay);
     EXPECT_EQ(gc().cardBackChoice, 3) << "taken from the theme in use";
-    EXPECT_EQ(gc().optionsBackup.cardBackChoice, 3);
-    EXPECT_EQ(game().optionsCursor, 0);
+    EXPECT_EQ(gc().optionsBackup.values.cardBackChoice, 3);
+    EXPECT_EQ(app().screen<OptionsScreen>().cursor, 0);
 }
 
 TEST_F(OptionsTest, UpAndDownRunInARingOfFourEntries)
 {
     openOptionsFromMenu();
     EXPECT_EQ(press("up"), kClick);
-    EXPECT_EQ(game().optionsCursor, 3) << "Up from Sounds selects Homecell cards";
+    EXPECT_EQ(app().screen<OptionsScreen>().cursor, 3) << "Up from Sounds selects Homecell cards";
     EXPECT_EQ(press("down"), kClick);
-    EXPECT_EQ(game().optionsCursor, 0) << "Down from Homecell cards selects Sounds";
+    EXPECT_EQ(app().screen<OptionsScreen>().cursor, 0) << "Down from Homecell cards selects Sounds";
     EXPECT_EQ(press("down"), kClick);
-    EXPECT_EQ(game().optionsCursor, 1);
+    EXPECT_EQ(app().screen<OptionsScreen>().cursor, 1);
 }
 
 TEST_F(OptionsTest, LeftAndRightStepThroughTheRingsOfSpeedAndTheme)
@@ -114,7 +114,7 @@ TEST_F(OptionsTest, LeftAndRightStepThroughTheRingsOfSpeedAndTheme)
         SetUp();
         openOptionsFromMenu();
         selectEntry(c.entry);
-        int32_t& value = c.entry == 1 ? gc().animationSpeed : game().currentTheme;
+        int32_t& value = c.entry == 1 ? gc().animationSpeed : gc().view.currentTheme;
         value = c.from;
         EXPECT_EQ(press(c.key), kClick) << c.entry << " " << c.from << " " << c.key;
         EXPECT_EQ(value, c.to) << c.entry << " " << c.from << " " << c.key;
@@ -155,18 +155,18 @@ TEST_F(OptionsTest, SoundsAndHomecellCardsToggleBothWays)
     selectEntry(3);
     for (bool expected : {false, true, false}) {
         EXPECT_EQ(press(expected ? "right" : "left"), kClick);
-        EXPECT_EQ(gc().autoplay, expected);
+        EXPECT_EQ(gc().state.autoplay, expected);
     }
 }
 
 TEST_F(OptionsTest, CancelRestoresAllFourWhileDoneAndBackKeepThem)
 {
-    const OptionValues entry = {true, 4, 5, true};
-    const OptionValues changed = {false, 3, 6, false};
+    const OptionSet entry = {true, 4, 5, true};
+    const OptionSet changed = {false, 3, 6, false};
     struct Case {
         const char* key;
         ScreenState screen;
-        OptionValues after;
+        OptionSet after;
         std::vector<int32_t> sounds;
     };
     const Case cases[] = {
@@ -184,9 +184,9 @@ TEST_F(OptionsTest, CancelRestoresAllFourWhileDoneAndBackKeepThem)
         EXPECT_EQ(options(), c.after) << c.key;
         EXPECT_EQ(gc().cardBackChoice, entry.theme) << c.key << ": only the theme in use changes";
         if (c.screen == Menu) {
-            EXPECT_EQ(game().menuCursor, kMenuOptions) << c.key;
+            EXPECT_EQ(app().screen<MenuScreen>().cursor, kMenuOptions) << c.key;
         }
-        EXPECT_EQ(game().optionsCursor, c.screen == Menu ? 3 : 0) << c.key;
+        EXPECT_EQ(app().screen<OptionsScreen>().cursor, c.screen == Menu ? 3 : 0) << c.key;
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(OptionsTest, CancelKeepsAnUnchangedTheme)
     setOptions({true, 4, 0, true});
     openOptionsFromMenu();
     pressKeys({"soft2"});
-    EXPECT_EQ(game().currentTheme, 0);
+    EXPECT_EQ(gc().view.currentTheme, 0);
     EXPECT_EQ(gc().cardBackChoice, 0);
 }
 
@@ -206,8 +206,8 @@ TEST_F(OptionsTest, UnusedKeysDoNothing)
     for (const char* key : {"action", "0", "5", "9", "star"}) {
         EXPECT_EQ(press(key), kSilence) << key;
         EXPECT_EQ(gc().screenState, Options) << key;
-        EXPECT_EQ(options(), (OptionValues{true, 4, 5, true})) << key;
-        EXPECT_EQ(game().optionsCursor, 2) << key;
+        EXPECT_EQ(options(), (OptionSet{true, 4, 5, true})) << key;
+        EXPECT_EQ(app().screen<OptionsScreen>().cursor, 2) << key;
     }
 }
 
@@ -215,8 +215,8 @@ TEST_F(OptionsTest, ThePreviewTakesEveryColourOfTheTheme)
 {
     const int32_t t = 119;  // the preview's top
     for (int32_t k = 0; k < THEME_COUNT; ++k) {
-        game().currentTheme = k;
-        const CardTheme& theme = *game().themes[k];
+        gc().view.currentTheme = k;
+        const CardTheme& theme = *gc().view.themes[k];
         Frame frame = drawn();
         EXPECT_EQ(frame.at(21, t), COLOR_BLACK) << k;
         EXPECT_EQ(frame.at(22, t + 1), theme.tableColor) << k;
@@ -240,7 +240,7 @@ TEST_F(OptionsTest, FramesLookAsDrawnBefore)
     struct Case {
         const char* name;
         int32_t cursor;
-        OptionValues values;
+        OptionSet values;
     };
     const Case cases[] = {
         {"options_sounds", 0, {true, 6, 5, true}},      {"options_speed", 1, {false, 0, 5, false}},
@@ -250,7 +250,7 @@ TEST_F(OptionsTest, FramesLookAsDrawnBefore)
     };
     for (const Case& c : cases) {
         setOptions(c.values);
-        game().optionsCursor = c.cursor;
+        app().screen<OptionsScreen>().cursor = c.cursor;
         Frame frame = drawn();
         EXPECT_TRUE(matchesReference(c.name, frame.surface.pixels));
     }

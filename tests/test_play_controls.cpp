@@ -22,7 +22,7 @@ protected:
     {
         letSoundsEnd();
         size_t mark = soundMark();
-        dispatchKey(board(), key);
+        dispatchKey(app(), key);
         return soundsSince(mark);
     }
 };
@@ -34,7 +34,7 @@ const std::vector<int32_t> kSilence{};
 
 bool isLost(int32_t number)
 {
-    const GVector<int>& lost = controller().lostGames;
+    const GVector<int>& lost = controller().records.lostGames;
     for (int32_t i = 0; i < lost.iSize; ++i) {
         if ((lost.storage[i] >> 9) == number) return true;
     }
@@ -74,16 +74,16 @@ TEST_F(PlayControls, ActionSelectsAColumnAndDeselectsIt)
     actionPosition();
     setCursor(1, 0);
     EXPECT_EQ(press(KEY_ACTION), kSilence);
-    EXPECT_EQ(board().selectionRow, 1);
-    EXPECT_EQ(board().selectionColumn, 0);
+    EXPECT_EQ(state().selection.row, 1);
+    EXPECT_EQ(state().selection.column, 0);
     EXPECT_EQ(press(KEY_5), kSilence) << "5 is the action key";
-    EXPECT_EQ(board().selectionRow, -1);
+    EXPECT_EQ(state().selection.row, -1);
 
     // Nothing to select on an empty column or a home cell.
     for (auto [row, column] : {std::pair{1, 3}, std::pair{0, 4}, std::pair{0, 3}}) {
         setCursor(row, column);
         EXPECT_EQ(press(KEY_ACTION), kSilence);
-        EXPECT_EQ(board().selectionRow, -1) << row << "," << column;
+        EXPECT_EQ(state().selection.row, -1) << row << "," << column;
     }
 }
 
@@ -94,11 +94,11 @@ TEST_F(PlayControls, ActionOnAnotherColumnTriesTheMove)
     press(KEY_ACTION);
     setCursor(1, 2);
     EXPECT_EQ(press(KEY_ACTION), kRefusal) << "a red six on a red seven";
-    EXPECT_EQ(board().selectionRow, 1) << "a refused move keeps the selection";
+    EXPECT_EQ(state().selection.row, 1) << "a refused move keeps the selection";
     setCursor(1, 1);
     EXPECT_EQ(press(KEY_ACTION), kFlick);
     EXPECT_EQ(columnCards(1), "9C 7S 6H");
-    EXPECT_EQ(board().selectionRow, -1);
+    EXPECT_EQ(state().selection.row, -1);
     expectCursor(1, 1);
 }
 
@@ -120,12 +120,12 @@ TEST_F(PlayControls, ActionMakesTheMoveOfTheTable)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         actionPosition();
-        board().selectionRow = c.selectionRow;
-        board().selectionColumn = c.selectionColumn;
+        state().selection.row = c.selectionRow;
+        state().selection.column = c.selectionColumn;
         setCursor(c.cursorRow, c.cursorColumn);
         EXPECT_EQ(press(KEY_ACTION), kFlick);
         EXPECT_EQ(c.read(c.index), c.changed);
-        EXPECT_EQ(board().selectionRow, -1);
+        EXPECT_EQ(state().selection.row, -1);
     }
 }
 
@@ -136,14 +136,14 @@ TEST_F(PlayControls, ActionOnAnOccupiedFreeCellSwitchesTheSelection)
     press(KEY_ACTION);
     setCursor(0, 1);
     EXPECT_EQ(press(KEY_ACTION), kSilence);
-    EXPECT_EQ(board().selectionRow, 0);
-    EXPECT_EQ(board().selectionColumn, 1);
+    EXPECT_EQ(state().selection.row, 0);
+    EXPECT_EQ(state().selection.column, 1);
     setCursor(0, 2);
     EXPECT_EQ(press(KEY_ACTION), kSilence) << "an empty free cell does nothing";
-    EXPECT_EQ(board().selectionColumn, 1);
+    EXPECT_EQ(state().selection.column, 1);
     setCursor(0, 1);
     press(KEY_ACTION);
-    EXPECT_EQ(board().selectionRow, -1) << "the selected cell again deselects";
+    EXPECT_EQ(state().selection.row, -1) << "the selected cell again deselects";
 }
 
 TEST_F(PlayControls, KeyOneSendsTheCardToTheFirstEmptyFreeCell)
@@ -205,21 +205,21 @@ TEST_F(PlayControls, StarRestartsTheSameDealAndCountsALoss)
     EXPECT_EQ(gc().currentStreak, 0);
     EXPECT_EQ(gc().statisticsBackup.currentStreak, 0);
     EXPECT_TRUE(isLost(4321));
-    EXPECT_EQ(gc().gameNumber, 4321);
+    EXPECT_EQ(gc().state.gameNumber, 4321);
     EXPECT_EQ(gc().screenState, Dealing);
     EXPECT_EQ(boardText(), deal);
-    EXPECT_EQ(gc().historyPosition, -1);
-    EXPECT_EQ(gc().history.iSize, 0);
+    EXPECT_EQ(gc().state.history.position, -1);
+    EXPECT_EQ(static_cast<int32_t>(gc().state.history.moves.size()), 0);
 }
 
 // Wins a one-card game with the action key.
 void winByKeys()
 {
     BoardBuilder().allHomeBut("KS").freeCell(0, "KS").apply();
-    board().selectionRow = 0;
-    board().selectionColumn = 0;
+    state().selection.row = 0;
+    state().selection.column = 0;
     setCursor(0, 4);
-    dispatchKey(board(), KEY_ACTION);
+    dispatchKey(app(), KEY_ACTION);
     ASSERT_EQ(controller().screenState, GameWon);
 }
 
@@ -227,10 +227,10 @@ TEST_F(PlayControls, SoftOneOnTheWonBoardCountsNothing)
 {
     winByKeys();
     int32_t played = gc().gamesPlayed;
-    int32_t lost = gc().lostGames.iSize;
-    dispatchKey(board(), KEY_SOFT1);
+    int32_t lost = gc().records.lostGames.iSize;
+    dispatchKey(app(), KEY_SOFT1);
     EXPECT_EQ(gc().gamesPlayed, played);
-    EXPECT_EQ(gc().lostGames.iSize, lost);
+    EXPECT_EQ(gc().records.lostGames.iSize, lost);
     EXPECT_EQ(gc().screenState, Dealing);
 }
 
@@ -239,17 +239,17 @@ TEST_F(PlayControls, AGameDealtAfterAWinAndAMenuTripCountsWhenAbandoned)
     winByKeys();
     int32_t streak = gc().currentStreak;
     ASSERT_GT(streak, 0);
-    dispatchKey(board(), KEY_SOFT2);
+    dispatchKey(app(), KEY_SOFT2);
     ASSERT_EQ(gc().screenState, Menu);
-    dispatchKey(board(), KEY_BACK);
+    dispatchKey(app(), KEY_BACK);
     ASSERT_EQ(gc().screenState, GameWon);
-    dispatchKey(board(), KEY_ACTION);  // any key on the won board deals anew
+    dispatchKey(app(), KEY_ACTION);  // any key on the won board deals anew
     ASSERT_EQ(gc().screenState, Dealing);
-    dispatchKey(board(), KEY_ACTION);
+    dispatchKey(app(), KEY_ACTION);
     ASSERT_EQ(gc().screenState, Playing);
-    int32_t number = gc().gameNumber;
+    int32_t number = gc().state.gameNumber;
     int32_t played = gc().gamesPlayed;
-    dispatchKey(board(), KEY_SOFT1);
+    dispatchKey(app(), KEY_SOFT1);
     EXPECT_EQ(gc().gamesPlayed, played + 1);
     EXPECT_EQ(gc().currentStreak, 0);
     EXPECT_TRUE(isLost(number));

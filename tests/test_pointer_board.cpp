@@ -11,6 +11,7 @@
 #include "BoardBuilder.h"
 #include "PointerSupport.h"
 #include "platform/os/pointer.h"
+#include "screens/Menu.h"
 
 using namespace testing_support;
 
@@ -28,9 +29,9 @@ struct Selection {
 
 void expectSelection(int32_t row, int32_t column)
 {
-    EXPECT_EQ(board().selectionRow, row);
+    EXPECT_EQ(state().selection.row, row);
     if (row >= 0) {
-        EXPECT_EQ(board().selectionColumn, column);
+        EXPECT_EQ(state().selection.column, column);
     }
 }
 
@@ -92,8 +93,8 @@ TEST(PointerBoard, TapsMakeTheMovesTheKeysMakeWithTheirSounds)
         buildPosition();
         for (const char* key : c.keys) pressKeys({key});
         const std::string byKeys = boardText();
-        const Selection keysSelection{board().selectionRow, board().selectionColumn};
-        const int32_t keysRow = board().cursorRow, keysColumn = board().cursorColumn;
+        const Selection keysSelection{state().selection.row, state().selection.column};
+        const int32_t keysRow = state().cursor.row, keysColumn = state().cursor.column;
 
         buildPosition();
         const size_t mark = soundMark();
@@ -184,7 +185,7 @@ TEST(PointerBoard, ARunPressedOnItsFirstCardFollowsThePointerWholeAndTheColumnSh
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->x, COLUMN_X - 2);
     EXPECT_EQ(left->y, COLUMN_Y - 2);
-    const Pixel table = board().theme()->tableColor;
+    const Pixel table = controller().view.theme()->tableColor;
     EXPECT_EQ(left->pixels[size_t(COLUMN_Y + CARD_HEIGHT + 4 - left->y) * left->width + 12], table);
     EXPECT_EQ(left->pixels[size_t(COLUMN_Y + 20 - left->y) * left->width + 12], COLOR_CARD_FACE) << "the KC's face";
     EXPECT_EQ(opaqueCount(*left), left->width * left->height);
@@ -347,7 +348,7 @@ TEST(PointerBoard, ARefusedOrAbandonedDropPutsTheCardBackWithNothingSelected)
         const bool fromCell = std::string(c.name).find("free cell's") != std::string::npos;
         drag(fromCell ? freeCellPoint(1) : columnPoint(0), c.to);
         EXPECT_EQ(columnCards(0), "KC 9H");
-        EXPECT_EQ(board().freeCells[1] != nullptr, true);
+        EXPECT_EQ(state().table.freeCells[1] != rules::NO_CARD, true);
         expectSelection(-1, 0);
         expectCursor(0, 6);
         EXPECT_EQ(soundsSince(mark), c.sounds);
@@ -382,7 +383,7 @@ TEST(PointerBoard, AKeyThatMovesTheCarriedCardOrLeavesThePlayDropsIt)
     pointerUp(Spot{60, 60});
     runFrames(2);
     EXPECT_EQ(controller().screenState, Menu) << "the release is no tap on the menu";
-    EXPECT_EQ(board().menuCursor, 0);
+    EXPECT_EQ(app().screen<MenuScreen>().cursor, 0);
 }
 
 TEST(PointerBoard, ADoubleClickSendsACardHomeAsKeyThree)
@@ -420,10 +421,10 @@ TEST(PointerBoard, TheBannerOpensTheMenuAndTheDealAndTheWonBoardTakeATapAsAnyKey
     doubleTap(columnPoint(0));
     ASSERT_EQ(controller().screenState, GameWon);
     const int32_t played = controller().gamesPlayed;
-    const int32_t number = controller().gameNumber;
+    const int32_t number = controller().state.gameNumber;
     tap(columnPoint(5));
     EXPECT_EQ(controller().screenState, Dealing);
-    EXPECT_NE(controller().gameNumber, number);
+    EXPECT_NE(controller().state.gameNumber, number);
     EXPECT_EQ(controller().gamesPlayed, played) << "the won game is not counted again";
 }
 

@@ -55,7 +55,7 @@ TEST_F(PointerScreens, EachMenuRowEntersItsItemAndTheSoftKeysReturnToPlay)
         ASSERT_EQ(gc().screenState, Menu);
         EXPECT_EQ(tapSounds(menuRow(c.item)), kClick);
         EXPECT_EQ(gc().screenState, c.opens);
-        EXPECT_EQ(game().menuCursor, c.item);
+        EXPECT_EQ(app().screen<MenuScreen>().cursor, c.item);
     }
     for (Spot softKey : {softKey1Point(), softKey2Point()}) {
         gc().screenState = Playing;
@@ -73,14 +73,14 @@ TEST_F(PointerScreens, EachMenuRowEntersItsItemAndTheSoftKeysReturnToPlay)
 
 TEST_F(PointerScreens, NewGameAndRestartByTheirRows)
 {
-    const int32_t number = gc().gameNumber;
+    const int32_t number = gc().state.gameNumber;
     openByTaps(1);
     EXPECT_EQ(gc().screenState, Dealing);
-    EXPECT_EQ(gc().gameNumber, number) << "Restart deals the same game";
+    EXPECT_EQ(gc().state.gameNumber, number) << "Restart deals the same game";
     EXPECT_EQ(gc().gamesPlayed, 1);
     openByTaps(0);
     EXPECT_EQ(gc().screenState, Dealing);
-    EXPECT_NE(gc().gameNumber, number);
+    EXPECT_NE(gc().state.gameNumber, number);
     EXPECT_EQ(gc().gamesPlayed, 2);
 }
 
@@ -88,30 +88,30 @@ TEST_F(PointerScreens, OptionRowsAreChosenAndTheirValuesChangedByTheirHalves)
 {
     gc().soundsOn = true;
     gc().animationSpeed = 4;
-    gc().autoplay = true;
-    game().currentTheme = 5;
+    gc().state.autoplay = true;
+    gc().view.currentTheme = 5;
     openByTaps(4);
     ASSERT_EQ(gc().screenState, Options);
 
     EXPECT_EQ(tapSounds(optionLabel(2)), kClick) << "choosing a row clicks as Down would";
-    EXPECT_EQ(game().optionsCursor, 2);
+    EXPECT_EQ(app().screen<OptionsScreen>().cursor, 2);
     EXPECT_EQ(tapSounds(optionLabel(2)), kSilence) << "the chosen row again changes nothing";
 
     tap(optionValue(1, true));
-    EXPECT_EQ(game().optionsCursor, 1);
+    EXPECT_EQ(app().screen<OptionsScreen>().cursor, 1);
     EXPECT_EQ(gc().animationSpeed, 5);
     tap(optionValue(1, false));
     tap(optionValue(1, false));
     EXPECT_EQ(gc().animationSpeed, 3);
 
     tap(optionValue(2, false));
-    EXPECT_EQ(game().currentTheme, 4);
+    EXPECT_EQ(gc().view.currentTheme, 4);
     tap(Spot{150, 140});  // the theme's preview is its value too
-    EXPECT_EQ(game().currentTheme, 5);
+    EXPECT_EQ(gc().view.currentTheme, 5);
 
     tap(optionValue(3, true));
-    EXPECT_EQ(game().optionsCursor, 3);
-    EXPECT_FALSE(gc().autoplay);
+    EXPECT_EQ(app().screen<OptionsScreen>().cursor, 3);
+    EXPECT_FALSE(gc().state.autoplay);
     EXPECT_EQ(tapSounds(optionValue(0, false)), kSilence) << "sounds switched off, silently";
     EXPECT_FALSE(gc().soundsOn);
 
@@ -119,7 +119,7 @@ TEST_F(PointerScreens, OptionRowsAreChosenAndTheirValuesChangedByTheirHalves)
     EXPECT_EQ(gc().screenState, Menu);
     EXPECT_TRUE(gc().soundsOn);
     EXPECT_EQ(gc().animationSpeed, 4);
-    EXPECT_TRUE(gc().autoplay);
+    EXPECT_TRUE(gc().state.autoplay);
     tap(menuRow(4));
     tap(optionValue(1, true));
     tap(softKey1Point());  // Done keeps them
@@ -150,25 +150,25 @@ TEST_F(PointerScreens, AListedGameIsChosenAndConfirmedByTaps)
 {
     fillWon(3, 100, 37);  // 100 137 174
     fillLost({900, 901});
-    const int32_t abandoned = gc().gameNumber;
+    const int32_t abandoned = gc().state.gameNumber;
     openByTaps(2);
     ASSERT_EQ(gc().screenState, SelectGame);
     EXPECT_EQ(tapSounds(Spot{40, 74 + 10 * 2 + 4}), kClick);  // the third won game
-    EXPECT_EQ(gc().gameNumber, 174);
+    EXPECT_EQ(gc().state.gameNumber, 174);
     tap(Spot{130, 74 + 10 * 1 + 4});  // the second lost game
-    EXPECT_EQ(gc().gameNumber, 901);
+    EXPECT_EQ(gc().state.gameNumber, 901);
     EXPECT_EQ(tapSounds(Spot{40, 74 + 10 * 5 + 4}), kSilence) << "a row with no game";
 
     tap(softKey1Point());
     ASSERT_EQ(gc().screenState, ConfirmNewGame);
     tap(softKey2Point());  // Cancel: back to the list with the old number
     EXPECT_EQ(gc().screenState, SelectGame);
-    EXPECT_EQ(gc().gameNumber, abandoned);
+    EXPECT_EQ(gc().state.gameNumber, abandoned);
     tap(Spot{40, 74 + 4});
     tap(softKey1Point());
     tap(softKey1Point());  // OK
     EXPECT_EQ(gc().screenState, Dealing);
-    EXPECT_EQ(gc().gameNumber, 100);
+    EXPECT_EQ(gc().state.gameNumber, 100);
     EXPECT_EQ(lostNumbers().back(), abandoned) << "the abandoned game counts as lost";
 }
 
@@ -178,26 +178,26 @@ TEST_F(PointerScreens, LongListsTurnTheirPagesByScrollBarAndWheel)
     fillLost({900, 901, 902, 903, 904, 905, 906, 907, 908, 909, 910, 911});
     openByTaps(2);
     ASSERT_EQ(gc().screenState, SelectGame);
-    ASSERT_EQ(game().wonListFocused, 1);
+    ASSERT_EQ(app().screen<SelectGameScreen>().wonListFocused, 1);
     tap(Spot{81, 170});  // under the won list's thumb
-    EXPECT_EQ(game().wonListTop, 10);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 10);
     tap(Spot{81, 73});  // over it
-    EXPECT_EQ(game().wonListTop, 0);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 0);
 
     turnWheel(Spot{130, 120}, -1);  // the wheel over the lost list gives it the focus and turns it
-    EXPECT_EQ(game().wonListFocused, 0);
-    EXPECT_EQ(game().lostListTop, 10);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListFocused, 0);
+    EXPECT_EQ(app().screen<SelectGameScreen>().lostListTop, 10);
     turnWheel(Spot{88, 30}, -1);  // elsewhere it turns the focused list, refused past the end
-    EXPECT_EQ(game().lostListTop, 10);
+    EXPECT_EQ(app().screen<SelectGameScreen>().lostListTop, 10);
     turnWheel(Spot{40, 120}, -2);
-    EXPECT_EQ(game().wonListTop, 20);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 20);
     turnWheel(Spot{40, 120}, 2);
-    EXPECT_EQ(game().wonListTop, 0);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 0);
 
     tap(Spot{40, 74 + 4});  // entries of a turned page are chosen as shown
-    EXPECT_EQ(gc().gameNumber, 100);
+    EXPECT_EQ(gc().state.gameNumber, 100);
     tap(Spot{88, 188});  // the reset line marks the reset; the lists then show no entries to choose
-    EXPECT_EQ(game().clearListsPending, 1);
+    EXPECT_EQ(app().screen<SelectGameScreen>().clearListsPending, 1);
     EXPECT_EQ(tapSounds(Spot{40, 74 + 10 + 4}), kSilence);
 }
 
@@ -207,23 +207,23 @@ TEST_F(PointerScreens, RulesAndHelpTurnTheirPagesByWheelScrollBarAndNextPage)
     ASSERT_EQ(gc().screenState, Rules);
     runFrames(1);
     turnWheel(Spot{88, 100}, -1);
-    EXPECT_EQ(game().rulesPage, 1);
+    EXPECT_EQ(app().screen<RulesPages>().page, 1);
     tap(softKey2Point());  // Next Page
-    EXPECT_EQ(game().rulesPage, 2);
+    EXPECT_EQ(app().screen<RulesPages>().page, 2);
     tap(Spot{172, 30});  // the scroll bar over the thumb
-    EXPECT_EQ(game().rulesPage, 1);
+    EXPECT_EQ(app().screen<RulesPages>().page, 1);
     tap(Spot{172, 195});  // under it
-    EXPECT_EQ(game().rulesPage, 2);
+    EXPECT_EQ(app().screen<RulesPages>().page, 2);
     turnWheel(Spot{88, 100}, 3);
     runFrames(1);
-    EXPECT_EQ(game().rulesPage, 0) << "held at the first page";
+    EXPECT_EQ(app().screen<RulesPages>().page, 0) << "held at the first page";
     tap(softKey1Point());
     EXPECT_EQ(gc().screenState, Playing);
 
     openByTaps(6);
     ASSERT_EQ(gc().screenState, Help);
     turnWheel(Spot{88, 100}, -1);
-    EXPECT_EQ(game().helpPage, 1);
+    EXPECT_EQ(app().screen<HelpPages>().page, 1);
     tap(softKey1Point());
     EXPECT_EQ(gc().screenState, Playing);
 }
@@ -245,7 +245,7 @@ TEST_F(PointerScreens, TheSecondClickOfADoubleClickStaysOnTheScreenTheFirstLeft)
     tap(bannerPoint());
     doubleTap(menuRow(4));  // opens Options; the second click must not change an option there
     EXPECT_EQ(gc().screenState, Options);
-    EXPECT_EQ(game().optionsCursor, 0);
+    EXPECT_EQ(app().screen<OptionsScreen>().cursor, 0);
     gc().screenState = Playing;
 }
 
@@ -255,17 +255,17 @@ TEST_F(PointerScreens, AMessageBoxClosesOnAPressAndDropsThePointerBeforeIt)
     pointerDown(Spot{20, 20});
     pointerUp(Spot{20, 20});
     os::DWORD start = os::GetTickCount();
-    showMessageBox(surface, "You Won!", "Game Over", 0, false, 3000);
+    showMessageBox(phoneInput(), surface, "You Won!", "Game Over", 0, false, 3000);
     EXPECT_EQ(os::GetTickCount() - start, 0u) << "a press closes it";
 
     pointerDown(columnPoint(2));
     pumpMessages();  // taken before the box shows
     start = os::GetTickCount();
-    showMessageBox(surface, "You Won!", "Game Over", 0, false, 500);
+    showMessageBox(phoneInput(), surface, "You Won!", "Game Over", 0, false, 500);
     EXPECT_GT(os::GetTickCount() - start, 500u);
     pointerUp(columnPoint(2));
     runFrames(2);
-    EXPECT_EQ(game().selectionRow, -1) << "neither the dropped press nor its release touch the board";
+    EXPECT_EQ(state().selection.row, -1) << "neither the dropped press nor its release touch the board";
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ protected:
         bootGameOnce();
         device = std::make_unique<ScratchDevice>();
         GameController& gc = controller();
-        gc.wonGames.iSize = 0;
-        gc.lostGames.iSize = 0;
-        gc.lossSequence = 0;
+        gc.records.wonGames.iSize = 0;
+        gc.records.lostGames.iSize = 0;
+        gc.records.lossSequence = 0;
         fillBaseline(*settings);
         settings->GameNum = 4242;
     }
@@ -37,19 +37,19 @@ protected:
     static void win(int32_t number)
     {
         GameController& gc = controller();
-        int32_t current = gc.gameNumber;
-        gc.gameNumber = number;
-        gc.recordWin();
-        gc.gameNumber = current;
+        int32_t current = gc.state.gameNumber;
+        gc.state.gameNumber = number;
+        gc.records.recordWin(gc.state.gameNumber);
+        gc.state.gameNumber = current;
     }
     static std::vector<int32_t> won()
     {
-        const GVector<int>& list = controller().wonGames;
+        const GVector<int>& list = controller().records.wonGames;
         return std::vector<int32_t>(list.storage, list.storage + list.iSize);
     }
     static std::vector<int32_t> lostEntries()
     {
-        const GVector<int>& list = controller().lostGames;
+        const GVector<int>& list = controller().records.lostGames;
         return std::vector<int32_t>(list.storage, list.storage + list.iSize);
     }
     static std::vector<int32_t> lost()
@@ -90,7 +90,7 @@ TEST_F(Records, LossesArePackedWithTheirSequence)
     gc.recordLoss(250);
     gc.recordLoss(7);  // a duplicate takes no sequence number
     EXPECT_EQ(lostEntries(), (std::vector<int32_t>{100 * 512, 7 * 512 + 1, 250 * 512 + 2}));
-    EXPECT_EQ(gc.lossSequence, 3);
+    EXPECT_EQ(gc.records.lossSequence, 3);
 }
 
 TEST(LostEntry, PackingIsDefinedForEveryNumber)
@@ -209,7 +209,7 @@ TEST_F(Records, SaveWritesTheLostListInItsOrderAndLeavesItSortedByAge)
     gc.recordLoss(10);
     gc.recordLoss(20);
     // The Select Game screen sorts by game number.
-    quickSort(gc.lostGames.storage, 0, gc.lostGames.iSize - 1, byGameNumber);
+    quickSort(gc.records.lostGames.storage, 0, gc.records.lostGames.iSize - 1, byGameNumber);
     ASSERT_TRUE(gc.saveRecords());
     EXPECT_EQ(device->records(), words({2, 3, 1, 5, 10, 20, 30}));
     EXPECT_EQ(lost(), (std::vector<int32_t>{30, 10, 20}));
@@ -274,10 +274,10 @@ TEST_F(Records, OptionsAreClampedOnTheWayIn)
         settings->AutoplayHomecells = c.autoplay;
         gc.loadRecords();
         EXPECT_EQ(gc.cardBackChoice, c.wantCardBack) << c.cardBack;
-        EXPECT_EQ(board().currentTheme, c.wantCardBack) << c.cardBack;
+        EXPECT_EQ(controller().view.currentTheme, c.wantCardBack) << c.cardBack;
         EXPECT_EQ(gc.animationSpeed, c.wantSpeed) << c.speed;
         EXPECT_EQ(gc.soundsOn, c.wantSounds) << c.sounds;
-        EXPECT_EQ(gc.autoplay, c.wantAutoplay) << c.autoplay;
+        EXPECT_EQ(gc.state.autoplay, c.wantAutoplay) << c.autoplay;
         StoredKey stored = storedSettings();
         EXPECT_EQ(stored.dwords["CardBack"], c.wantCardBack);
         EXPECT_EQ(stored.dwords["AnimationSpeed"], c.wantSpeed);
@@ -291,7 +291,7 @@ TEST_F(Records, TheGameNumberIsTakenUnchecked)
     for (int32_t number : {0, 999999, 1234567, -4, INT32_MIN}) {
         settings->GameNum = number;
         controller().loadRecords();
-        EXPECT_EQ(controller().gameNumber, number);
+        EXPECT_EQ(controller().state.gameNumber, number);
         EXPECT_EQ(storedSettings().dwords["GameNum"], number);
     }
 }
@@ -306,9 +306,9 @@ TEST_F(Records, EverythingSurvivesASaveAndARestart)
     gc.gamesPlayed = 999;  // past the phone's 998: kept
     gc.animationSpeed = 2;
     gc.soundsOn = false;
-    gc.autoplay = false;
-    board().currentTheme = 4;
-    gc.gameNumber = 31337;
+    gc.state.autoplay = false;
+    controller().view.currentTheme = 4;
+    gc.state.gameNumber = 31337;
     win(8);
     gc.recordLoss(21);
     gc.recordLoss(2);
@@ -318,9 +318,9 @@ TEST_F(Records, EverythingSurvivesASaveAndARestart)
     device->reopen();
     *settings = Settings{};
     ASSERT_TRUE(readSettings(*settings));
-    gc.wonGames.iSize = 0;
-    gc.lostGames.iSize = 0;
-    gc.lossSequence = 0;
+    gc.records.wonGames.iSize = 0;
+    gc.records.lostGames.iSize = 0;
+    gc.records.lossSequence = 0;
     gc.loadRecords();
     EXPECT_EQ(gc.longestStreak, 7);
     EXPECT_EQ(gc.currentStreak, 3);
@@ -328,9 +328,9 @@ TEST_F(Records, EverythingSurvivesASaveAndARestart)
     EXPECT_EQ(gc.gamesWon, 20);
     EXPECT_EQ(gc.animationSpeed, 2);
     EXPECT_FALSE(gc.soundsOn);
-    EXPECT_FALSE(gc.autoplay);
+    EXPECT_FALSE(gc.state.autoplay);
     EXPECT_EQ(gc.cardBackChoice, 4);
-    EXPECT_EQ(gc.gameNumber, 31337);
+    EXPECT_EQ(gc.state.gameNumber, 31337);
     EXPECT_EQ(won(), (std::vector<int32_t>{8}));
     EXPECT_EQ(lostEntries(), (std::vector<int32_t>{21 * 512, 2 * 512 + 1}));
 }
@@ -339,12 +339,12 @@ TEST_F(Records, TrimmingDropsTheOldestAndPutsTheNewestFirst)
 {
     GameController& gc = controller();
     for (int32_t number : {1, 2, 3, 4}) gc.recordLoss(number);
-    quickSort(gc.lostGames.storage, 0, gc.lostGames.iSize - 1, byGameNumber);
-    std::swap(gc.lostGames.storage[0], gc.lostGames.storage[3]);
-    gc.trimLostGames();
+    quickSort(gc.records.lostGames.storage, 0, gc.records.lostGames.iSize - 1, byGameNumber);
+    std::swap(gc.records.lostGames.storage[0], gc.records.lostGames.storage[3]);
+    gc.records.trimLostGames();
     EXPECT_EQ(lost(), (std::vector<int32_t>{4, 2, 3}));
-    gc.lostGames.iSize = 0;
-    gc.trimLostGames();  // nothing to drop
+    gc.records.lostGames.iSize = 0;
+    gc.records.trimLostGames();  // nothing to drop
     EXPECT_TRUE(lost().empty());
 }
 
@@ -357,13 +357,13 @@ TEST_F(Records, TheLossSequenceNeverSpillsIntoTheGameNumber)
         gc.recordLoss(number);
         recorded.push_back(number);
     }
-    for (int i = 0; i < 100; ++i) gc.trimLostGames();
+    for (int i = 0; i < 100; ++i) gc.records.trimLostGames();
     recorded.erase(recorded.begin(), recorded.begin() + 100);
     for (int32_t number = 2000; number < 2300; ++number) {
         gc.recordLoss(number);
         recorded.push_back(number);
-        ASSERT_GE(gc.lossSequence, 0);
-        ASSERT_LE(gc.lossSequence, 512);
+        ASSERT_GE(gc.records.lossSequence, 0);
+        ASSERT_LE(gc.records.lossSequence, 512);
     }
     // Sorted by age, the list gives the numbers in the order they were lost.
     std::vector<int32_t> entries = lostEntries();
@@ -385,7 +385,7 @@ TEST_F(Records, BeyondFiveHundredElevenLossesTheNewestKeepTheirOrder)
         EXPECT_LT(lostEntryAge(entries[i]), lostEntryAge(entries[i + 1])) << i;
     }
     // The trim at each deal still drops one of the oldest entries.
-    gc.trimLostGames();
+    gc.records.trimLostGames();
     std::vector<int32_t> left = lost();
     std::sort(left.begin(), left.end());
     auto gap = std::mismatch(left.begin(), left.end(), numbers.begin()).second;
@@ -402,14 +402,14 @@ TEST_F(Records, ClearBoardAppliesTheListLimits)
     const Case cases[] = {{500, 3, 0, 0}, {499, 3, 499, 3}, {501, 3, 501, 3}, {2, 501, 2, 500}, {2, 500, 2, 500}};
     GameController& gc = controller();
     for (const Case& c : cases) {
-        gc.wonGames.iSize = 0;
-        gc.lostGames.iSize = 0;
-        gc.lossSequence = 0;
+        gc.records.wonGames.iSize = 0;
+        gc.records.lostGames.iSize = 0;
+        gc.records.lossSequence = 0;
         for (int32_t i = 0; i < c.wonCount; ++i) win(i);
         for (int32_t i = 0; i < c.lostCount; ++i) gc.recordLoss(10000 + i);
-        board().clearBoard();
-        EXPECT_EQ(gc.wonGames.iSize, c.wantWon) << c.wonCount << "/" << c.lostCount;
-        EXPECT_EQ(gc.lostGames.iSize, c.wantLost) << c.wonCount << "/" << c.lostCount;
+        controller().clearBoard();
+        EXPECT_EQ(gc.records.wonGames.iSize, c.wantWon) << c.wonCount << "/" << c.lostCount;
+        EXPECT_EQ(gc.records.lostGames.iSize, c.wantLost) << c.wonCount << "/" << c.lostCount;
         if (c.lostCount > c.wantLost && c.wantLost > 0) {
             std::vector<int32_t> numbers = lost();
             EXPECT_EQ(std::count(numbers.begin(), numbers.end(), 10000), 0) << "the oldest loss goes";

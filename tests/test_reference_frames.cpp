@@ -8,11 +8,15 @@
 #include "GameFixture.h"
 #include "HeadlessRun.h"
 #include "ReferenceImage.h"
+#include "game/BoardDrawing.h"
 #include "screens/MessageBox.h"
 
 namespace {
 
 using testing_support::matchesReference;
+using testing_support::app;
+using testing_support::controller;
+using testing_support::state;
 
 constexpr int32_t kGameNumber = 1234;
 
@@ -21,12 +25,12 @@ protected:
     void SetUp() override
     {
         testing_support::bootGameOnce();
-        board().currentTheme = 0;
+        controller().view.currentTheme = 0;
         testing_support::dealGame(kGameNumber);
     }
     void TearDown() override
     {
-        board().currentTheme = 0;
+        controller().view.currentTheme = 0;
         testing_support::dealGame(kGameNumber);
     }
 };
@@ -34,16 +38,16 @@ protected:
 TEST_F(ReferenceFrames, EmptyTable)
 {
     Surface surface = screenSurface();
-    board().drawTable(surface);
+    drawTable(controller(), surface);
     EXPECT_TRUE(matchesReference("empty_table", backBuffer));
 }
 
 TEST_F(ReferenceFrames, DealtBoardInEveryTheme)
 {
     for (int32_t theme = 0; theme < THEME_COUNT; ++theme) {
-        board().currentTheme = theme;
+        controller().view.currentTheme = theme;
         Surface surface = screenSurface();
-        board().drawBoard(surface);
+        drawBoard(controller(), surface);
         EXPECT_TRUE(matchesReference("board_theme" + std::to_string(theme), backBuffer)) << "theme " << theme;
     }
 }
@@ -54,7 +58,7 @@ TEST_F(ReferenceFrames, DealInProgress)
     testing_support::dealGame(kGameNumber, 4);
     controller().screenState = Dealing;
     Surface surface = screenSurface();
-    board().drawDeal(surface, true);
+    drawDeal(controller(), surface, true);
     testing_support::runFrames(10);
     EXPECT_EQ(controller().screenState, Dealing);
     EXPECT_TRUE(matchesReference("deal_in_progress", backBuffer));
@@ -63,30 +67,30 @@ TEST_F(ReferenceFrames, DealInProgress)
 
 TEST_F(ReferenceFrames, SelectedCardAndCursorRing)
 {
-    board().selectionRow = 1;
-    board().selectionColumn = 2;
-    board().cursorRow = 1;
-    board().cursorColumn = 5;
+    state().selection.row = 1;
+    state().selection.column = 2;
+    state().cursor.row = 1;
+    state().cursor.column = 5;
     Surface surface = screenSurface();
-    board().drawBoard(surface);
+    drawBoard(controller(), surface);
     EXPECT_TRUE(matchesReference("selection_and_cursor", backBuffer));
 }
 
 TEST_F(ReferenceFrames, CursorFrameOnAFreeCell)
 {
-    board().cursorRow = 0;
-    board().cursorColumn = 2;
+    state().cursor.row = 0;
+    state().cursor.column = 2;
     Surface surface = screenSurface();
-    board().drawBoard(surface);
+    drawBoard(controller(), surface);
     EXPECT_TRUE(matchesReference("cursor_free_cell", backBuffer));
 }
 
 TEST_F(ReferenceFrames, MessageBoxOverTheBoard)
 {
     Surface surface = screenSurface();
-    board().drawBoard(surface);
+    drawBoard(controller(), surface);
     testing_support::postKey("action");
-    showMessageBox(surface, "There is only enough room to move 4 cards, and you need to move 6.", "ERROR", 0, false,
+    showMessageBox(phoneInput(), surface, "There is only enough room to move 4 cards, and you need to move 6.", "ERROR", 0, false,
                    3000);
     EXPECT_TRUE(matchesReference("message_box", backBuffer));
 }

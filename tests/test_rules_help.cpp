@@ -6,7 +6,8 @@
 #include "PixelChecks.h"
 #include "ScreenTestSupport.h"
 #include "screens/Chrome.h"
-#include "screens/Screens.h"
+#include "screens/RulesPages.h"
+#include "screens/ScreenTable.h"
 
 using namespace testing_support;
 
@@ -21,12 +22,14 @@ struct PagedScreen {
     int32_t menuItem;
     ScreenState state;
     int32_t pages;
-    int32_t FreecellGame::*page;
-    int32_t FreecellGame::*pageCount;
+    TextPages& (*text)();
 };
 
-const PagedScreen kRules = {"rules", kMenuRules, Rules, 4, &FreecellGame::rulesPage, &FreecellGame::rulesPageCount};
-const PagedScreen kHelp = {"help", kMenuHelp, Help, 3, &FreecellGame::helpPage, &FreecellGame::helpPageCount};
+TextPages& rulesPages() { return app().screen<RulesPages>(); }
+TextPages& helpPages() { return app().screen<HelpPages>(); }
+
+const PagedScreen kRules = {"rules", kMenuRules, Rules, 4, rulesPages};
+const PagedScreen kHelp = {"help", kMenuHelp, Help, 3, helpPages};
 
 // The frame the main loop drew last.
 Frame shownFrame()
@@ -40,7 +43,7 @@ Frame shownFrame()
 ::testing::AssertionResult rightSoftKeyShows(const Frame& frame, const char* label)
 {
     Frame expected;
-    drawRightSoftKey(board(), expected.surface, label);
+    drawRightSoftKey(expected.surface, label);
     return sameRegion(frame, expected, 89, 201, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
 }
 
@@ -57,8 +60,8 @@ bool rowHasInk(const Frame& frame, int32_t row)
 
 class PagesTest : public ScreenTest, public ::testing::WithParamInterface<PagedScreen> {
 protected:
-    static int32_t& page() { return game().*(GetParam().page); }
-    static int32_t pageCount() { return game().*(GetParam().pageCount); }
+    static int32_t& page() { return GetParam().text().page; }
+    static int32_t pageCount() { return GetParam().text().pageCount; }
     static void openFromMenu()
     {
         openMenuAt(GetParam().menuItem);
@@ -71,9 +74,9 @@ protected:
         page() = shownPage;
         Frame frame;
         if (GetParam().state == Rules) {
-            drawRules(game(), frame.surface);
+            drawScreenOf(Rules, frame.surface);
         } else {
-            drawHelp(game(), frame.surface);
+            drawScreenOf(Help, frame.surface);
         }
         return frame;
     }
@@ -115,7 +118,7 @@ TEST_P(PagesTest, DoneReturnsToPlayAndBackToTheMenu)
     openFromMenu();
     EXPECT_EQ(press("back"), kClick);
     EXPECT_EQ(gc().screenState, Menu);
-    EXPECT_EQ(game().menuCursor, GetParam().menuItem);
+    EXPECT_EQ(app().screen<MenuScreen>().cursor, GetParam().menuItem);
 }
 
 TEST_P(PagesTest, ReopeningShowsTheFirstPage)
@@ -166,17 +169,17 @@ using RulesHelpTextTest = ScreenTest;
 
 Frame rulesPage(int32_t page)
 {
-    board().rulesPage = page;
+    app().screen<RulesPages>().page = page;
     Frame frame;
-    drawRules(board(), frame.surface);
+    drawScreenOf(Rules, frame.surface);
     return frame;
 }
 
 Frame helpPage(int32_t page)
 {
-    board().helpPage = page;
+    app().screen<HelpPages>().page = page;
     Frame frame;
-    drawHelp(board(), frame.surface);
+    drawScreenOf(Help, frame.surface);
     return frame;
 }
 
@@ -207,21 +210,21 @@ TEST_F(RulesHelpTextTest, TheThumbSpansItsShareOfTheScrollBar)
 // As at the start of a run, before the first drawing counted the pages.
 TEST_F(RulesHelpTextTest, TheNextPageLabelFollowsThePageCountThePreviousDrawingLeft)
 {
-    game().rulesPageCount = 5;
+    app().screen<RulesPages>().pageCount = 5;
     EXPECT_TRUE(rightSoftKeyShows(rulesPage(3), "Next Page"));
     EXPECT_TRUE(rightSoftKeyShows(rulesPage(3), ""));
-    game().helpPageCount = 1;
+    app().screen<HelpPages>().pageCount = 1;
     EXPECT_TRUE(rightSoftKeyShows(helpPage(0), ""));
     EXPECT_TRUE(rightSoftKeyShows(helpPage(0), "Next Page"));
     EXPECT_TRUE(rightSoftKeyShows(helpPage(3), "")) << "a page past the end shows no label";
-    EXPECT_EQ(game().helpPage, 2);
+    EXPECT_EQ(app().screen<HelpPages>().page, 2);
 }
 
 // 52 lines: the fourth page is full and there is no fifth.
 TEST_F(RulesHelpTextTest, RulesFillFourPagesWithHeadingsBoldAtSevenAndLinesAtFourteen)
 {
     Frame first = rulesPage(0);
-    EXPECT_EQ(game().rulesPageCount, 4);
+    EXPECT_EQ(app().screen<RulesPages>().pageCount, 4);
     EXPECT_TRUE(glyphAt(first.surface, boldFont(), 'G', 7, 27, COLOR_BLACK)) << "\"Goal:\" without its marks";
     EXPECT_TRUE(glyphAt(first.surface, smallFont(), 'T', 14, 39, COLOR_BLACK)) << "\"To move all the cards\"";
     EXPECT_TRUE(glyphAt(first.surface, boldFont(), 'D', 7, 75, COLOR_BLACK)) << "\"Deal:\", the fifth line";
@@ -234,7 +237,7 @@ TEST_F(RulesHelpTextTest, RulesFillFourPagesWithHeadingsBoldAtSevenAndLinesAtFou
 TEST_F(RulesHelpTextTest, HelpHasTwoPicturePagesAndThenTheKeyList)
 {
     Frame keys = helpPage(2);
-    EXPECT_EQ(game().helpPageCount, 3);
+    EXPECT_EQ(app().screen<HelpPages>().pageCount, 3);
     EXPECT_TRUE(glyphAt(keys.surface, boldFont(), 'M', 7, 27, COLOR_BLACK)) << "\"Main Game Play\"";
     EXPECT_TRUE(glyphAt(keys.surface, smallFont(), 'S', 14, 39, COLOR_BLACK)) << "\"SOFT1 - new game\"";
     EXPECT_TRUE(glyphAt(keys.surface, boldFont(), 'O', 7, 99, COLOR_BLACK)) << "\"Once in a menu\"";

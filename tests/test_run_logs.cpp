@@ -26,7 +26,7 @@ void soundMessageAndBox()
     os::Sleep(kLongestKeySound);
     Surface surface = screenSurface();
     postKey("back");
-    showNotice(surface, "Thank you for playing", "Freecell");
+    showNotice(phoneInput(), surface, "Thank you for playing", "Freecell");
     os::MessageBoxW(nullptr, L"a box for the log", L"Logged", os::MB_OK);
 }
 
@@ -34,7 +34,7 @@ TEST(RunLogs, ASessionThatKeepsNoLogsDoesNotGrowThem)
 {
     bootGameOnce();
     useScreenDevice();
-    clearKeyPresses();
+    phoneInput().keys.clearKeyPresses();
     const LogSizes before;
     testBackend().setKeepsRunLogs(false);
     for (int i = 0; i < 3; ++i) soundMessageAndBox();

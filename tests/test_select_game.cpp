@@ -6,7 +6,7 @@
 #include "HeadlessRun.h"
 #include "ScreenTestSupport.h"
 #include "gfx/Text.h"
-#include "screens/Screens.h"
+#include "screens/ScreenTable.h"
 
 using namespace testing_support;
 
@@ -25,14 +25,14 @@ protected:
     static Frame drawn()
     {
         Frame frame;
-        drawSelectGame(board(), frame.surface);
+        drawScreenOf(SelectGame, frame.surface);
         return frame;
     }
 };
 
 TEST_F(SelectGameTest, TypingBuildsTheNumberAndBackDropsTheLastDigit)
 {
-    gc().gameNumber = 0;
+    gc().state.gameNumber = 0;
     openFromPlay();
     struct Step {
         const char* key;
@@ -47,30 +47,30 @@ TEST_F(SelectGameTest, TypingBuildsTheNumberAndBackDropsTheLastDigit)
     };
     for (const Step& step : steps) {
         EXPECT_EQ(press(step.key), step.sounds) << step.key << " to " << step.number;
-        EXPECT_EQ(gc().gameNumber, step.number) << step.key;
+        EXPECT_EQ(gc().state.gameNumber, step.number) << step.key;
         EXPECT_EQ(gc().screenState, SelectGame);
     }
 }
 
 TEST_F(SelectGameTest, TheLargestNumberIsSixDigitsOfNines)
 {
-    gc().gameNumber = 99999;
+    gc().state.gameNumber = 99999;
     openFromPlay();
     EXPECT_EQ(press("9"), kClick);
-    EXPECT_EQ(gc().gameNumber, 999999);
+    EXPECT_EQ(gc().state.gameNumber, 999999);
     EXPECT_EQ(press("9"), kRefusal);
-    EXPECT_EQ(gc().gameNumber, 999999);
+    EXPECT_EQ(gc().state.gameNumber, 999999);
 }
 
 // A damaged store may give a negative game number; typing holds it to six digits, without overflow.
 TEST_F(SelectGameTest, ANegativeNumberTakesDigitsWithoutOverflow)
 {
-    gc().gameNumber = -99999;
+    gc().state.gameNumber = -99999;
     openFromPlay();
     EXPECT_EQ(press("9"), kClick);
-    EXPECT_EQ(gc().gameNumber, -999981);
+    EXPECT_EQ(gc().state.gameNumber, -999981);
     EXPECT_EQ(press("9"), kRefusal);
-    EXPECT_EQ(gc().gameNumber, -999981);
+    EXPECT_EQ(gc().state.gameNumber, -999981);
 }
 
 // Zero shows only the blinking cursor; another number stands at x = 116 with the cursor just after it.
@@ -82,7 +82,7 @@ TEST_F(SelectGameTest, TheEntryFieldShowsTheNumberAndTheBlinkingCursor)
         const char* text;
     };
     for (const Case& c : {Case{0, ""}, Case{5, "5"}, Case{123456, "123456"}}) {
-        gc().gameNumber = c.number;
+        gc().state.gameNumber = c.number;
         for (bool shown : {false, true}) {
             waitForCursor(shown);
             Frame frame = drawn();
@@ -120,7 +120,7 @@ TEST_F(SelectGameTest, CountLabelsSayWinsAndLosses)
     for (const Case& c : cases) {
         fillWon(c.won);
         fillLost(c.lost);
-        game().clearListsPending = c.pending ? 1 : 0;
+        app().screen<SelectGameScreen>().clearListsPending = c.pending ? 1 : 0;
         Frame frame = drawn();
         Frame expected;
         paintWhite(expected);
@@ -138,7 +138,7 @@ TEST_F(SelectGameTest, OpeningSortsTheLossesByNumberAndFocusesALongWonList)
         fillWon(won);
         openFromPlay();
         EXPECT_EQ(lostNumbers(), std::vector<int32_t>({7, 12, 50, 300}));
-        EXPECT_EQ(game().wonListFocused, won > 10 ? 1 : 0) << won;
+        EXPECT_EQ(app().screen<SelectGameScreen>().wonListFocused, won > 10 ? 1 : 0) << won;
         EXPECT_EQ(gc().savedGameNumber, kTestGame);
         pressKeys({"soft2"});
         pressKeys({"soft1"});
@@ -161,7 +161,7 @@ TEST_F(SelectGameTest, ElevenWonGamesMakeTwoPages)
     EXPECT_EQ(first.at(76, 127), COLOR_CARD_FACE);
 
     EXPECT_EQ(press("down"), kClick);
-    EXPECT_EQ(game().wonListTop, 10);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 10);
     Frame second = drawn();
     EXPECT_EQ(second.at(81, 121), COLOR_GREY);
     EXPECT_EQ(second.at(76, 122), COLOR_YELLOW);
@@ -177,11 +177,11 @@ TEST_F(SelectGameTest, ElevenWonGamesMakeTwoPages)
     EXPECT_TRUE(sameRegion(second, expected, 9, 72, 75, 176));
 
     EXPECT_EQ(press("down"), kRefusal);
-    EXPECT_EQ(game().wonListTop, 10);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 10);
     EXPECT_EQ(press("up"), kClick);
-    EXPECT_EQ(game().wonListTop, 0);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 0);
     EXPECT_EQ(press("up"), kRefusal);
-    EXPECT_EQ(game().wonListTop, 0);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 0);
 }
 
 TEST_F(SelectGameTest, LeftAndRightMoveTheFocusOnlyToALongList)
@@ -190,15 +190,15 @@ TEST_F(SelectGameTest, LeftAndRightMoveTheFocusOnlyToALongList)
     fillLost({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     openFromPlay();
     EXPECT_EQ(press("right"), kClick);
-    EXPECT_EQ(game().wonListFocused, 0);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListFocused, 0);
     EXPECT_EQ(press("down"), kClick);
-    EXPECT_EQ(game().lostListTop, 10);
-    EXPECT_EQ(game().wonListTop, 0);
+    EXPECT_EQ(app().screen<SelectGameScreen>().lostListTop, 10);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 0);
     Frame frame = drawn();
     EXPECT_EQ(frame.at(160, 127), COLOR_YELLOW) << "the rim is around the lost list's thumb";
     EXPECT_EQ(frame.at(76, 72), COLOR_CARD_FACE) << "and not around the won list's";
     EXPECT_EQ(press("left"), kClick);
-    EXPECT_EQ(game().wonListFocused, 1);
+    EXPECT_EQ(app().screen<SelectGameScreen>().wonListFocused, 1);
 }
 
 TEST_F(SelectGameTest, ShortListsHaveNoScrollBarAndRefusePaging)
@@ -208,12 +208,12 @@ TEST_F(SelectGameTest, ShortListsHaveNoScrollBarAndRefusePaging)
     openFromPlay();
     for (const char* key : {"left", "right"}) {
         EXPECT_EQ(press(key), kClick) << key;
-        EXPECT_EQ(game().wonListFocused, 0) << key;
+        EXPECT_EQ(app().screen<SelectGameScreen>().wonListFocused, 0) << key;
     }
     for (const char* key : {"up", "down"}) {
         EXPECT_EQ(press(key), kRefusal) << key;
-        EXPECT_EQ(game().wonListTop, 0) << key;
-        EXPECT_EQ(game().lostListTop, 0) << key;
+        EXPECT_EQ(app().screen<SelectGameScreen>().wonListTop, 0) << key;
+        EXPECT_EQ(app().screen<SelectGameScreen>().lostListTop, 0) << key;
     }
     Frame frame = drawn();
     EXPECT_EQ(frame.at(81, 150), COLOR_CARD_FACE);
@@ -227,13 +227,13 @@ TEST_F(SelectGameTest, ActionMarksTheResetCancelForgetsItDoneEmptiesTheLists)
     fillLost({5, 6});
     openFromPlay();
     EXPECT_EQ(press("action"), kClick);
-    EXPECT_EQ(game().clearListsPending, 1);
-    EXPECT_EQ(gc().wonGames.iSize, 11) << "only marked";
+    EXPECT_EQ(app().screen<SelectGameScreen>().clearListsPending, 1);
+    EXPECT_EQ(gc().records.wonGames.iSize, 11) << "only marked";
     pressKeys({"3"});
     EXPECT_EQ(press("soft2"), kClick);
     EXPECT_EQ(gc().screenState, Menu);
-    EXPECT_EQ(game().clearListsPending, 0);
-    EXPECT_EQ(gc().gameNumber, kTestGame);
+    EXPECT_EQ(app().screen<SelectGameScreen>().clearListsPending, 0);
+    EXPECT_EQ(gc().state.gameNumber, kTestGame);
     EXPECT_EQ(wonNumbers().size(), 11u);
     EXPECT_EQ(lostNumbers(), std::vector<int32_t>({5, 6}));
 
@@ -242,8 +242,8 @@ TEST_F(SelectGameTest, ActionMarksTheResetCancelForgetsItDoneEmptiesTheLists)
     pressKeys({"action"});
     EXPECT_EQ(press("soft1"), kClick);
     EXPECT_EQ(gc().screenState, Playing) << "the number is unchanged";
-    EXPECT_EQ(gc().wonGames.iSize, 0);
-    EXPECT_EQ(gc().lostGames.iSize, 0);
+    EXPECT_EQ(gc().records.wonGames.iSize, 0);
+    EXPECT_EQ(gc().records.lostGames.iSize, 0);
 }
 
 TEST_F(SelectGameTest, DoneWithTheNumberUnchangedReturnsToPlay)
@@ -252,20 +252,20 @@ TEST_F(SelectGameTest, DoneWithTheNumberUnchangedReturnsToPlay)
     pressAll({"back", "2"});  // 4242 -> 424 -> 4242
     EXPECT_EQ(press("soft1"), kClick);
     EXPECT_EQ(gc().screenState, Playing);
-    EXPECT_EQ(gc().gameNumber, kTestGame);
+    EXPECT_EQ(gc().state.gameNumber, kTestGame);
     EXPECT_EQ(gc().gamesPlayed, 0);
 }
 
 TEST_F(SelectGameTest, DoneWithANewNumberOnAWonBoardDealsItAtOnce)
 {
-    gc().wonGames[0] = kTestGame;
+    gc().records.wonGames[0] = kTestGame;
     gc().screenState = GameWon;
     gc().gamesPlayed = 1;
     openFromPlay();
     pressAll({"back", "back", "back", "back", "9"});
     EXPECT_EQ(press("soft1"), std::vector<int32_t>({SOUND_CLICK, SOUND_CLICK}));
     EXPECT_TRUE(gc().screenState == Dealing || gc().screenState == Playing) << gc().screenState;
-    EXPECT_EQ(gc().gameNumber, 9);
+    EXPECT_EQ(gc().state.gameNumber, 9);
     EXPECT_EQ(gc().gamesPlayed, 1);
     EXPECT_EQ(lostNumbers(), std::vector<int32_t>());
 }
@@ -276,7 +276,7 @@ TEST_F(SelectGameTest, DoneWithANewNumberDuringPlayAsksFirst)
     pressKeys({"1"});
     EXPECT_EQ(press("soft1"), kClick);
     EXPECT_EQ(gc().screenState, ConfirmNewGame);
-    EXPECT_EQ(gc().gameNumber, kTestGame * 10 + 1);
+    EXPECT_EQ(gc().state.gameNumber, kTestGame * 10 + 1);
     EXPECT_EQ(gc().savedGameNumber, kTestGame);
 }
 
@@ -285,39 +285,39 @@ TEST_F(SelectGameTest, KeysTheScreenDoesNotUseAreSilent)
     openFromPlay();
     EXPECT_EQ(press("star"), kSilence);
     EXPECT_EQ(gc().screenState, SelectGame);
-    EXPECT_EQ(gc().gameNumber, kTestGame);
+    EXPECT_EQ(gc().state.gameNumber, kTestGame);
 }
 
 // --- what the screen looks like ---
 
 TEST_F(SelectGameTest, ShortListsLookAsDrawnBefore)
 {
-    gc().gameNumber = 4711;
+    gc().state.gameNumber = 4711;
     fillWon(1, 52);
     fillLost({123456, 8, 9004});
-    game().wonListFocused = 0;
+    app().screen<SelectGameScreen>().wonListFocused = 0;
     waitForCursor(true);
     EXPECT_TRUE(matchesReference("select_game_short", drawn().surface.pixels));
 }
 
 TEST_F(SelectGameTest, LongListsLookAsDrawnBefore)
 {
-    gc().gameNumber = 999999;
+    gc().state.gameNumber = 999999;
     fillWon(15, 3, 6571);
     fillLost({900001, 2, 33, 444, 5555, 66666, 777777, 80, 91, 102, 113, 124});
-    game().wonListTop = 10;
-    game().wonListFocused = 1;
+    app().screen<SelectGameScreen>().wonListTop = 10;
+    app().screen<SelectGameScreen>().wonListFocused = 1;
     waitForCursor(false);
     EXPECT_TRUE(matchesReference("select_game_long", drawn().surface.pixels));
 }
 
 TEST_F(SelectGameTest, PendingResetLooksAsDrawnBefore)
 {
-    gc().gameNumber = 0;
+    gc().state.gameNumber = 0;
     fillWon(15);
     fillLost({5, 6});
-    game().wonListFocused = 1;
-    game().clearListsPending = 1;
+    app().screen<SelectGameScreen>().wonListFocused = 1;
+    app().screen<SelectGameScreen>().clearListsPending = 1;
     waitForCursor(true);
     EXPECT_TRUE(matchesReference("select_game_pending", drawn().surface.pixels));
 }

@@ -43,21 +43,32 @@ int32_t keyCode(const std::string& name)
     return kNamed.at(name);
 }
 
-solver::CardCode code(const Card* card) { return static_cast<solver::CardCode>(card->rank * 4 + card->suit); }
+solver::CardCode code(rules::CardCode card)
+{
+    return static_cast<solver::CardCode>(rules::rankOf(card) * 4 + rules::suitOf(card));
+}
+
+// A home cell's cards from the ace up to its top card.
+std::vector<rules::CardCode> homePile(rules::CardCode top)
+{
+    std::vector<rules::CardCode> pile;
+    for (int32_t rank = 0; rank < rules::pileSize(top); ++rank) pile.push_back(rules::cardCode(rank, rules::suitOf(top)));
+    return pile;
+}
 
 // The board as the solver sees it.
 solver::Position model()
 {
-    FreecellGame& game = board();
+    const rules::Table& table = state().table;
     solver::Position p;
-    for (int32_t c = 0; c < COLUMN_COUNT; ++c) {
-        for (int32_t i = 0; i < game.columns[c].iSize; ++i) p.columns[c].push_back(code(game.columns[c].storage[i]));
+    for (int32_t c = 0; c < rules::kColumns; ++c) {
+        for (int32_t i = 0; i < table.columns[c].size; ++i) p.columns[c].push_back(code(table.columns[c].cards[i]));
     }
-    for (int32_t f = 0; f < FREE_CELL_COUNT; ++f) {
-        p.freeCells[f] = game.freeCells[f] == nullptr ? solver::NO_CARD : code(game.freeCells[f]);
+    for (int32_t f = 0; f < rules::kFreeCells; ++f) {
+        p.freeCells[f] = table.freeCells[f] == rules::NO_CARD ? solver::NO_CARD : code(table.freeCells[f]);
     }
-    for (int32_t h = 0; h < HOME_CELL_COUNT; ++h) {
-        for (int32_t i = 0; i < game.homeCells[h].iSize; ++i) p.homes[h].push_back(code(game.homeCells[h].storage[i]));
+    for (int32_t h = 0; h < rules::kHomeCells; ++h) {
+        for (rules::CardCode card : homePile(table.homeCells[h])) p.homes[h].push_back(code(card));
     }
     return p;
 }
@@ -77,14 +88,14 @@ uint16_t place(int kind, int32_t index, int32_t position)
     return static_cast<uint16_t>((kind * 8 + index) * 64 + position);
 }
 
-// The layout of the board; counts the cards found twice, and the card slots that are null.
+// The layout of the board; counts the cards found twice, and the card slots that hold no card.
 Layout layoutOf(int* doubled, int* nulls)
 {
-    FreecellGame& game = board();
+    const rules::Table& table = state().table;
     Layout layout;
     layout.fill(kNowhere);
-    auto note = [&](const Card* card, uint16_t where) {
-        if (card == nullptr) {
+    auto note = [&](rules::CardCode card, uint16_t where) {
+        if (!rules::isValidCard(card)) {
             ++*nulls;
             return;
         }
@@ -92,14 +103,15 @@ Layout layoutOf(int* doubled, int* nulls)
         if (slot != kNowhere) ++*doubled;
         slot = where;
     };
-    for (int32_t c = 0; c < COLUMN_COUNT; ++c) {
-        for (int32_t i = 0; i < game.columns[c].iSize; ++i) note(game.columns[c].storage[i], place(0, c, i));
+    for (int32_t c = 0; c < rules::kColumns; ++c) {
+        for (int32_t i = 0; i < table.columns[c].size; ++i) note(table.columns[c].cards[i], place(0, c, i));
     }
-    for (int32_t f = 0; f < FREE_CELL_COUNT; ++f) {
-        if (game.freeCells[f] != nullptr) note(game.freeCells[f], place(1, f, 0));
+    for (int32_t f = 0; f < rules::kFreeCells; ++f) {
+        if (table.freeCells[f] != rules::NO_CARD) note(table.freeCells[f], place(1, f, 0));
     }
-    for (int32_t h = 0; h < HOME_CELL_COUNT; ++h) {
-        for (int32_t i = 0; i < game.homeCells[h].iSize; ++i) note(game.homeCells[h].storage[i], place(2, h, i));
+    for (int32_t h = 0; h < rules::kHomeCells; ++h) {
+        const std::vector<rules::CardCode> pile = homePile(table.homeCells[h]);
+        for (size_t i = 0; i < pile.size(); ++i) note(pile[i], place(2, h, static_cast<int32_t>(i)));
     }
     return layout;
 }
@@ -115,7 +127,7 @@ Layout dealLayout(const solver::Position& deal)
 {
     Layout layout;
     layout.fill(kNowhere);
-    for (int32_t c = 0; c < COLUMN_COUNT; ++c) {
+    for (int32_t c = 0; c < rules::kColumns; ++c) {
         for (size_t i = 0; i < deal.columns[c].size(); ++i) {
             layout[static_cast<size_t>(deal.columns[c][i])] = place(0, c, static_cast<int32_t>(i));
         }
@@ -135,11 +147,13 @@ void expectEachCardOnce()
 
 void expectHomePilesInSuitFromTheAce()
 {
-    for (int32_t h = 0; h < HOME_CELL_COUNT; ++h) {
-        const GVector<Card*>& pile = board().homeCells[h];
-        for (int32_t i = 0; i < pile.iSize; ++i) {
-            EXPECT_EQ(pile.storage[i]->rank, i) << "home " << h;
-            EXPECT_EQ(pile.storage[i]->suit, pile.storage[0]->suit) << "home " << h;
+    for (int32_t h = 0; h < rules::kHomeCells; ++h) {
+        const rules::CardCode top = state().table.homeCells[h];
+        EXPECT_TRUE(top == rules::NO_CARD || rules::isValidCard(top)) << "home " << h;
+        const std::vector<rules::CardCode> pile = homePile(top);
+        for (size_t i = 0; i < pile.size(); ++i) {
+            EXPECT_EQ(rules::rankOf(pile[i]), static_cast<int32_t>(i)) << "home " << h;
+            EXPECT_EQ(rules::suitOf(pile[i]), rules::suitOf(pile[0])) << "home " << h;
         }
     }
 }
@@ -160,15 +174,15 @@ protected:
     void press(int32_t key)
     {
         ++keysSent;
-        dispatchKey(board(), key);
+        dispatchKey(app(), key);
         // Now and then a frame, which draws the board and moves the deal on.
         if (keysSent % 97 == 0) runFrames(1);
-        longestHistory = std::max(longestHistory, controller().history.iSize);
+        longestHistory = std::max(longestHistory, static_cast<int32_t>(controller().state.history.moves.size()));
         expectEachCardOnce();
         expectHomePilesInSuitFromTheAce();
         // Keys that change neither the board nor the history (most cursor keys) would give the
         // same answer again.
-        Checked now{layoutOf(), controller().historyPosition, controller().history.iSize, controller().gameNumber};
+        Checked now{layoutOf(), controller().state.history.position, static_cast<int32_t>(controller().state.history.moves.size()), controller().state.gameNumber};
         if (!(now == lastChecked)) expectHistoryLeadsBackToTheDeal();
         lastChecked = now;
     }
@@ -187,27 +201,26 @@ protected:
     void expectHistoryLeadsBackToTheDeal()
     {
         GameController& gc = controller();
-        FreecellGame& game = board();
+        rules::GameState& game = gc.state;
         Layout now = layoutOf();
-        int32_t row = game.cursorRow, column = game.cursorColumn, position = gc.historyPosition;
-        int32_t selectionRow = game.selectionRow, selectionColumn = game.selectionColumn;
-        while (gc.historyPosition >= 0) gc.undoMove();
-        auto known = deals.find(gc.gameNumber);
+        const rules::Cursor cursor = game.cursor;
+        const rules::Selection selection = game.selection;
+        const int32_t position = gc.state.history.position;
+        while (gc.state.history.position >= 0) gc.undoMove();
+        auto known = deals.find(gc.state.gameNumber);
         if (known == deals.end()) {
-            known = deals.emplace(gc.gameNumber, dealLayout(solver::parseDeal(dealListing(gc.gameNumber)))).first;
+            known = deals.emplace(gc.state.gameNumber, dealLayout(solver::parseDeal(dealListing(gc.state.gameNumber)))).first;
         }
         EXPECT_TRUE(layoutOf() == known->second) << "undoing everything gives back the deal";
-        while (gc.historyPosition < position) gc.redoMove();
+        while (gc.state.history.position < position) gc.redoMove();
         EXPECT_TRUE(layoutOf() == now) << "redoing everything gives back the game";
-        game.cursorRow = row;
-        game.cursorColumn = column;
-        game.selectionRow = selectionRow;
-        game.selectionColumn = selectionColumn;
+        game.cursor = cursor;
+        game.selection = selection;
     }
 
     bool readyForAPlannedMove() const
     {
-        return controller().screenState == Playing && board().selectionRow == -1;
+        return controller().screenState == Playing && state().selection.row == -1;
     }
 
     // The keys of one legal move picked at random; the board must then be the model's.
@@ -220,8 +233,8 @@ protected:
         }
         if (legal.empty()) return;
         solver::Step step = legal[random() % legal.size()];
-        expected.apply(step, controller().autoplay);
-        for (const std::string& key : solver::keysFor({step}, board().cursorRow, board().cursorColumn)) {
+        expected.apply(step, controller().state.autoplay);
+        for (const std::string& key : solver::keysFor({step}, state().cursor.row, state().cursor.column)) {
             press(keyCode(key));
         }
         ++plannedMoves;
@@ -232,10 +245,10 @@ protected:
     // Solves the game from where it stands and wins it from the keys.
     void winThisGame()
     {
-        bool autoplay = controller().autoplay;
+        bool autoplay = controller().state.autoplay;
         std::vector<solver::Step> steps = solver::solve(model(), autoplay, 8000);
         if (steps.empty()) return;
-        for (const std::string& key : solver::keysFor(steps, board().cursorRow, board().cursorColumn)) {
+        for (const std::string& key : solver::keysFor(steps, state().cursor.row, state().cursor.column)) {
             press(keyCode(key));
         }
         ++wins;
@@ -258,18 +271,18 @@ TEST_F(Soak, RandomKeysKeepTheBoardWhole)
     std::discrete_distribution<int> pick(weights.begin(), weights.end());
     while (keysSent < kKeyCount && !HasFailure()) {
         if (readyForAPlannedMove() && random() % 8 == 0) {
-            if (controller().historyLength == 0 && random() % 10 == 0) winThisGame();
+            if (controller().state.history.length == 0 && random() % 10 == 0) winThisGame();
             else playARandomLegalMove();
             continue;
         }
         int32_t key = kKeys[pick(random)].key;
         if (key == KEY_STAR || key == KEY_SOFT1) {
             ++games;
-            controller().autoplay = random() % 4 != 0;  // now and then a game without automatic play
+            controller().state.autoplay = random() % 4 != 0;  // now and then a game without automatic play
         }
         press(key);
     }
-    if (HasFailure()) ADD_FAILURE() << "after key " << keysSent << " of game " << controller().gameNumber;
+    if (HasFailure()) ADD_FAILURE() << "after key " << keysSent << " of game " << controller().state.gameNumber;
     EXPECT_GT(wins, 0);
     EXPECT_GT(plannedMoves, 1000);
     RecordProperty("games", games);

@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "BoardBuilder.h"
-#include "game/Moves.h"
 #include "platform/os/device.h"
 #include "platform/os/sound.h"
 #include "store/InstallFolder.h"
@@ -125,7 +124,7 @@ TEST_F(SoundEffects, AWinWithoutItsSoundFileStillShowsTheMessageSilently)
     BoardBuilder().allHomeBut("KH").freeCell(2, "KH").apply();
     size_t sounds = soundMark();
     size_t messages = messageMark();
-    ASSERT_TRUE(controller().addMove(new FreeCellToHomeCellMove(theApplication, 2, 1)));
+    ASSERT_TRUE(controller().addMove(rules::MoveRequest{rules::MoveKind::FreeCellToHomeCell, 2, 1}));
     ASSERT_EQ(controller().screenState, GameWon);
     auto shown = messagesSince(messages);
     ASSERT_EQ(shown.size(), 1u);

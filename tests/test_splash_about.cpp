@@ -11,7 +11,7 @@
 #include "ScreenTestSupport.h"
 #include "gfx/Text.h"
 #include "screens/Credits.h"
-#include "screens/Screens.h"
+#include "screens/ScreenTable.h"
 #include "store/Settings.h"
 
 using namespace testing_support;
@@ -25,8 +25,8 @@ Frame splashOver(Pixel background)
 {
     Frame frame;
     for (int32_t i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) frame.surface.pixels[i] = background;
-    board().markTime = os::GetTickCount();
-    drawSplash(board(), frame.surface);
+    controller().view.markTime = os::GetTickCount();
+    drawScreenOf(Splash, frame.surface);
     return frame;
 }
 
@@ -34,7 +34,7 @@ TEST_F(SplashAboutTest, SplashLooksAsDrawnBeforeAndDealsNothingWhileItsTimeRuns)
 {
     Frame frame = splashOver(0x1234);
     EXPECT_EQ(gc().screenState, Playing);
-    EXPECT_EQ(gc().gameNumber, kTestGame);
+    EXPECT_EQ(gc().state.gameNumber, kTestGame);
     EXPECT_TRUE(matchesReference("splash", frame.surface.pixels));
     // The screen is not cleared first; the tiled square leaves nothing of it in sight.
     Frame other = splashOver(0xF81F);
@@ -91,13 +91,13 @@ TEST_F(SplashAboutTest, AboutShowsTheVersionOfTheSettingsAndLooksAsDrawnBefore)
     settings->MajorVersion = 2;
     settings->MinorVersion = 7;
     Frame other;
-    drawAbout(game(), other.surface);
+    drawScreenOf(About, other.surface);
     EXPECT_TRUE(showsVersion(other, "Version 2.7"));
 
     settings->MajorVersion = 1;
     settings->MinorVersion = 1;
     Frame frame;
-    drawAbout(game(), frame.surface);
+    drawScreenOf(About, frame.surface);
     *settings = saved;
     EXPECT_TRUE(showsVersion(frame, "Version 1.1"));
     EXPECT_TRUE(matchesReference("about", frame.surface.pixels));

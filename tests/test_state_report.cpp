@@ -14,8 +14,8 @@ TEST(StateReport, TextsThatAreNotUtf8StillMakeValidJson)
 {
     testing_support::bootGameOnce();
     Surface surface = screenSurface();
-    showMessageBox(surface, "caf\xe9 \"quoted\"\n", "T\x01", 0, false, 0);
-    nlohmann::json state = nlohmann::json::parse(gameStateJson());
+    showMessageBox(phoneInput(), surface, "caf\xe9 \"quoted\"\n", "T\x01", 0, false, 0);
+    nlohmann::json state = nlohmann::json::parse(gameStateJson(runningGame()));
     const nlohmann::json& last = state["messages"].back();
     EXPECT_EQ(last["text"], "caf\xc3\xa9 \"quoted\"\n");
     EXPECT_EQ(last["title"], "T\x01");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rules on the table value: the deal, the moves' legality and effects beside the board's own
-// moves, the route of a run, undo and automatic play.
+// The rules on the table value: the moves' legality and effects, the route of a run, undo and
+// automatic play, and the game's keys making the moves the rules allow.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -8,10 +8,8 @@
 
 #include "BoardBuilder.h"
 #include "cards/CardName.h"
-#include "game/BoardTable.h"
-#include "game/DealListing.h"
-#include "game/Moves.h"
-#include "game/TableRules.h"
+#include "rules/Deal.h"
+#include "rules/TableRules.h"
 
 using namespace testing_support;
 using rules::MoveKind;
@@ -19,35 +17,6 @@ using rules::PlayerMove;
 using rules::Table;
 
 namespace {
-
-std::string listing(const Table& table)
-{
-    static const char kRanks[] = "A23456789TJQK";
-    static const char kSuits[] = "SHCD";
-    std::string out;
-    for (const rules::Column& column : table.columns) {
-        for (int32_t i = 0; i < column.size; ++i) {
-            if (i > 0) out += ' ';
-            out += kRanks[rules::rankOf(column.cards[i])];
-            out += kSuits[rules::suitOf(column.cards[i])];
-        }
-        out += '\n';
-    }
-    return out;
-}
-
-Move* boardMove(MoveKind kind, int32_t from, int32_t to)
-{
-    Application* app = theApplication;
-    switch (kind) {
-        case MoveKind::ColumnToFreeCell: return new ColumnToFreeCellMove(app, from, to);
-        case MoveKind::ColumnToColumn: return new ColumnToColumnMove(app, from, to);
-        case MoveKind::FreeCellToColumn: return new FreeCellToColumnMove(app, from, to);
-        case MoveKind::FreeCellToHomeCell: return new FreeCellToHomeCellMove(app, from, to);
-        case MoveKind::ColumnToHomeCell: return new ColumnToHomeCellMove(app, from, to);
-    }
-    return nullptr;
-}
 
 // A move asked for at random, the way a player may ask for any: most of them are refused.
 struct Request {
@@ -70,66 +39,6 @@ Request randomRequest(std::mt19937& random)
 }
 
 }  // namespace
-
-TEST(TableDeal, IsTheBoardsDealOfTheNumber)
-{
-    for (int32_t number : {0, 1, 617, 11982, 999999}) {
-        EXPECT_EQ(listing(rules::dealtTable(number)), dealListing(number)) << number;
-    }
-}
-
-TEST(TableRules, MovesAgreeWithTheBoardsMovesOnRandomPlay)
-{
-    useGameplayDevice();
-    std::mt19937 random(20261222);
-    int32_t executedMoves = 0;
-    int32_t runMoves = 0;
-    for (bool autoplay : {false, true}) {
-        for (int32_t game = 0; game < 6; ++game) {
-            dealGame(1000 + game, 0, autoplay);
-            controller().soundsOn = false;
-            Table table = rules::tableOf(board());
-            std::vector<std::vector<PlayerMove>> made;  // each player move with the autoplay it set off
-            for (int32_t request = 0; request < 400 && controller().screenState == Playing; ++request) {
-                if (!made.empty() && random() % 6 == 0) {
-                    controller().undoMove();
-                    rules::undoMove(table, made.back().back());
-                    made.back().pop_back();
-                    if (made.back().empty()) made.pop_back();
-                    ASSERT_EQ(rules::tableOf(board()), table) << "after an undo";
-                    continue;
-                }
-                // Half the requests are drawn from what the rules allow, so that long games with runs
-                // are played; the others are mostly refused.
-                std::vector<PlayerMove> legal = rules::legalMoves(table);
-                Request r = randomRequest(random);
-                if (!legal.empty() && random() % 2 == 0) {
-                    const PlayerMove& pick = legal[random() % legal.size()];
-                    r = Request{pick.kind, pick.from, pick.to};
-                }
-                rules::MoveCheck check = rules::checkMove(table, r.kind, r.from, r.to);
-                bool executed = controller().addMove(boardMove(r.kind, r.from, r.to));
-                ASSERT_EQ(executed, check.verdict == rules::Verdict::Allowed)
-                    << int(r.kind) << " " << r.from << "->" << r.to << "\n" << boardText();
-                if (!executed) continue;
-                ++executedMoves;
-                if (r.kind == MoveKind::ColumnToColumn && check.count > 1) ++runMoves;
-                PlayerMove move{r.kind, int8_t(r.from), int8_t(r.to), int8_t(check.count)};
-                rules::applyMove(table, move);
-                std::vector<PlayerMove> chain{move};
-                if (autoplay) {
-                    for (const PlayerMove& home : rules::runAutoplay(table)) chain.push_back(home);
-                }
-                // Undo takes the moves back one at a time, the automatic ones first.
-                made.emplace_back(chain.begin(), chain.end());
-                ASSERT_EQ(rules::tableOf(board()), table) << boardText();
-            }
-        }
-    }
-    // The random play reached moves of every sort, runs between columns among them.
-    EXPECT_GT(executedMoves, 300);
-    EXPECT_GT(runMoves, 10);
-}
 
 TEST(TableRules, ARunOnlyThroughFreeCellsTakesTwiceItsLengthLessOneSteps)
 {
@@ -223,9 +132,9 @@ CursorPlace destinationOf(const Request& r)
 // Walks the cursor there with the joystick keys, the short way round.
 void cursorTo(CursorPlace place)
 {
-    if (board().cursorRow != place.row) pressKeys({place.row == 0 ? "up" : "down"});
-    while (board().cursorColumn != place.column) {
-        int32_t right = (place.column - board().cursorColumn + 8) % 8;
+    if (state().cursor.row != place.row) pressKeys({place.row == 0 ? "up" : "down"});
+    while (state().cursor.column != place.column) {
+        int32_t right = (place.column - state().cursor.column + 8) % 8;
         pressKeys({right <= 4 ? "right" : "left"});
     }
 }
@@ -234,8 +143,8 @@ void cursorTo(CursorPlace place)
 // action key at the destination.
 void askWithKeys(const Request& r)
 {
-    if (board().selectionRow != -1) {
-        cursorTo(CursorPlace{board().selectionRow, board().selectionColumn});
+    if (state().selection.row != -1) {
+        cursorTo(CursorPlace{state().selection.row, state().selection.column});
         pressKeys({"action"});
     }
     cursorTo(sourceOf(r));
@@ -257,7 +166,7 @@ TEST(TableRules, TheGamesKeysAgreeWithTheRulesOnRandomPlay)
         for (int32_t game = 0; game < 3; ++game) {
             dealGame(2000 + game, 0, autoplay);
             controller().soundsOn = false;
-            Table table = rules::tableOf(board());
+            Table table = state().table;
             std::vector<PlayerMove> done;    // every recorded move, automatic ones included
             std::vector<PlayerMove> undone;  // what the redo key brings back, the last undone first
             for (int32_t request = 0; request < 150 && controller().screenState == Playing; ++request) {
@@ -297,7 +206,7 @@ TEST(TableRules, TheGamesKeysAgreeWithTheRulesOnRandomPlay)
                         ++moves;
                     }
                 }
-                ASSERT_EQ(rules::tableOf(board()), table) << "request " << request << "\n" << boardText();
+                ASSERT_EQ(state().table, table) << "request " << request << "\n" << boardText();
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "assist/GameVerdict.h"
 #include "assist/VerdictMessages.h"
 #include "assist/VerdictSource.h"
+#include "rules/Deal.h"
 
 namespace {
 

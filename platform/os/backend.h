@@ -99,4 +99,13 @@ struct SystemBoxRecord {
 };
 const std::vector<SystemBoxRecord>& systemBoxLog();
 
+// The game's own message boxes shown in this run, kept like the system boxes for the state report.
+struct GameMessageRecord {
+    DWORD time;
+    std::string title;
+    std::string text;
+};
+void logGameMessage(const GameMessageRecord& record);
+const std::vector<GameMessageRecord>& gameMessageLog();
+
 }  // namespace os

@@ -47,6 +47,7 @@ struct WindowSystem {
     bool taskbarVisible = true;
     bool displayOpen = false;
     std::vector<SystemBoxRecord> systemBoxes;
+    std::vector<GameMessageRecord> gameMessages;
 };
 
 WindowSystem& system()
@@ -118,6 +119,13 @@ void postInput(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 const std::vector<SystemBoxRecord>& systemBoxLog() { return system().systemBoxes; }
+
+void logGameMessage(const GameMessageRecord& record)
+{
+    if (runLogsKept()) system().gameMessages.push_back(record);
+}
+
+const std::vector<GameMessageRecord>& gameMessageLog() { return system().gameMessages; }
 
 bool runLogsKept() { return hasBackend() && backend().keepsRunLogs(); }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/os/types.h"
+#include "platform/window/DesktopKeys.h"
 
 namespace desktop {
 
@@ -30,7 +31,7 @@ const char* shortcutKeyFor(SDL_Keycode key, Uint16 modifiers);
 // The window's own keys: full screen and the drawn phone's legends, unless modifiers are held; the
 // screenshot beside Print Screen, which many desktops take for themselves.
 constexpr SDL_Keycode kFullScreenKey = SDLK_F11;
-constexpr SDL_Keycode kLegendKey = SDLK_l;
+constexpr SDL_Keycode kLegendKey = window::kLegendLetter;
 constexpr SDL_Keycode kScreenshotKey = SDLK_F5;
 
 // A typed letter the side panel may take for one of its buttons (the legends' key is the window's).
