@@ -3,11 +3,13 @@
 // screen table's drawing and keys.
 #include "app/MainLoop.h"
 
+#include "app/FrameRest.h"
 #include "app/GameJournal.h"
 #include "app/PointerInput.h"
 #include "app/Shell.h"
 #include "app/SolverPanelHost.h"
 #include "app/StartUp.h"
+#include "gfx/Display.h"
 #include "platform/os/clock.h"
 #include "platform/os/messages.h"
 #include "screens/Application.h"
@@ -39,13 +41,31 @@ void quitOnHash(Application& app)
     shutDown();
 }
 
-void pollKeys(Application& app)
+// Answers whether a key was pressed.
+bool pollKeys(Application& app)
 {
+    bool pressed = false;
     for (LatchedKey key : kPollOrder) {
         if (!app.input.keys.takeKeyPress(key)) continue;
+        pressed = true;
         if (key == LATCH_HASH) quitOnHash(app);
         else dispatchKey(app, static_cast<int32_t>(key));
     }
+    return pressed;
+}
+
+// The picture that answers the keys and the pointer, shown as soon as they are handled where frames
+// are shown as they are drawn: on every screen but the splash and the deal, drawing changes nothing
+// but pixels, so drawing once more now gives the frame's own picture early.
+void showAnswerAtOnce(Application& app)
+{
+    if (!os::RestsWhenStill() || isSuspended()) return;
+    const ScreenState state = app.game.screenState;
+    if (state == Splash || state == Dealing) return;
+    Surface surface = screenSurface();
+    drawScreen(app, surface);
+    if (SolverPanelHost* panel = solverPanel()) panel->follow();
+    presentFrame();
 }
 
 }  // namespace
@@ -58,17 +78,24 @@ void runFrame(Application& app)
     ++frames;
     os::NoteFrameBegin();
     if (SolverPanelHost* panel = solverPanel()) panel->frameBegins();
-    pollKeys(app);
+    const bool pointerInput = app.input.pointer.pointerEventWaiting();
+    const bool keyInput = pollKeys(app);
     handlePointerInput(app);
     if (GameJournal* journal = gameJournal()) journal->inputTaken(app);
     app.input.keys.clearKeyPresses();
+    if (keyInput || pointerInput) showAnswerAtOnce(app);
     pumpMessagesUntil(frameStart + kFrameTime);
+    bool pictureUnchanged = false;
+    const ScreenState drawnScreen = app.game.screenState;
     if (!isSuspended()) {
         Surface surface = screenSurface();
         drawScreen(app, surface);
+        if (os::RestsWhenStill()) pictureUnchanged = framePictureUnchanged();
+        showDrawnFrame();
         pumpMessages();
     }
     os::Sleep(0);  // yield the rest of the time slice
+    restWhileStill(app, keyInput || pointerInput, drawnScreen, pictureUnchanged);
 }
 
 int WinMain()

@@ -82,7 +82,22 @@ void SolverPanelHost::frameBegins()
             pumpMessages();
         }
     }
-    if (live) paint();
+    follow();
+}
+
+void SolverPanelHost::follow()
+{
+    if (live && os::PanelShown()) paint();
+}
+
+bool SolverPanelHost::busy()
+{
+    if (!os::PanelShown()) return false;
+    // Asked first, then painted: a verdict that came before the question is shown, one still to
+    // come keeps the board from resting.
+    const bool working = panel.busy();
+    follow();
+    return working;
 }
 
 void SolverPanelHost::paint()

@@ -35,10 +35,15 @@ public:
     void frameBegins();
     // The panel's picture and the hint's marks over the display, handed to the window.
     void paint();
+    // The same where the panel follows the game as it goes (the desktop): for a picture shown at once.
+    void follow();
     void click(int x, int y);
     void key(char character);
     // A key or pointer message of the player's own: it stops Solve and Rewind.
     void playerInput() { panel.playerInput(); }
+    // The panel has work under way (a verdict judged, Solve or Rewind playing): the board is not
+    // still. The picture is brought up to date on the way.
+    bool busy();
     // The steps of a card's glide: while Solve plays, at Solve's own pace, whatever the animation
     // speed (off stays off); `fullSteps` are the speed's steps of a single card.
     int32_t glideSteps(int32_t steps, int32_t fullSteps) const;

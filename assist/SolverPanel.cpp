@@ -161,6 +161,8 @@ void SolverPanel::pressRewind()
 
 void SolverPanel::playerInput() { stop(); }
 
+bool SolverPanel::busy() { return solving || rewindTo >= 0 || whenPosted.has_value() || verdicts.thinking(); }
+
 PanelView SolverPanel::view()
 {
     PanelView view;

@@ -67,6 +67,9 @@ public:
     bool winnableDealsOnly() const { return winnableOnly; }
     // A key or click of the player's own: it stops Solve and Rewind.
     void playerInput();
+    // Whether it has work under way that changes what it shows or plays without the player: a verdict
+    // being judged, Solve or Rewind playing their keys.
+    bool busy();
 
     PanelView view();
 

@@ -2,16 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the windowed game costs the desktop, beside the FreeCell of GNOME Aisleriot and of KDE
 # KPatience where they are installed: each program in turn on a private Xvfb display with openbox, on
-# a dealt game, measured the same way. Prints one table (medians of the runs) with this game's ratio
-# to each peer.
+# a dealt game, measured the same way. Prints one table (medians of the runs; the answers' times
+# pooled over the runs) with this game's ratio to each peer.
 #
 # Usage: bench/desktop_cost.sh [PROGRAM [ARGS...]]   (default: build/freecell --scale 4)
 # RUNS (default 3) runs of each program; SCREEN (default 2400x1800) the display's size, large enough
-# for the drawn phone at scale 4; SETTLE (default 12) seconds for the deal to settle; IDLE (10) and
-# HOLD (5) seconds of the idle and held-key measurements; PEERS (default "sol kpat", empty for none)
-# the peers to measure where installed. Each program starts once unmeasured in a home of its own (its
+# for the drawn phone at scale 4; SETTLE (default 12) seconds for the deal to settle; IDLE (15) and
+# HOLD (5) seconds of the idle and held-key measurements; ANSWERS (20) clicks and as many keys a run,
+# each GAP (1) seconds after the picture last changed; PEERS (default "sol kpat", empty for none) the
+# peers to measure where installed. Each program starts once unmeasured in a home of its own (its
 # first start's set-up done), then RUNS times measured there. bench/window_watch.py starts each and
-# times its window to the millisecond; processor time is the scheduler's count over all threads.
+# times its window to the millisecond; processor time is the scheduler's count over all threads, and
+# wake-ups are the context switches of all threads; bench/latency_probe.py clicks a card and presses
+# a key with XTest and reads a line of the window back until it changes (Aisleriot with Click to
+# Move on; a peer whose window shows no answer to an input within 1.5 s gets "-" for it).
 # Needs Xvfb, openbox, xdotool and python3 (tools/setup.sh); KPatience needs dbus-run-session.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +24,9 @@ if [ $# -gt 0 ]; then game_command=("$@"); else game_command=(build/freecell --s
 runs=${RUNS:-3}
 screen=${SCREEN:-2400x1800}
 settle=${SETTLE:-12}
-idle=${IDLE:-10}
+idle=${IDLE:-15}
+answers=${ANSWERS:-20}
+gap=${GAP:-1}
 hold=${HOLD:-5}
 peers=${PEERS-sol kpat}
 [ -x "${game_command[0]}" ] || { echo "desktop_cost: no program at ${game_command[0]} (build it first)" >&2; exit 1; }
@@ -68,19 +74,20 @@ HOME="$scratch/wm" openbox >"$scratch/openbox.log" 2>&1 &
 manager=$!
 sleep 1
 
-# The processor time of all the process's threads, in nanoseconds: the scheduler's own count, exact
-# where the clock ticks of /proc/PID/stat (10 ms each) would round a small share to 0 or 0.1 %. (%.0f:
-# mawk's %d stops at 2^31.)
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { printf "%.0f\n", t }'; }
-# The share of one core the process takes while the command runs.
-core_share() {
-  local pid=$1; shift
-  local t0 s0 t1 s1
-  t0=$(cpu_ns "$pid"); s0=$(now)
+# "SHARE WAKEUPS" of the process while the command runs: the percent of one core and the context
+# switches a second of all its threads, each followed by the scheduler's own counts (exact where the
+# clock ticks of /proc/PID/stat, 10 ms each, would round a small share to 0 or 0.1 %), threads that
+# come and go included.
+activity() {
+  local pid=$1 sampler; shift
+  python3 bench/process_activity.py "$pid" >"$scratch/activity" &
+  sampler=$!
   "$@"
-  t1=$(cpu_ns "$pid"); s1=$(now)
-  awk -v a="$t0" -v b="$t1" -v from="$s0" -v to="$s1" 'BEGIN { printf "%.3f", (b - a) / 1e7 / (to - from) }'
+  kill -TERM "$sampler"
+  wait "$sampler"
+  cat "$scratch/activity"
 }
+share_while() { activity "$@" | cut -d ' ' -f 1; }
 hold_right() { xdotool keydown Right; sleep "$hold"; xdotool keyup Right; }
 circle_mouse() {
   local id=$1 x y w h
@@ -95,9 +102,73 @@ circle_mouse() {
     done
   done
 }
+# Where each program shows its answer: the click on the bottom card of the first column and the row
+# of window pixels through it that the card's selection changes, and the keys (Right and Left in turn,
+# so a cursor stays in place) with their row. Printed as "CLICK_X CLICK_Y CLICK_LINE|KEYS|KEY_LINE",
+# a line "Y X0 X1"; an empty click where a click shows nothing (KPatience moves cards by dragging).
+answer_places() {
+  local name=$1 id=$2 WIDTH HEIGHT X Y SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  case $name in
+    game)
+      # This game's display inside the window at the window's scale (its layout, as it prints it):
+      # the bottom card of the first column is at display (5..24, 134..164); a selection changes its
+      # face (row 150), the cursor its mark (rows 132 to 136, across it and its neighbour).
+      local s dx dy
+      read -r s dx dy < <(python3 -c '
+import json, subprocess, sys
+program, width, height = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+for skin in ("phone", "none"):
+    for panel in ("on", "off"):
+        for scale in range(1, 9):
+            layout = json.loads(subprocess.run([program, "--print-layout", "--scale", str(scale), "--skin", skin,
+                                                "--panel", panel], capture_output=True, text=True).stdout)
+            if (layout["width"], layout["height"]) == (width, height):
+                sys.exit(print(scale, layout["display"]["x"], layout["display"]["y"]))
+' "${game_command[0]}" "$WIDTH" "$HEIGHT")
+      local face="$((dy + 150 * s + s / 2)) $((dx + 3 * s)) $((dx + 26 * s))"
+      local mark="$((dy + 134 * s + s / 2)) $((dx + 3 * s)) $((dx + 48 * s))"
+      echo "$((dx + 15 * s + s / 2)) $((dy + 150 * s + s / 2)) $face|Right,Left|$mark" ;;
+    sol)
+      local y=$((HEIGHT * 733 / 1000))
+      echo "$((WIDTH * 625 / 10000)) $y $y $((WIDTH / 100)) $((WIDTH * 12 / 100))|Right,Left|$y $((WIDTH / 100)) $((WIDTH * 99 / 100))" ;;
+    kpat)
+      # The keyboard's mark goes round the top row's cells.
+      local y=$((HEIGHT * 18 / 100))
+      echo "|Right,Left|$y $((WIDTH * 5 / 100)) $((WIDTH * 95 / 100))" ;;
+  esac
+}
+
+# Clicks and keys, each answered picture timed by the probe; the figures go to $scratch/NAME-click and
+# $scratch/NAME-key ("none" where the program showed no answer).
+probe_answers() {
+  local name=$1 id=$2 places click keys key_line
+  places=$(answer_places "$name" "$id")
+  IFS='|' read -r click keys key_line <<<"$places"
+  if [ -n "$click" ]; then
+    read -r cx cy ly lx0 lx1 <<<"$click"
+    python3 bench/latency_probe.py "$id" "$answers" "$gap" click "$cx" "$cy" "$ly $lx0 $lx1" >>"$scratch/$name-click"
+  else
+    echo none >>"$scratch/$name-click"
+  fi
+  python3 bench/latency_probe.py "$id" "$answers" "$gap" keys "$keys" "$key_line" >>"$scratch/$name-key"
+}
+
+# "MEDIAN P95 MAX" of the figures in the file, in milliseconds, or "- - -" when none came.
+distribution() {
+  { grep -v none "$1" 2>/dev/null || true; } | sort -g |
+    awk '{ v[NR] = $1 } END {
+      if (NR == 0) { print "- - -"; exit }
+      m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      p = int(0.95 * NR); if (p < 0.95 * NR) p++
+      printf "%.1f %.1f %.1f\n", m, v[p], v[NR] }'
+}
+
+answered() { awk 'NF && $1 != "none"' "$1" 2>/dev/null | wc -l; }
 kib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
-# One run of one program in its home: prints "mapped first idle held mouse rss pss threads". The
+# One run of one program in its home: prints "mapped first idle wakeups held mouse rss pss threads",
+# and adds the times of its answers to a click and a key to $scratch/NAME-click and NAME-key. The
 # watcher starts it, so that its own start-up counts for nothing.
 measure() {
   local name=$1 home=$2; shift 2
@@ -116,13 +187,14 @@ measure() {
   xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id" >/dev/null 2>&1 || true
   xdotool mousemove 0 0
   sleep 1
-  local idle_share held_share mouse_share
-  idle_share=$(core_share "$pid" sleep "$idle")
-  held_share=$(core_share "$pid" hold_right)
+  local idle_line held_share mouse_share
+  idle_line=$(activity "$pid" sleep "$idle")
+  probe_answers "$name" "$id"
+  held_share=$(share_while "$pid" hold_right)
   sleep 1
-  mouse_share=$(core_share "$pid" circle_mouse "$id")
+  mouse_share=$(share_while "$pid" circle_mouse "$id")
   stop_program
-  echo "$mapped $first $idle_share $held_share $mouse_share $(kib "$rss") $(kib "$pss") $threads"
+  echo "$mapped $first $idle_line $held_share $mouse_share $(kib "$rss") $(kib "$pss") $threads"
 }
 
 # A home of its own for a program, with what its first start writes there made by a start that is
@@ -131,6 +203,11 @@ make_home() {
   local name=$1 home="$scratch/home-$1"; shift
   mkdir -p "$home/run"
   chmod 700 "$home/run"
+  # Aisleriot picks a card up by a click, as this game does, with its Click to Move on.
+  if [ "$name" = sol ]; then
+    mkdir -p "$home/.config/gnome-games"
+    printf '[Aisleriot Config]\nClickToMove=true\n' >"$home/.config/gnome-games/aisleriot"
+  fi
   HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run" \
     python3 bench/window_watch.py 60 "$scratch/$name-first.log" "$@" >"$scratch/$name-first" ||
     { echo "desktop_cost: $name showed no window" >&2; return 1; }
@@ -172,8 +249,9 @@ for name in "${names[@]}"; do
   done
 done
 
-labels=("start to window mapped, s" "start to first frame, s" "idle, % of a core" "Right held, % of a core"
-        "mouse circling, % of a core" "resident memory, MB" "proportional memory, MB" "threads")
+labels=("start to window mapped, s" "start to first frame, s" "idle, % of a core" "idle, wake-ups a second"
+        "Right held, % of a core" "mouse circling, % of a core" "resident memory, MB" "proportional memory, MB"
+        "threads")
 declare -A shown=([game]="this game" [sol]="Aisleriot" [kpat]="KPatience")
 header="| figure | ${shown[game]}"
 for name in "${names[@]:1}"; do header+=" | ${shown[$name]} | ratio"; done
@@ -189,5 +267,20 @@ for (( f = 0; f < ${#labels[@]}; f++ )); do
   done
   echo "$row |"
 done
-echo "(medians of $runs everyday starts each, on a ${screen} Xvfb with openbox; the machine has $(nproc) cores," \
+answer_labels=("median" "95th percentile" "max")
+for kind in click key; do
+  for (( f = 0; f < 3; f++ )); do
+    ours=$(distribution "$scratch/game-$kind" | cut -d ' ' -f $((f + 1)))
+    row="| a $kind to the changed picture, ${answer_labels[$f]}, ms | $ours"
+    for name in "${names[@]:1}"; do
+      theirs=$(distribution "$scratch/$name-$kind" | cut -d ' ' -f $((f + 1)))
+      ratio=$(awk -v a="$ours" -v b="$theirs" 'BEGIN { if (b > 0 && a != "-") printf "%.2f", a / b; else print "-" }')
+      row+=" | $theirs | $ratio"
+    done
+    echo "$row |"
+  done
+done
+echo "(medians of $runs everyday starts each, answers pooled: $(answered "$scratch/game-click")" \
+  "clicks and $(answered "$scratch/game-key") keys of this game; on a ${screen} Xvfb with openbox;" \
+  "the machine has $(nproc) cores," \
   "load average $(cut -d ' ' -f 1-3 /proc/loadavg))"

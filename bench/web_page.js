@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's figures in headless Chromium: the transfer size of its files (raw and gzip), the time
 // from navigation to the splash's first frame, on a first visit and on a second one from the service
-// worker's cache with the network cut, the main thread's time per second while idle in play with the
-// solver's panel shown, and one board frame and one frame of the page's picture with the drawn phone
-// in wasm, each as a ratio to its native benchmark. Run by bench/web_page.sh.
+// worker's cache with the network cut, the main thread's time per second on a still board in play with
+// the solver's panel shown, one board frame and one frame of the page's picture with the drawn phone
+// in wasm, each as a ratio to its native benchmark, and the time from a key and a click to the
+// canvas's answer. Run by bench/web_page.sh.
 'use strict';
 
 const childProcess = require('child_process');
@@ -83,9 +84,17 @@ async function firstFrameTimes(browser, url) {
   return times;
 }
 
+// Until the game sleeps on the still board; a page from before the game slept there (to measure it
+// against) is given two seconds.
+async function settled(page, what) {
+  if (await page.evaluate(() => FreecellPage.resting === undefined)) await web.sleep(2000);
+  else await web.waitForRest(page, what, 30000);
+}
+
 async function idleShare(page) {
   await web.waitForState(page, (s) => s.screenState === 4, 'play', 30000);
-  await web.sleep(2000);
+  await settled(page, 'on the dealt board');
+  await web.sleep(1000);
   const session = await page.createCDPSession();
   await session.send('Performance.enable');
   const taskTime = async () => {
@@ -97,6 +106,68 @@ async function idleShare(page) {
   await web.sleep(idleSeconds * 1000);
   const task = (await taskTime()) - startTask;
   return task / ((Date.now() - start) / 1000);
+}
+
+// How long the page takes from an input to the canvas showing its answer, answers times over: the
+// time from the input event to the canvas painted (putImageData) and to the animation frame that
+// shows it. On the bare display (skin=none), where only the game's own picture answers; each input
+// comes once the game sleeps on the still board again.
+const answers = Number(process.env.ANSWERS || 20);
+
+async function answerTimes(browser, url, kind) {
+  // A context of its own: a fresh device folder, which no other tab holds.
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  // The input's moment is taken before the page's own listeners run: they may run the game's frame
+  // and paint its answer within the event.
+  await page.evaluateOnNewDocument(() => {
+    window.answered = [];
+    window.inputAt = undefined;
+    for (const type of ['keydown', 'pointerdown']) {
+      window.addEventListener(type, (event) => { if (window.inputAt === undefined) window.inputAt = event.timeStamp; }, true);
+    }
+  });
+  try {
+    await page.setViewport({ width: 800, height: 900 });
+    await page.bringToFront();  // a tab in the background gets no animation frames
+    await page.goto(`${url}?skin=none`, { waitUntil: 'load' });
+    await web.waitForFirstFrame(page);
+    await web.waitForState(page, (s) => s.screenState === 4, 'play', 30000);
+    await page.evaluate(() => {
+      const present = FreecellPage.present;
+      FreecellPage.present = function () {
+        present.apply(this, arguments);
+        const input = window.inputAt;
+        if (input === undefined) return;
+        window.inputAt = undefined;
+        const answer = { painted: performance.now() - input };
+        window.answered.push(answer);
+        requestAnimationFrame(() => { answer.shown = performance.now() - input; });
+      };
+    });
+    const layout = web.pictureLayout('none');
+    const card = await web.pagePoint(page, web.displayPoint(layout, { x: 15, y: 150 }));
+    for (let i = 0; i < answers; ++i) {
+      // Apart by more than a double-click's time, as the desktop's probe sends them.
+      await settled(page, 'before an input');
+      await web.sleep(1000);
+      const before = await page.evaluate(() => window.answered.length);
+      await page.evaluate(() => { window.inputAt = undefined; });
+      if (kind === 'key') await page.keyboard.press(i % 2 === 0 ? 'ArrowRight' : 'ArrowLeft');
+      else await page.mouse.click(card.x, card.y);
+      await page.waitForFunction((n) => window.answered.length > n && window.answered[n].shown !== undefined,
+                                 { timeout: 30000, polling: 20 }, before);
+    }
+    return page.evaluate(() => window.answered);
+  } finally {
+    await context.close();
+  }
+}
+
+function distribution(values) {
+  const sorted = values.slice().sort((a, b) => a - b);
+  const at = (q) => sorted[Math.min(sorted.length - 1, Math.ceil(q * sorted.length) - 1)];
+  return `median ${median(sorted).toFixed(1)}, 95th percentile ${at(0.95).toFixed(1)}, max ${sorted[sorted.length - 1].toFixed(1)} ms`;
 }
 
 // Both sides take the median of as many rounds, so that a burst of load elsewhere on the machine
@@ -149,9 +220,9 @@ function nativeMicroseconds(benchmark) {
     const page = await web.openGame(browser, site.url);
     const share = await idleShare(page);
     const panel = await page.evaluate(() => FreecellPage.panel());
-    console.log(`Main thread while idle in play, the solver's panel ${panel.shown ? 'shown' : 'not shown'}` +
-                ` ("${panel.verdict || ''}"): ${(share * 1000).toFixed(1)} ms per second, ` +
-                `${(share * 100).toFixed(2)} % (goal: under 3 %)`);
+    console.log(`Main thread on a still board in play, the solver's panel ${panel.shown ? 'shown' : 'not shown'}` +
+                ` ("${panel.verdict || ''}"): ${(share * 1000).toFixed(2)} ms per second, ` +
+                `${(share * 100).toFixed(3)} % (goal: at most 0.3 %)`);
     for (const [what, exported, benchmark] of [
       ['One board frame', '_freecell_draw_board', 'BM_DrawBoard'],
       ['The page\'s picture of a frame whose whole display changed (drawn phone, RGBA)',
@@ -160,6 +231,13 @@ function nativeMicroseconds(benchmark) {
       const native = nativeMicroseconds(benchmark);
       console.log(`${what}: ${wasm.toFixed(1)} us in wasm, ${native.toFixed(1)} us native: ` +
                   `${(wasm / native).toFixed(2)}x (goal: at most 3x)`);
+    }
+    await page.close();
+    for (const kind of ['key', 'click']) {
+      const times = await answerTimes(browser, site.url, kind);
+      console.log(`A ${kind === 'key' ? 'cursor key' : 'click on a card'} to its answer on the canvas, ${times.length} times: ` +
+                  `painted ${distribution(times.map((t) => t.painted))}; ` +
+                  `shown by the next animation frame ${distribution(times.map((t) => t.shown))} (goal: median at most 17 ms)`);
     }
   } finally {
     await browser.close();

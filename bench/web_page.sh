@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The page's figures in headless Chromium: the site's transfer size (raw and gzip), the first frame
-# after navigation (a first visit, and a second one from the cache with the network cut), the idle main
-# thread's share with the solver's panel shown, and a wasm frame (the board; the page's picture with
-# the drawn phone) against the native one.
+# after navigation (a first visit, and a second one from the cache with the network cut), the main
+# thread's share on a still board with the solver's panel shown, a wasm frame (the board; the page's
+# picture with the drawn phone) against the native one, and the time from a key and from a click to
+# the canvas's answer.
 # Usage: bench/web_page.sh. Builds what is missing (tools/web.sh --build, the native benchmark in build/).
-# FIRST_FRAME_LOADS (default 5) and IDLE_SECONDS (default 10) set how long it measures.
+# FIRST_FRAME_LOADS (default 5), IDLE_SECONDS (default 10) and ANSWERS (default 20 keys and as many
+# clicks) set how long it measures. FREECELL_WEB_SITE and FREECELL_BINARY measure another build's page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/web.sh --build >/dev/null

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "cards/Card.h"
+#include "gfx/Display.h"
 #include "lib/MessagePump.h"
 #include "platform/os/clock.h"
 
@@ -120,6 +121,7 @@ void glideCard(Surface& surface, Card& card, const CardTheme* theme, Point from,
         markTime = os::GetTickCount();
         const Point place = glidePosition(from, to, steps, k);
         glide.sprite.moveTo(surface, place.x, place.y);
+        showDrawnFrame();
         pumpMessages();
         waitForStep(markTime);
     }

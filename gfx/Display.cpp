@@ -6,6 +6,7 @@
 
 #include "gfx/Surface.h"
 #include "platform/os/display.h"
+#include "platform/os/messages.h"
 
 namespace {
 
@@ -47,4 +48,9 @@ void presentFrame()
     auto* first = static_cast<uint8_t*>(os::GXBeginDraw());
     if (first != nullptr) copyToDisplay(first);
     os::GXEndDraw();
+}
+
+void showDrawnFrame()
+{
+    if (os::RestsWhenStill()) presentFrame();
 }

@@ -7,3 +7,7 @@
 void readDisplayProperties();
 // Copies the back buffer to the display; nothing while there is no 16-bit display or no back buffer.
 void presentFrame();
+// A frame just drawn into the back buffer. Where the game rests when still (the desktop window, the
+// page) it is shown at once, as it is drawn; in the scripted runs the display timer shows it, as on the
+// phone.
+void showDrawnFrame();

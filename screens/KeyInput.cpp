@@ -53,6 +53,14 @@ bool KeyLatches::takeKeyPress(LatchedKey key)
     return pressed;
 }
 
+bool KeyLatches::keyPressPending() const
+{
+    for (const KeyEntry& key : keyMap) {
+        if (key.pending) return true;
+    }
+    return false;
+}
+
 void KeyLatches::clearKeyPresses()
 {
     for (int32_t key = 0; key < LATCH_COUNT; ++key) {

@@ -34,6 +34,8 @@ public:
     void onChar(uint16_t character);
     // Answers whether the key was pressed since it was last asked, and clears its flag.
     bool takeKeyPress(LatchedKey key);
+    // Whether a press of any key waits to be asked (End and Talk stay pending from frame to frame).
+    bool keyPressPending() const;
     // Drops every pending press except those of End and Talk.
     void clearKeyPresses();
 

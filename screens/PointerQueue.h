@@ -23,6 +23,8 @@ public:
     // Takes the oldest event waiting; false when none waits.
     bool takePointerEvent(PointerEvent* event);
 
+    // Whether an event waits to be taken.
+    bool pointerEventWaiting() const { return !waiting.empty(); }
     // A message box drops what the pointer did before it showed (as it clears the keys)...
     void dropPointerInput();
     // ...and a press of the button closes it: answers whether one has come, and takes it with all before it.

@@ -386,5 +386,7 @@ void openSelectGame(Application& app)
     gc.screenState = SelectGame;
 }
 
+uint32_t selectGameCursorChangesAt(uint32_t now) { return (now | (kCursorBlinkBit - 1)) + 1; }
+
 const Screen kSelectGameScreen = {SelectGame,          drawSelectGame, selectGameKey, backFromSelectGame,
                                   &kSelectGamePointer, nullptr};

@@ -16,3 +16,5 @@ struct SelectGameScreen {
 };
 
 void openSelectGame(Application& app);
+// The tick count at which the entry field's blinking cursor next changes, after the time given.
+uint32_t selectGameCursorChangesAt(uint32_t now);

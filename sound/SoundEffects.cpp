@@ -9,6 +9,7 @@
 
 #include "platform/os/clock.h"
 #include "platform/os/files.h"
+#include "platform/os/messages.h"
 #include "platform/os/runlog.h"
 #include "platform/os/sound.h"
 #include "store/InstallFolder.h"
@@ -72,16 +73,32 @@ void noteStarted(uint32_t time, int32_t kind)
 
 std::wstring inInstallFolder(const wchar_t* name) { return installFolder + L"\\" + name; }
 
-void playFromMemory(int32_t kind, PreloadedSound*& sound, const wchar_t* name)
+// The sound starts `delay` ms from now (see waitBeforeSound).
+void playFromMemory(int32_t kind, PreloadedSound*& sound, const wchar_t* name, os::DWORD delay)
 {
     std::wstring path = inInstallFolder(name);
     if (sound == nullptr) sound = new PreloadedSound();
     if (!sound->loaded) sound->load(path);
     if (!sound->loaded) return;
-    uint32_t now = os::GetTickCount();
+    uint32_t startsAt = os::GetTickCount() + delay;
     // The memory form takes the file's bytes where a name would go.
     const wchar_t* image = reinterpret_cast<const wchar_t*>(sound->bytes);
-    if (os::sndPlaySoundW(image, os::SND_MEMORY | os::SND_ASYNC | os::SND_NOSTOP, sound->size)) noteStarted(now, kind);
+    if (os::sndPlaySoundW(image, os::SND_MEMORY | os::SND_ASYNC | os::SND_NOSTOP, sound->size, delay)) {
+        noteStarted(startsAt, kind);
+    }
+}
+
+constexpr os::DWORD kWaitBeforeSoundMs = 40;
+
+// The 40 ms before every sound. Where the game shows each frame as soon as it is drawn (the desktop
+// window, the page), a click starts 40 ms late instead of holding the game up: the key it answers is
+// seen at once, and the click is still heard 40 ms after it. Every other sound, and every sound of a
+// scripted run, waits with the game, as on the phone. Answers how late the sound starts.
+os::DWORD waitBeforeSound(int32_t kind)
+{
+    if (kind == SOUND_CLICK && os::RestsWhenStill()) return kWaitBeforeSoundMs;
+    os::Sleep(kWaitBeforeSoundMs);
+    return 0;
 }
 
 }  // namespace
@@ -100,13 +117,13 @@ const std::vector<SoundRecord>& soundLog() { return log(); }
 void playSound(int32_t kind, bool soundsOn)
 {
     if (!soundsOn || kind == SOUND_NONE) return;
-    os::Sleep(40);
+    const os::DWORD delay = waitBeforeSound(kind);
     switch (kind) {
         case SOUND_CLICK:
-            playFromMemory(kind, clickSound, L"VantrelWorks_ButtonClick.wav");
+            playFromMemory(kind, clickSound, L"VantrelWorks_ButtonClick.wav", delay);
             break;
         case SOUND_FLICK:
-            playFromMemory(kind, flickSound, L"VantrelWorks_Cardflick.wav");
+            playFromMemory(kind, flickSound, L"VantrelWorks_Cardflick.wav", delay);
             break;
         case SOUND_REFUSAL: {
             // The system's own name "\Default.wav" in "\Windows\%s" doubles the separator, which the file

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game in a real window under Xvfb, played with real key events: the frames a headless run of the
-// The game in a real window under Xvfb, played with real key events: the frames a headless run of the
 // same keys shows, Print Screen and F5, quitting with the records saved, focus loss and return, Back,
 // a second start on the same device folder, the notice of an unsaved file, a scale too large for the
 // screen and a missing sound device; and the drawn phone played with real mouse clicks, the window
-// showing pixel for pixel the headless window picture, and its legends hidden by L from then on.
+// showing pixel for pixel the headless window picture, also for a click after the game slept on a
+// still board, and its legends hidden by L from then on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -162,6 +162,39 @@ std::optional<RecordFileContents> readRecords(const std::string& path)
     RecordFileContents contents = parseRecordFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     if (!contents.complete) return std::nullopt;
     return contents;
+}
+
+// The context switches of all the process's threads so far: each wake-up makes one.
+uint64_t threadSwitches(pid_t pid)
+{
+    uint64_t switches = 0;
+    std::error_code ec;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
+                switches += std::stoull(line.substr(line.find(':') + 1));
+            }
+        }
+    }
+    return switches;
+}
+
+// Waits until no thread of the process has woken for the time: it sleeps, with no timer ticking.
+bool fallsAsleep(pid_t pid, milliseconds quiet, milliseconds limit)
+{
+    uint64_t last = threadSwitches(pid);
+    auto since = Clock::now();
+    return pollUntil(
+        [&] {
+            const uint64_t now = threadSwitches(pid);
+            if (now != last) {
+                last = now;
+                since = Clock::now();
+            }
+            return Clock::now() - since >= quiet;
+        },
+        limit);
 }
 
 bool contains(const std::vector<int32_t>& numbers, int32_t number)
@@ -900,6 +933,35 @@ TEST_F(DesktopPhone, TheSolverPanelTakesItsKeysAndClicksAndKeepsWinnableDealsOnl
     ASSERT_TRUE(showsPictureInTime(window, reference[2], "the box ticked by the mouse"));
     EXPECT_NE(readText(folder_ + "/home/.config/tolvane-freecell/desktop.conf").find("winnable-deals-only=true\n"),
               std::string::npos);
+
+    ASSERT_TRUE(session_->typeText("#"));
+    EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");
+}
+
+// A still board sleeps, the panel's worker too, and the sound device closes; a click on a card
+// after a long sleep is answered with the headless picture of the same click, and the game sleeps
+// again.
+TEST_F(DesktopPhone, AStillBoardSleepsAndAClickAfterTheSleepIsAnsweredAsHeadless)
+{
+    const window::WindowLayout layout = window::windowLayout(kScale, window::Skin::Phone, true);
+    // The bottom card of the first column, picked up by the click.
+    const std::pair<int, int> card{layout.display.x + kScale * 15, layout.display.y + kScale * 150};
+    std::vector<RgbFrame> reference = referencePictures({card}, nullptr, nullptr, "on");
+    ASSERT_EQ(reference[0].width, layout.width);
+    ASSERT_NE(reference[0].rgb, reference[1].rgb);
+
+    std::string device = copyOfSeed("desktop");
+    ChildProcess& game = startGame(device, "game.log", "phone", {}, kScale, "on");
+    std::string window = windowOf(game, "game.log");
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(session_->activate(window));
+    ASSERT_TRUE(showsPictureInTime(window, reference[0], "the dealt board beside the panel"));
+    // No thread wakes for seconds: the loop, the panel's worker and the sound device all rest.
+    const milliseconds quiet(3000);
+    ASSERT_TRUE(fallsAsleep(game.pid(), quiet, kPatience)) << "the game never slept on the dealt board";
+    ASSERT_TRUE(session_->click(window, card.first, card.second));
+    ASSERT_TRUE(showsPictureInTime(window, reference[1], "the card picked up after the sleep"));
+    EXPECT_TRUE(fallsAsleep(game.pid(), quiet, kPatience)) << "the game did not sleep again after the click";
 
     ASSERT_TRUE(session_->typeText("#"));
     EXPECT_EQ(game.waitForExit(kPatience), std::optional<int>(0)) << readText(folder_ + "/game.log");

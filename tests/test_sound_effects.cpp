@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound effects: the wait before each sound, the one voice and its give-way rule, the sounds kept
-// in memory, the system's default sound, the synchronous game-won sound and sounds turned off.
+// The sound effects: the wait before each sound, the one voice and its give-way rule (also for a sound
+// that starts later), the sounds kept in memory, the system's default sound, the synchronous game-won
+// sound and sounds turned off.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "BoardBuilder.h"
 #include "platform/os/device.h"
 #include "platform/os/sound.h"
+#include "platform/os/wav.h"
 #include "store/InstallFolder.h"
 
 using namespace testing_support;
@@ -85,6 +87,28 @@ TEST_F(SoundEffects, AClickGivesWayToAFlickStillPlaying)
     // The refusal does not give way.
     play(SOUND_FLICK);
     EXPECT_EQ(play(SOUND_REFUSAL), std::vector<int32_t>{SOUND_REFUSAL});
+}
+
+// A sound handed over to start later (a click where the picture is not held back for its wait) is
+// judged as of its start: it gives way to a sound still playing then, and holds the voice to its end.
+TEST_F(SoundEffects, ASoundThatStartsLaterGivesWayAsOfItsStart)
+{
+    std::vector<uint8_t> click, flick;
+    ASSERT_TRUE(os::readWholeFile(*os::hostPath(installed("VantrelWorks_ButtonClick.wav")), &click));
+    ASSERT_TRUE(os::readWholeFile(*os::hostPath(installed("VantrelWorks_Cardflick.wav")), &flick));
+    os::SoundClip flickClip;
+    ASSERT_TRUE(os::parseWav(flick.data(), flick.size(), &flickClip));
+    ASSERT_GT(flickClip.durationMs, 45u);
+    const auto* image = reinterpret_cast<const os::WCHAR*>(click.data());
+    const os::UINT flags = os::SND_MEMORY | os::SND_ASYNC | os::SND_NOSTOP;
+    const os::DWORD size = static_cast<os::DWORD>(click.size());
+    ASSERT_EQ(play(SOUND_FLICK), std::vector<int32_t>{SOUND_FLICK});  // the flick plays from now
+    EXPECT_FALSE(os::sndPlaySoundW(image, flags, size, 40)) << "it would start 40 ms into the flick";
+    os::Sleep(flickClip.durationMs - 45);
+    EXPECT_FALSE(os::sndPlaySoundW(image, flags, size, 40)) << "it would start 5 ms before the flick ends";
+    os::Sleep(5);
+    EXPECT_TRUE(os::sndPlaySoundW(image, flags, size, 40)) << "it starts as the flick ends";
+    EXPECT_FALSE(os::sndPlaySoundW(image, flags, size)) << "the voice is the late click's until its end";
 }
 
 TEST_F(SoundEffects, TheRefusalIsTheSystemsDefaultSound)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct SoundClip {
     uint16_t bitsPerSample = 0;
     std::vector<uint8_t> samples;
     DWORD durationMs = 0;
+    DWORD startsAfterMs = 0;  // the sound begins this long after it is handed over
 };
 
 class Backend {
@@ -34,6 +36,14 @@ public:
     virtual void waitUntil(DWORD deadline) = 0;
     // How late a timer may fire so that it shares the wake-up of a wait's deadline; 0: on time.
     virtual DWORD timerSlack() { return 0; }
+    // Whether the game's loop may sleep on a still board, and each frame be shown as it is drawn: a
+    // window on the real clock (the desktop, the page). The scripted backend keeps the phone's 30 ms
+    // grid of frames and timer ticks, on which every frame falls where it did on the phone.
+    virtual bool restsWhenStill() const { return false; }
+    // Sleeps until input arrives (the backend posts it as messages) or, when one is given, the tick
+    // count reaches the deadline; no timer of the window's ends it. May return early; the caller
+    // checks again. Asked only of a backend that rests when still.
+    virtual void restUntil(std::optional<DWORD> deadline) { waitUntil(deadline.value_or(now() + 1000)); }
     virtual void frameBegun() {}
     // Turns input that has arrived into posted messages, without waiting.
     virtual void pollInput() {}

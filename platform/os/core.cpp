@@ -365,6 +365,22 @@ void WaitForMessageOrTime(DWORD deadline)
     }
 }
 
+bool RestsWhenStill() { return hasBackend() && backend().restsWhenStill(); }
+
+void WaitForInputOrTime(std::optional<DWORD> deadline)
+{
+    // A change made just before a long rest is kept before it, not at the next input.
+    if (beforeWait != nullptr) beforeWait();
+    for (;;) {
+        backend().pollInput();
+        if (!system().queue.empty()) return;
+        if (deadline && ticksUntil(backend().now(), *deadline) <= 0) return;
+        backend().restUntil(deadline);
+    }
+}
+
+bool InputWaiting() { return !system().queue.empty(); }
+
 void NoteFrameBegin() { backend().frameBegun(); }
 
 void ExitProcess(int code)

@@ -2,6 +2,8 @@
 // The window, its message queue and timers, and the message pumping of the one thread.
 #pragma once
 
+#include <optional>
+
 #include "platform/os/types.h"
 
 namespace os {
@@ -131,6 +133,15 @@ void WaitForMessageOrTime(DWORD deadline);
 // A look the shell takes whenever the program is about to wait (between frames, in an animation, in
 // a message box): what changed since the last wait is already done. None by default.
 void SetBeforeWaitHook(void (*hook)());
+
+// Whether the game may rest on a still board (sleep with no timer ticking until input comes) and show
+// each frame as soon as it is drawn: the desktop window and the page, not the scripted runs.
+bool RestsWhenStill();
+// Blocks until a message other than a timer's is waiting or, when one is given, the tick count
+// reaches the deadline: the display timer does not end the rest.
+void WaitForInputOrTime(std::optional<DWORD> deadline);
+// Whether a posted message or input waits in the queue (timers not counted).
+bool InputWaiting();
 
 // Tells the platform that the main loop begins a frame (headless scripts count frames).
 void NoteFrameBegin();

@@ -26,17 +26,20 @@ bool& soundActive()
     return active;
 }
 
-bool soundPlaying()
+// Whether a sound plays at the time, delay ms from now.
+bool soundPlaying(DWORD delay = 0)
 {
-    return soundActive() && static_cast<int32_t>(soundEnd() - backend().now()) > 0;
+    return soundActive() && static_cast<int32_t>(soundEnd() - (backend().now() + delay)) > 0;
 }
 
-// Starts the clip on the one voice, cutting off what plays; a synchronous play waits for its end.
-BOOL start(SoundClip& clip, bool async)
+// Starts the clip on the one voice, cutting off what plays, delay ms from now; a synchronous play
+// (never delayed) waits for its end.
+BOOL start(SoundClip& clip, bool async, DWORD delay = 0)
 {
+    clip.startsAfterMs = async ? delay : 0;
     backend().playClip(clip);
     soundActive() = true;
-    soundEnd() = backend().now() + clip.durationMs;
+    soundEnd() = backend().now() + clip.startsAfterMs + clip.durationMs;
     if (!async) {
         Sleep(clip.durationMs);
         soundActive() = false;
@@ -70,15 +73,16 @@ BOOL PlaySoundW(const WCHAR* sound, HANDLE, DWORD flags)
     return start(clip, (flags & SND_ASYNC) != 0);
 }
 
-BOOL sndPlaySoundW(const WCHAR* sound, UINT flags, DWORD imageSize)
+BOOL sndPlaySoundW(const WCHAR* sound, UINT flags, DWORD imageSize, DWORD startsAfterMs)
 {
     if ((flags & SND_MEMORY) == 0) return PlaySoundW(sound, nullptr, flags | SND_FILENAME);
-    if ((flags & SND_NOSTOP) != 0 && soundPlaying()) return FALSE;
+    const DWORD delay = (flags & SND_ASYNC) != 0 ? startsAfterMs : 0;
+    if ((flags & SND_NOSTOP) != 0 && soundPlaying(delay)) return FALSE;
     const uint8_t* image = reinterpret_cast<const uint8_t*>(sound);
     if (image == nullptr) return FALSE;
     SoundClip clip;
     if (!parseWav(image, imageSize, &clip)) return FALSE;
-    return start(clip, (flags & SND_ASYNC) != 0);
+    return start(clip, (flags & SND_ASYNC) != 0, delay);
 }
 
 }  // namespace os

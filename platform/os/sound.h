@@ -18,7 +18,9 @@ constexpr DWORD SND_FILENAME = 0x00020000;
 BOOL PlaySoundW(const WCHAR* sound, HANDLE module, DWORD flags);
 // Plays a WAV image held in memory (SND_MEMORY: the pointer is the file's bytes, imageSize their count,
 // so that a damaged header cannot make the player read past them). With SND_NOSTOP a sound that is
-// still playing is not cut off: the request is dropped and answers FALSE.
-BOOL sndPlaySoundW(const WCHAR* sound, UINT flags, DWORD imageSize = 0);
+// still playing is not cut off: the request is dropped and answers FALSE. Our own: an asynchronous
+// sound may start startsAfterMs from now, the request taking effect then (a sound still playing then
+// is the one SND_NOSTOP gives way to).
+BOOL sndPlaySoundW(const WCHAR* sound, UINT flags, DWORD imageSize = 0, DWORD startsAfterMs = 0);
 
 }  // namespace os

@@ -28,7 +28,7 @@ void EventWait::attach(SDL_Window* window)
 #endif
 }
 
-EventWait::Woken EventWait::wait(int milliseconds, int other)
+EventWait::Woken EventWait::wait(int milliseconds, int channel, int devices)
 {
     Woken woken;
 #if defined(FREECELL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
@@ -40,17 +40,20 @@ EventWait::Woken EventWait::wait(int milliseconds, int other)
         woken.windowSystem = true;
         return woken;
     }
-    pollfd watched[2] = {{ConnectionNumber(display), POLLIN, 0}, {other, POLLIN, 0}};
-    const int count = ::poll(watched, other >= 0 ? 2 : 1, milliseconds);
+    // A descriptor of -1 is left out by poll itself.
+    pollfd watched[3] = {{ConnectionNumber(display), POLLIN, 0}, {channel, POLLIN, 0}, {devices, POLLIN, 0}};
+    const int count = ::poll(watched, 3, milliseconds < 0 ? -1 : milliseconds);
     if (count > 0) {
         woken.windowSystem = watched[0].revents != 0;
-        woken.other = other >= 0 && watched[1].revents != 0;
+        woken.channel = watched[1].revents != 0;
+        woken.devices = watched[2].revents != 0;
     }
     // A signal (SIGTERM) ends the wait early: SDL's next look turns it into its quit event.
     if (count < 0 && errno == EINTR) woken.windowSystem = true;
 #else
     (void)milliseconds;
-    (void)other;
+    (void)channel;
+    (void)devices;
 #endif
     return woken;
 }

@@ -17,11 +17,13 @@ public:
 
     struct Woken {
         bool windowSystem = false;  // something to read: SDL_PumpEvents takes it
-        bool other = false;         // the other descriptor is readable
+        bool channel = false;       // the channel's descriptor is readable
+        bool devices = false;       // the input devices' watch is readable
     };
-    // Sends what is buffered for the window system, then sleeps at most `milliseconds` unless events
-    // have already arrived. `other` is a descriptor to wake for, or -1.
-    Woken wait(int milliseconds, int other);
+    // Sends what is buffered for the window system, then sleeps at most `milliseconds` (-1: for as
+    // long as it takes) unless events have already arrived. `channel` and `devices` are descriptors to
+    // wake for, or -1.
+    Woken wait(int milliseconds, int channel, int devices);
 
 private:
     void* display_ = nullptr;  // the Xlib Display, kept out of this header

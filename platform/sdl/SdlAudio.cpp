@@ -126,8 +126,10 @@ void SdlAudio::play(const os::SoundClip& clip, uint32_t now)
     SDL_ClearQueuedAudio(device_);
     std::vector<int16_t> samples = convertClip(clip, rate_);
     if (samples.empty()) return;
+    // A sound that starts late is silence until then.
+    samples.insert(samples.begin(), size_t(rate_) * clip.startsAfterMs / 1000, int16_t(0));
     SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(int16_t)));
-    quietFrom_ = now + clip.durationMs;
+    quietFrom_ = now + clip.startsAfterMs + clip.durationMs;
 }
 
 void SdlAudio::stop()

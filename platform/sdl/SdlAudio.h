@@ -32,6 +32,13 @@ public:
     // few milliseconds to feed it, silence or not. The audio system stays up for the next clip.
     void rest(uint32_t now);
     bool deviceOpen() const { return device_ != 0; }
+    // While the device is open: when rest will close it, so that a game asleep wakes for that.
+    bool closesAt(uint32_t* when) const
+    {
+        if (device_ == 0) return false;
+        *when = quietFrom_ + kRestAfterMs;
+        return true;
+    }
 
     static constexpr uint32_t kRestAfterMs = 10000;
 

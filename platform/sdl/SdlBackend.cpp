@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/os/device.h"
@@ -20,6 +21,7 @@
 #include "platform/os/msgbox.h"
 #include "platform/sdl/EventWait.h"
 #include "platform/sdl/Gamepad.h"
+#include "platform/sdl/InputDeviceWatch.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlKeys.h"
@@ -52,6 +54,12 @@ constexpr DWORD kPumpGapMs = 4;
 constexpr DWORD kGamepadLookMs = 8;
 // How often SDL is asked at least, for its own timed work and for gamepads plugged in.
 constexpr DWORD kQuietLookMs = 100;
+// How long after the window system's last event SDL may still have timed work of its own.
+constexpr DWORD kWindowSystemSettlesMs = 300;
+// How long after an input device appears it may take to be ready as a gamepad (udev sets it up).
+constexpr DWORD kGamepadArrivesMs = 3000;
+// A wait with no time limit.
+constexpr int32_t kForever = -1;
 
 int32_t ticksUntil(DWORD from, DWORD to) { return static_cast<int32_t>(to - from); }
 
@@ -92,35 +100,13 @@ public:
     // window wakes half as often. Input still wakes the game at once.
     DWORD timerSlack() override { return kTimerSlackMs; }
 
-    void waitUntil(DWORD deadline) override
+    void waitUntil(DWORD deadline) override { waitAtMost(std::max(0, ticksUntil(now(), deadline)), false); }
+
+    bool restsWhenStill() const override { return true; }
+
+    void restUntil(std::optional<DWORD> deadline) override
     {
-        if (window_.isOpen()) idleWork(now());
-        const DWORD start = now();
-        int32_t wait = ticksUntil(start, deadline);
-        if (!waiter_.available() && channel_ && channel_->listening() && wait > int32_t(kChannelCheckMs)) {
-            wait = kChannelCheckMs;
-        }
-        if (noticeShown_ && ticksUntil(start, noticeEnds_) < wait) wait = std::max(0, ticksUntil(start, noticeEnds_));
-        DWORD repeat = 0;
-        if (input_.nextRepeat(&repeat) && ticksUntil(start, repeat) < wait) wait = std::max(0, ticksUntil(start, repeat));
-        // A gamepad's input is read when the game wakes: a few times a frame while one is attached.
-        if (gamepadsAttached()) wait = std::min(wait, int32_t(kGamepadLookMs));
-        if (wait > 0 && waiter_.available()) {
-            const EventWait::Woken woken = waiter_.wait(wait, channel_ ? channel_->waitDescriptor() : -1);
-            // SDL's window system layer has timed work of its own (a lost focus is told after a short
-            // delay), so it is asked now and then even when nothing came.
-            if (woken.windowSystem || ticksUntil(lastPump_, now()) >= int32_t(kQuietLookMs)) SDL_PumpEvents();
-            serveChannel(woken.other);  // at once when knocked, else now and then (a client gone quiet)
-        } else if (wait > 0 && !gamepadsAttached()) {
-            SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, wait) == 1) handleEvent(event);
-        } else {
-            if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));  // SDL would look every millisecond
-            SDL_PumpEvents();
-        }
-        takeEvents();
-        afterInput();
-        endNoticeWhenDue();
+        waitAtMost(deadline ? std::max(0, ticksUntil(now(), *deadline)) : kForever, true);
     }
 
     void pollInput() override
@@ -309,6 +295,82 @@ private:
             return;
         }
         gamepadsStarted_ = true;
+        // Without a watch on the devices, a gamepad plugged in is looked for by the clock.
+        deviceWatched_ = deviceWatch_.open();
+    }
+
+    // Sleeps until input comes or the time (kForever: no time) is up, or sooner for what the backend
+    // itself must do on time.
+    void waitAtMost(int32_t wait, bool resting)
+    {
+        if (window_.isOpen()) idleWork(now());
+        wait = shortenedWait(wait, resting);
+        if (wait != 0 && waiter_.available()) {
+            waitOnDescriptors(wait);
+        } else if (wait != 0 && !gamepadsAttached()) {
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, wait) == 1) handleEvent(event);
+        } else {
+            if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));  // SDL would look every millisecond
+            SDL_PumpEvents();
+        }
+        takeEvents();
+        afterInput();
+        endNoticeWhenDue();
+    }
+
+    // The wait, ended in time for a held drawn key's repeat, a notice's end, a gamepad's input, a
+    // second copy gone quiet on the channel; and, for a resting game (whose wait has no time of its
+    // own), the sound device's close, SDL's own timed work and a gamepad just plugged in.
+    int32_t shortenedWait(int32_t wait, bool resting)
+    {
+        const DWORD start = now();
+        auto until = [&](DWORD when) {
+            const int32_t left = std::max(0, ticksUntil(start, when));
+            if (wait == kForever || left < wait) wait = left;
+        };
+        auto atMost = [&](int32_t milliseconds) {
+            if (wait == kForever || milliseconds < wait) wait = milliseconds;
+        };
+        // Without the window system's wait the channel is looked at by the clock; with it, only a
+        // client gone quiet is (it is given up after a while).
+        if (channel_ && ((!waiter_.available() && channel_->listening()) || channel_->clientWaiting())) {
+            atMost(kChannelCheckMs);
+        }
+        if (noticeShown_) until(noticeEnds_);
+        DWORD repeat = 0;
+        if (input_.nextRepeat(&repeat)) until(repeat);
+        // A gamepad's input is read when the game wakes: a few times a frame while one is attached.
+        if (gamepadsAttached()) atMost(kGamepadLookMs);
+        if (!resting) return wait;
+        DWORD soundCloses = 0;
+        if (audio_.closesAt(&soundCloses)) until(soundCloses);
+        // SDL's window system layer has timed work of its own (a lost focus is told after a short
+        // delay), and a gamepad plugged in is found by looking: looked for while they may be under way.
+        if (windowSystemSettling_ && ticksUntil(lastWindowEvent_, start) >= int32_t(kWindowSystemSettlesMs)) {
+            windowSystemSettling_ = false;
+        }
+        if (lookingForGamepads_ && ticksUntil(start, lookForGamepadsUntil_) <= 0) lookingForGamepads_ = false;
+        if (windowSystemSettling_ || lookingForGamepads_ || !deviceWatched_) atMost(kQuietLookMs);
+        return wait;
+    }
+
+    // One poll on the X connection, the channel and the watch on the input devices.
+    void waitOnDescriptors(int32_t wait)
+    {
+        const EventWait::Woken woken =
+            waiter_.wait(wait, channel_ ? channel_->waitDescriptor() : -1, deviceWatch_.descriptor());
+        if (woken.windowSystem) {
+            lastWindowEvent_ = now();
+            windowSystemSettling_ = true;
+        }
+        if (woken.devices && deviceWatch_.take()) {
+            lookForGamepadsUntil_ = now() + kGamepadArrivesMs;
+            lookingForGamepads_ = true;
+        }
+        // SDL is asked now and then even when nothing came, for its own timed work.
+        if (woken.windowSystem || ticksUntil(lastPump_, now()) >= int32_t(kQuietLookMs)) SDL_PumpEvents();
+        serveChannel(woken.channel);  // at once when knocked, else now and then (a client gone quiet)
     }
 
     // Paints what changed in the window picture and shows it.
@@ -601,6 +663,12 @@ private:
     bool startedLater_ = false;  // the gamepads and the sound
     bool gamepadsStarted_ = false;
     EventWait waiter_;
+    InputDeviceWatch deviceWatch_;
+    bool deviceWatched_ = true;  // no gamepads started yet: none to look for
+    DWORD lastWindowEvent_ = 0;
+    bool windowSystemSettling_ = false;  // SDL may still have timed work after the last event
+    DWORD lookForGamepadsUntil_ = 0;
+    bool lookingForGamepads_ = false;
     bool pumped_ = false;
     DWORD lastPump_ = 0;
     DWORD lastGamepadLook_ = 0;

@@ -69,8 +69,9 @@ struct PageViewport {
 extern "C" {
 // Suspends the program for the time; at once while the page is hidden or being left.
 void freecell_page_sleep(int milliseconds);
-// Suspends the program for at most the time, or until an event is queued.
-void freecell_page_wait(int milliseconds);
+// Suspends the program for at most the time (no limit when negative), or until an event is queued;
+// resting: the game sleeps on a still board.
+void freecell_page_wait(int milliseconds, int resting);
 // Takes the oldest queued event; 0 when there is none.
 int freecell_page_take_event(PageEvent* event);
 // The browser window's size, and the skin the address asks for.
@@ -82,7 +83,8 @@ void freecell_page_present(const uint8_t* rgba, int width, int height, int x, in
 void freecell_page_cursor(int hand);
 // Shows the system message box in the page and suspends the program until it is closed.
 int freecell_page_message_box(const char* caption, const char* text);
-void freecell_page_play(const uint8_t* samples, int bytes, int sampleRate, int channels, int bitsPerSample);
+// Plays the PCM samples, starting delay milliseconds from now.
+void freecell_page_play(const uint8_t* samples, int bytes, int sampleRate, int channels, int bitsPerSample, int delay);
 void freecell_page_stop();
 // Sent away: the last frame dimmed, with how to come back; or shown again.
 void freecell_page_away(int away);
@@ -101,6 +103,8 @@ constexpr DWORD kClockBase = 100000;
 constexpr DWORD kFrameMs = 30;
 // A frame that overruns its time never waits; the page still gets the main thread this often.
 constexpr DWORD kLongestWithoutYield = 50;
+// A wait with no time limit.
+constexpr int32_t kForever = -1;
 // A finger's second tap of a double tap lands this far off, in display pixels: within a card still.
 constexpr int kFingerDoubleTapDistance = 6;
 static_assert(window::HOLDER_GAMEPAD_FIRST + PAD_SLOTS * PAD_CONTROLS <= window::HOLDER_KEYBOARD_FIRST,
@@ -129,18 +133,14 @@ public:
         lastYield = now();
     }
 
-    void waitUntil(DWORD deadline) override
+    void waitUntil(DWORD deadline) override { waitAtMost(std::max(0, ticksUntil(now(), deadline)), false); }
+
+    bool restsWhenStill() const override { return true; }
+
+    // The page's own event loop holds the program, with no timer set when there is no deadline.
+    void restUntil(std::optional<DWORD> deadline) override
     {
-        const DWORD start = now();
-        int32_t wait = ticksUntil(start, deadline);
-        // A drawn key held by the pointer repeats on time.
-        DWORD repeat = 0;
-        if (input.nextRepeat(&repeat) && ticksUntil(start, repeat) < wait) wait = std::max(0, ticksUntil(start, repeat));
-        if (wait > 0) {
-            freecell_page_wait(wait);
-            lastYield = now();
-        }
-        afterInput();
+        waitAtMost(deadline ? std::max(0, ticksUntil(now(), *deadline)) : kForever, true);
     }
 
     // Each wake-up of the page costs far more than on the desktop (a timer task, the program's
@@ -209,7 +209,7 @@ public:
     void playClip(const os::SoundClip& clip) override
     {
         freecell_page_play(clip.samples.data(), static_cast<int>(clip.samples.size()), static_cast<int>(clip.sampleRate),
-                           clip.channels, clip.bitsPerSample);
+                           clip.channels, clip.bitsPerSample, static_cast<int>(clip.startsAfterMs));
     }
 
     void stopClip() override { freecell_page_stop(); }
@@ -223,6 +223,22 @@ public:
     }
 
 private:
+    // Until an event is queued or the time (kForever: none) is up; a drawn key held by the pointer
+    // repeats on time.
+    void waitAtMost(int32_t wait, bool resting)
+    {
+        DWORD repeat = 0;
+        if (input.nextRepeat(&repeat)) {
+            const int32_t left = std::max(0, ticksUntil(now(), repeat));
+            if (wait == kForever || left < wait) wait = left;
+        }
+        if (wait != 0) {
+            freecell_page_wait(wait, resting ? 1 : 0);
+            lastYield = now();
+        }
+        afterInput();
+    }
+
     void post(os::UINT message, os::WPARAM wParam) { os::postInput(message, wParam, 0); }
 
     void handle(const PageEvent& event)

@@ -2,10 +2,16 @@
 // The browser backend's calls into the page (WebBackend.cpp): each hands over to FreecellPage in
 // page.js. The three that suspend the program are listed in the build's ASYNCIFY_IMPORTS.
 mergeInto(LibraryManager.library, {
-  freecell_page_wait__sig: 'vi',
-  freecell_page_wait: function (milliseconds) {
+  freecell_page_wait__sig: 'vii',
+  freecell_page_wait: function (milliseconds, resting) {
     return Asyncify.handleSleep(function (wakeUp) {
-      FreecellPage.waitForEvent(milliseconds, wakeUp);
+      // Resting, the game sleeps on a still board until an event comes (or, with a time, its next
+      // change: a held key's repeat, the blinking cursor); with no time no timer is set.
+      FreecellPage.resting = resting !== 0;
+      FreecellPage.waitForEvent(milliseconds, function () {
+        FreecellPage.resting = false;
+        wakeUp();
+      });
     });
   },
 
@@ -55,9 +61,9 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  freecell_page_play__sig: 'viiiii',
-  freecell_page_play: function (samples, bytes, sampleRate, channels, bitsPerSample) {
-    FreecellPage.play(HEAPU8.subarray(samples, samples + bytes), sampleRate, channels, bitsPerSample);
+  freecell_page_play__sig: 'viiiiii',
+  freecell_page_play: function (samples, bytes, sampleRate, channels, bitsPerSample, delay) {
+    FreecellPage.play(HEAPU8.subarray(samples, samples + bytes), sampleRate, channels, bitsPerSample, delay);
   },
 
   freecell_page_stop__sig: 'v',

@@ -32,6 +32,7 @@ var FreecellPage = (function () {
     running: false,      // the program has started
     away: false,
     hasEnded: false,
+    resting: false,      // the game sleeps on a still board until an event (or its next change) comes
   };
   var wakeWaiter = null;
   var wakeTimer = 0;
@@ -97,7 +98,7 @@ var FreecellPage = (function () {
       return;
     }
     wakeWaiter = wakeUp;
-    wakeTimer = setTimeout(wake, milliseconds);
+    if (milliseconds >= 0) wakeTimer = setTimeout(wake, milliseconds);
   };
 
   // Something came beside the page's own events (the solver's verdict): the program looks at once.
@@ -310,7 +311,8 @@ var FreecellPage = (function () {
     voice = null;
   };
 
-  page.play = function (bytes, sampleRate, channels, bitsPerSample) {
+  // The sound starts delay milliseconds from now (a click given its moment after the key it answers).
+  page.play = function (bytes, sampleRate, channels, bitsPerSample, delay) {
     if (audio === null || audio.state !== 'running' || channels < 1) return;
     page.stop();
     var sampleBytes = bitsPerSample / 8;
@@ -334,7 +336,7 @@ var FreecellPage = (function () {
     source.buffer = buffer;
     source.connect(audio.destination);
     source.onended = function () { if (voice === source) voice = null; };
-    source.start();
+    source.start(audio.currentTime + (delay || 0) / 1000);
     voice = source;
   };
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game in headless Chromium, through the page as a player has it: scripted keys, clicks and taps
-// whose canvas frames equal the native headless window pictures, settings and records kept across a
-// reload and a browser restart, one tab at a time on the device folder, focus and visibility as the
-// game's focus messages, sending the game away, the system message box as a page dialog, and sound
-// after the first key.
+// whose canvas frames equal the native headless window pictures (also for a click after the game
+// slept on a still board), settings and records kept across a reload and a browser restart, one tab
+// at a time on the device folder, focus and visibility as the game's focus messages, sending the game
+// away, the system message box as a page dialog, and sound after the first key.
 // Run by CTest (tests/CMakeLists.txt); exits with 77, counted as skipped, only when Chromium cannot
 // start on this machine.
 'use strict';
@@ -154,6 +154,42 @@ test('a scripted play through the page shows the native program\'s window pictur
     }));
     assert.strictEqual(canvas.rendering, 'pixelated');
     assert.strictEqual(canvas.scale, 2, 'the phone at two pixels a pixel fills 800 x 900 best');
+    assert.deepStrictEqual(page.problems, []);
+  } finally {
+    await context.close();
+    fs.rmSync(native, { recursive: true, force: true });
+  }
+});
+
+// --- a still board ----------------------------------------------------------------------------------
+
+test('a still board sleeps with no timer set, and a click after the sleep shows the native picture', async () => {
+  const layout = web.pictureLayout();
+  const card = web.displayPoint(layout, { x: 15, y: 150 });  // the first column's bottom card
+  // Game 1234 chosen on Select Game, as the scripted play does.
+  const keys = ['soft2', 'down', 'down', 'action', ...Array(7).fill('back'), '1', '2', '3', '4'];
+  const native = web.runNative(['wait 5000', ...keys.map((key) => `key ${key}`), 'wait 300', 'key soft1', 'key soft1',
+                                'wait 5000', 'shot-window dealt.png', `click ${card.x} ${card.y}`, 'wait 1000',
+                                'shot-window picked.png'].join('\n') + '\n');
+  const { context, page } = await freshGame();
+  try {
+    await web.waitForPlay(page, () => true, 'the first deal');
+    for (const key of keys) await web.pressKey(page, key);
+    await web.sleep(300);
+    await web.pressKey(page, 'soft1');
+    await web.pressKey(page, 'soft1');
+    await web.waitForPlay(page, (s) => s.gameNumber === 1234, 'game 1234 dealt');
+    assert.strictEqual(await web.waitForFrame(page, web.readPng(path.join(native, 'dealt.png'))), 0, 'the dealt board');
+    await web.waitForRest(page, 'on the dealt board');
+    const asleep = await web.state(page);
+    await web.sleep(2000);
+    assert.strictEqual((await web.state(page)).frames, asleep.frames, 'no frame runs while the board is still');
+    assert.strictEqual(await web.resting(page), true);
+    const at = await web.pagePoint(page, card);
+    await web.twoFramesAfter(page, 'a click after the sleep', () => page.mouse.click(at.x, at.y));
+    assert.strictEqual(await web.waitForFrame(page, web.readPng(path.join(native, 'picked.png'))), 0, 'the card picked up');
+    assert.deepStrictEqual((await web.state(page)).selection, { row: 1, column: 0 });
+    await web.waitForRest(page, 'again after the click');
     assert.deepStrictEqual(page.problems, []);
   } finally {
     await context.close();
@@ -400,12 +436,13 @@ test('visibility is the game\'s focus: hidden it saves and sleeps, shown it wake
     });
     let now = await web.waitForState(page, (s) => s.suspended, 'sleep while hidden');
     assert.strictEqual(await page.$eval('#away', (element) => element.hidden), true);
-    const framesAsleep = now.frames;
     await page.evaluate(() => {
       Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
     });
-    now = await web.waitForState(page, (s) => !s.suspended && s.frames > framesAsleep, 'waking when shown');
+    // Shown again within the frame that took its hiding, the game wakes in that frame and, its board
+    // still, may begin no frame more.
+    now = await web.waitForState(page, (s) => !s.suspended, 'waking when shown');
 
     // Back sends the game away: the last frame dimmed, with how to return; focus alone does not.
     await page.keyboard.press('Escape');

@@ -54,14 +54,12 @@ const elevenMoves = [
 
 const addressOf = (page) => page.evaluate(() => location.search);
 
-// Presses the phone key and waits until the main loop has begun three more frames. A key that reaches
-// the page just after a frame's last look at its events is taken a frame later: two frames may then
-// catch it in the middle of the move it makes, and the next key would share its frame (where the
-// fixed poll order, not the order pressed, decides).
+// Presses the phone key and waits until the main loop has begun three more frames (or has taken it and
+// sleeps again on the still board). A key that reaches the page just after a frame's last look at its
+// events is taken a frame later: two frames may then catch it in the middle of the move it makes, and
+// the next key would share its frame (where the fixed poll order, not the order pressed, decides).
 async function press(page, name) {
-  const before = (await web.state(page)).frames;
-  await page.keyboard.press(web.browserKeys[name]);
-  await web.waitForState(page, (now) => now.frames >= before + 3, `three frames after the key ${name}`);
+  await web.framesAfter(page, `the key ${name}`, () => page.keyboard.press(web.browserKeys[name]), 3);
 }
 
 // The same tab goes to another address of the game (the one before saves on its way out, as for a
@@ -170,10 +168,13 @@ test('a page opened in a background tab draws its first frame when brought forwa
     const shown = await web.waitForState(page, (s) => !s.suspended, 'awake when shown');
     assert.strictEqual(await page.$eval('#status', (element) => element.hidden), true, 'no "Loading..." left');
 
-    // Another window takes the keys: the page, still shown, plays on without a focus loss.
+    // Another window takes the keys: the page, still shown, plays on without a focus loss (on the
+    // still board it sleeps, not sent to the background).
     await page.evaluate(() => window.dispatchEvent(new Event('blur')));
-    const later = await web.waitForState(page, (s) => s.frames > shown.frames + 20, 'frames going on without the keys');
-    assert.strictEqual(later.suspended, false);
+    for (const until = Date.now() + 20000; Date.now() < until; await web.sleep(40)) {
+      if ((await web.state(page)).frames > shown.frames + 20 || await web.resting(page)) break;
+    }
+    assert.strictEqual((await web.state(page)).suspended, false);
     assert.deepStrictEqual(problems, []);
   } finally {
     await context.close();
@@ -410,11 +411,7 @@ test('the page\'s control and F11 take it to full screen and back; a gamepad pla
       navigator.getGamepads = () => [pad, null, null, null];
       window.dispatchEvent(Object.assign(new Event('gamepadconnected'), { gamepad: pad }));
     });
-    const push = async (what, press) => {
-      const before = (await web.state(page)).frames;
-      await page.evaluate(press);
-      await web.waitForState(page, (s) => s.frames >= before + 3, what);
-    };
+    const push = (what, press) => web.framesAfter(page, what, () => page.evaluate(press), 3);
     const start = await web.state(page);
     // Y sends the first column's ace of clubs home, as on the desktop; the stick to the right moves the cursor.
     await push('Y down', () => { testPad.buttons[3].pressed = true; });

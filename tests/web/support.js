@@ -183,14 +183,14 @@ const browserKeys = {
 for (let digit = 0; digit <= 9; ++digit) browserKeys[String(digit)] = String(digit);
 
 // Presses the phone key with its desktop key and waits, as the headless `key` command does, until the
-// main loop has begun two more frames.
+// main loop has begun two more frames (or taken it and slept again, framesAfter).
 // With a modifier, the browser key is pressed with it instead (Control+z for 7, as on the desktop).
 async function pressKey(page, name, modifier, browserKey) {
-  const before = (await state(page)).frames;
-  if (modifier) await page.keyboard.down(modifier);
-  await page.keyboard.press(browserKey || browserKeys[name]);
-  if (modifier) await page.keyboard.up(modifier);
-  await waitForState(page, (now) => now.frames >= before + 2, `two frames after the key ${name}`);
+  await framesAfter(page, `the key ${name}`, async () => {
+    if (modifier) await page.keyboard.down(modifier);
+    await page.keyboard.press(browserKey || browserKeys[name]);
+    if (modifier) await page.keyboard.up(modifier);
+  });
 }
 
 // --- the pointer -------------------------------------------------------------------------------------
@@ -221,20 +221,57 @@ async function pagePoint(page, at) {
   }, at);
 }
 
-// Runs the action and waits, as the headless `click` command does, until the main loop has begun two
-// more frames.
-async function twoFramesAfter(page, what, action) {
+// Runs the action and waits, as the headless `key` and `click` commands do, until the main loop has
+// begun `count` more frames; or until the page holds no event and the game sleeps on the still board,
+// where no frame follows the input once it has been taken and answered (nor one the game never sees,
+// such as a gamepad's button let go). The page's next animation frame comes first, in which it looks
+// at the gamepads.
+async function framesAfter(page, what, action, count = 2, timeout = 20000) {
   const before = (await state(page)).frames;
   await action();
-  await waitForState(page, (now) => now.frames >= before + 2, `two frames after ${what}`);
+  await page.evaluate(() => new Promise((done) => {
+    requestAnimationFrame(() => done());
+    setTimeout(done, 100);  // a page in the background has no animation frames
+  }));
+  const until = Date.now() + timeout;
+  for (;;) {
+    const now = await state(page);
+    if (now.frames >= before + count) return now;
+    if (await page.evaluate(() => FreecellPage.resting && FreecellPage.queue.length === 0)) return now;
+    if (Date.now() > until) {
+      throw new Error(`waited ${timeout} ms for ${count} frames after ${what}; the state is ${JSON.stringify(now).slice(0, 400)}`);
+    }
+    await sleep(40);
+  }
 }
 
-// Waits until a game is in play and still is two frames later: a new game passes through play for a
-// moment on its way to the deal, and a state read while the game waits there may catch it.
-async function waitForPlay(page, test, what, timeout) {
+function twoFramesAfter(page, what, action) { return framesAfter(page, what, action, 2); }
+
+// Whether the game sleeps on a still board: it waits for an event, or the next change of its picture
+// (a held key's repeat, the blinking cursor).
+function resting(page) {
+  return page.evaluate(() => FreecellPage.resting);
+}
+
+async function waitForRest(page, what, timeout = 20000) {
+  const until = Date.now() + timeout;
+  while (!(await resting(page))) {
+    if (Date.now() > until) throw new Error(`waited ${timeout} ms for the game to sleep ${what}`);
+    await sleep(40);
+  }
+}
+
+// Waits until a game is in play and still is two frames later, or asleep on the still board: a new
+// game passes through play for a moment on its way to the deal, and a state read while the game waits
+// there may catch it; it never sleeps there.
+async function waitForPlay(page, test, what, timeout = 20000) {
   const inPlay = (s) => s.screenState === 4 && test(s);
-  await waitForState(page, inPlay, what, timeout);
-  await twoFramesAfter(page, what, async () => {});
+  const before = (await waitForState(page, inPlay, what, timeout)).frames;
+  const until = Date.now() + timeout;
+  while ((await state(page)).frames < before + 2 && !(await resting(page))) {
+    if (Date.now() > until) throw new Error(`waited ${timeout} ms for two frames in play: ${what}`);
+    await sleep(40);
+  }
   return waitForState(page, inPlay, what, timeout);
 }
 
@@ -288,5 +325,7 @@ function runNative(script, options = []) {
 module.exports = {
   SKIPPED, sourceDir, siteDir, nativeProgram, sleep, scratchFolder, serveSite, launchBrowser, openGame,
   waitForFirstFrame, state, waitForState, canvasFrame, differingPixels, waitForFrame, browserKeys, pressKey,
-  pictureLayout, keyPoint, displayPoint, pagePoint, twoFramesAfter, waitForPlay, doubleTap, doubleClick, readPng, runNative,
+  pictureLayout, keyPoint, displayPoint, pagePoint, framesAfter, twoFramesAfter, resting, waitForRest, waitForPlay, doubleTap,
+  doubleClick,
+  readPng, runNative,
 };
