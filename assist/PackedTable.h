@@ -81,8 +81,10 @@ inline uint64_t safeNextCards(const PackedTable& table)
     for (int32_t suit = 0; suit < 4; ++suit) {
         int32_t rank = table.home[suit];
         int32_t other = (suit & 1) ^ 1;  // spades and clubs (0, 2) for a red suit, hearts and diamonds for a black
-        bool safe = (rank < 2) | ((table.home[other] >= rank) & (table.home[other + 2] >= rank));
-        cards |= static_cast<uint64_t>((rank < rules::kPileSizeWhenWon) & safe) << rules::cardCode(rank, suit);
+        // As ints, so that the test stays free of branches.
+        int32_t partnersHome = int32_t{table.home[other] >= rank} & int32_t{table.home[other + 2] >= rank};
+        int32_t safe = int32_t{rank < 2} | partnersHome;
+        cards |= static_cast<uint64_t>(int32_t{rank < rules::kPileSizeWhenWon} & safe) << rules::cardCode(rank, suit);
     }
     return cards;
 }
