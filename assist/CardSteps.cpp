@@ -2,6 +2,8 @@
 // Moves by card and goal: reading them off a line, and making them again on a table.
 #include "assist/CardSteps.h"
 
+#include <cstring>
+
 namespace assist {
 
 using rules::MoveKind;
@@ -24,14 +26,13 @@ Spot spotOf(const PackedTable& table, const PackedLayout& layout, uint8_t card)
     for (int32_t f = 0; f < rules::kFreeCells; ++f) {
         if (table.cells[f] == card) spot.cell = f;
     }
-    for (int32_t c = 0; c < rules::kColumns && spot.cell < 0 && spot.column < 0; ++c) {
-        for (int32_t i = 0; i < table.length[c]; ++i) {
-            if (table.cards[layout.start[c] + i] != card) continue;
-            spot.column = c;
-            spot.index = i;
-            break;
-        }
-    }
+    if (spot.cell >= 0) return spot;
+    const void* found = std::memchr(table.cards.data(), card, layout.start[rules::kColumns]);
+    if (found == nullptr) return spot;
+    int32_t at = static_cast<int32_t>(static_cast<const uint8_t*>(found) - table.cards.data());
+    spot.column = 0;
+    while (layout.start[spot.column + 1] <= at) ++spot.column;
+    spot.index = at - layout.start[spot.column];
     return spot;
 }
 

@@ -62,7 +62,12 @@ bool replayLine(rules::Table& table, bool autoplay, const Line& line)
         std::optional<rules::PlayerMove> allowed = rules::allowedMove(table, step.move.kind, step.move.from, destination);
         if (!allowed || allowed->count != step.move.count || cardMoved(table, *allowed) != step.card) return false;
         rules::applyMove(table, *allowed);
-        if (autoplay) rules::runAutoplay(table);
+        // The rules core's automatic play, move by move as runAutoplay makes it (without keeping them).
+        while (autoplay) {
+            std::optional<rules::PlayerMove> next = rules::nextAutoplayMove(table);
+            if (!next) break;
+            rules::applyMove(table, *next);
+        }
     }
     return true;
 }

@@ -6,6 +6,8 @@
 #include "assist/LineShortening.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -30,14 +32,19 @@ public:
     // The line's moves of the player's as steps; false when the line does not win.
     bool read(const Line& line)
     {
-        PackedTable table = packTable(start);
+        Reading reading(*this);
         for (const LineMove& move : line) {
-            if (move.automatic) continue;
-            steps.push_back(stepOf(table, PackedLayout(table), move.move, move.card));
-            applyPacked(table, move.move);
-            if (autoplay) autoplayPacked(table);
+            if (!move.automatic) reading.add(move.move, move.card);
         }
-        return replay();
+        return reading.end();
+    }
+
+    // The same for the player's moves, each with the automatic play after it.
+    bool read(const std::vector<PlayerMove>& playerMoves)
+    {
+        Reading reading(*this);
+        for (const PlayerMove& move : playerMoves) reading.add(move, cardCarried(reading.table, reading.layout, move));
+        return reading.end();
     }
 
     void shorten()
@@ -57,6 +64,51 @@ public:
     Line line() const { return packedLine(start, autoplay, moves); }
 
 private:
+    // Reading a line's moves of the player's: where each is the one its step makes (as our own
+    // search's are), the tables and moves are those the line makes; else the steps are made again.
+    struct Reading {
+        Shortener& shortener;
+        PackedTable table;
+        PackedLayout layout;
+        bool made = true;
+
+        explicit Reading(Shortener& shortener)
+            : shortener(shortener), table(packTable(shortener.start)), layout(table)
+        {
+            shortener.tables.assign(1, table);
+            shortener.moves.clear();
+        }
+
+        void add(const PlayerMove& move, uint8_t card)
+        {
+            shortener.steps.push_back(stepOf(table, layout, move, card));
+            made = made && isStepMove(table, layout, move);
+            applyPacked(table, layout.start.data(), move);
+            layout.afterMove(table, move);
+            if (shortener.autoplay) autoplayPacked(table, layout);
+            PlayerMove kept = move;
+            if (isHomeMove(kept)) kept.to = 0;
+            shortener.moves.push_back(kept);
+            shortener.tables.push_back(table);
+        }
+
+        bool end() { return made ? isWon(table) : shortener.replay(); }
+    };
+
+    // Whether the move is the one moveFor makes of its step: a legal move into the first empty free
+    // cell or onto the first empty column, if it goes there.
+    static bool isStepMove(const PackedTable& table, const PackedLayout& layout, const PlayerMove& move)
+    {
+        switch (move.kind) {
+            case MoveKind::ColumnToFreeCell: return move.to == layout.firstEmptyCell;
+            case MoveKind::ColumnToColumn:
+            case MoveKind::FreeCellToColumn: return table.length[move.to] > 0 || move.to == layout.firstEmptyColumn;
+            case MoveKind::ColumnToHomeCell:
+            case MoveKind::FreeCellToHomeCell: break;
+        }
+        return true;
+    }
+
     // Makes the steps from the start; on success tables holds the table before each step and after the
     // last, moves the move of each, and the last table is won. A step whose card the automatic play has
     // already sent home is dropped.
@@ -77,6 +129,7 @@ private:
         trialTables.clear();
         trialMoves.clear();
         PackedTable table = tables[from];
+        PackedLayout layout(table);
         bool atRest = from > 0;  // the start may have cards the automatic play would send home
         for (size_t i = from; i < changed.size();) {
             // The step of the line as it is that this one stands for, where the change has no more to do.
@@ -91,11 +144,11 @@ private:
                 changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }
-            const PackedLayout layout(table);
             std::optional<PlayerMove> move = moveFor(table, layout, changed[i]);
             if (!move) return false;
             applyPacked(table, layout.start.data(), *move);
-            if (autoplay && (!atRest || mayAutoplayAfter(table, *move))) autoplayPacked(table);
+            layout.afterMove(table, *move);
+            if (autoplay && (!atRest || mayAutoplayAfter(table, *move))) autoplayPacked(table, layout);
             atRest = true;
             trialMoves.push_back(*move);
             trialTables.push_back(table);
@@ -156,23 +209,33 @@ private:
     bool joinMovesOfACard()
     {
         bool changed = false;
+        // Of each card, its latest step before the one looked at (none: past the end), made again from
+        // the start where the steps changed.
+        std::array<size_t, rules::kDeckSize + 1> latest{};
+        auto before = [&](size_t end) {
+            latest.fill(SIZE_MAX);
+            for (size_t k = 0; k < end; ++k) latest[steps[k].card] = k;
+        };
+        before(1);
         for (size_t j = 1; j < steps.size(); ++j) {
-            size_t i = j;
-            while (i > 0 && steps[i - 1].card != steps[j].card) --i;
-            if (i == 0) continue;
-            --i;
-            const PackedLayout layout(tables[i]);
-            const CardStep before = placeOf(tables[i], layout, steps[i].card);
-            if (before.sameGoal(steps[j]) && attempt(without(i, j), i)) {
+            size_t i = latest[steps[j].card];
+            latest[steps[j].card] = j;
+            if (i == SIZE_MAX) continue;
+            auto changedFrom = [&](size_t at) {
                 changed = true;
-                j = i;
+                j = at;
+                before(at + 1);
+            };
+            const PackedLayout layout(tables[i]);
+            const CardStep lay = placeOf(tables[i], layout, steps[i].card);
+            if (lay.sameGoal(steps[j]) && attempt(without(i, j), i)) {
+                changedFrom(i);
                 continue;
             }
             // Left where it lay until the second move: the moves between must not need the card it
             // lay on.
-            if (!(before.goal == Goal::Column && usedBetween(before.onto, i, j)) && attempt(without(i, steps.size()), i)) {
-                changed = true;
-                j = i;
+            if (!(lay.goal == Goal::Column && usedBetween(lay.onto, i, j)) && attempt(without(i, steps.size()), i)) {
+                changedFrom(i);
                 continue;
             }
             // Straight to where it went at the first move: that place must be open then, and the moves
@@ -181,8 +244,7 @@ private:
                 std::vector<CardStep> direct = without(j, steps.size());
                 direct[i] = steps[j];
                 if (attempt(direct, i)) {
-                    changed = true;
-                    j = i;
+                    changedFrom(i);
                 }
             }
         }
@@ -265,6 +327,14 @@ Line shortenLine(const rules::Table& start, bool autoplay, const Line& line)
 {
     Shortener shortener(start, autoplay);
     if (!shortener.read(line)) return line;
+    shortener.shorten();
+    return shortener.line();
+}
+
+std::optional<Line> shortenMoves(const rules::Table& start, bool autoplay, const std::vector<rules::PlayerMove>& moves)
+{
+    Shortener shortener(start, autoplay);
+    if (!shortener.read(moves)) return std::nullopt;
     shortener.shorten();
     return shortener.line();
 }

@@ -5,6 +5,9 @@
 // sent home by a move of the player's is left to the automatic play where the line still wins.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "assist/Line.h"
 
 namespace assist {
@@ -13,6 +16,9 @@ namespace assist {
 // through (the start and the position after each of the player's moves) are alike. A line that does not
 // win comes back as it was. Made on packed tables: the caller replays it on the rules core.
 Line shortenLine(const rules::Table& start, bool autoplay, const Line& line);
+// The same for the line the player's moves make, each with the automatic play after it when on (as
+// our own search answers them); nothing when they do not win.
+std::optional<Line> shortenMoves(const rules::Table& start, bool autoplay, const std::vector<rules::PlayerMove>& moves);
 
 // How many of the line's moves are the player's (the automatic play makes the others).
 size_t playerMoveCount(const Line& line);

@@ -62,35 +62,37 @@ bool forEachMove(const PackedTable& table, const PackedLayout& layout, const Car
             each(PlayerMove{MoveKind::FreeCellToHomeCell, narrow(f), 0, 1});
         }
     }
-    // Onto each exposed card, the run of the column where one of the two cards it takes heads a run.
+    // Onto each exposed card, the run of the column where one of the two cards it takes heads a run:
+    // for each column, the columns its run may go onto.
     const int32_t room = (layout.emptyCells + 1) * (layout.emptyColumns + 1);
     std::array<std::array<int8_t, 2>, rules::kColumns> sources{};
     std::array<std::array<int8_t, 2>, rules::kColumns> counts{};
+    std::array<uint32_t, rules::kColumns> targets{};
+    const uint32_t emptyTarget = layout.firstEmptyColumn >= 0 ? 1u << layout.firstEmptyColumn : 0;
     for (int32_t d = 0; d < rules::kColumns; ++d) {
-        sources[d] = {-1, -1};
-        if (table.length[d] == 0) continue;
+        // Without a branch: which cards lie where is as the cards come. An empty column's NO_CARD, like
+        // an ace, has rank 0 and takes nothing; column 7 stands in for none.
         uint8_t target = exposedCard(table, layout, d);
         int32_t rank = kFacts.rank[target];
-        if (rank == 0) continue;
         int32_t suit = kFacts.red[target] ? 0 : 1;
         for (int32_t k = 0; k < 2; ++k) {
-            uint8_t card = rules::cardCode(rank - 1, suit + 2 * k);
+            uint8_t card = rules::cardCode(std::max(rank - 1, 0), suit + 2 * k);
             int32_t c = places.column[card];
-            if (c < 0 || c == d) continue;
-            int32_t count = table.length[c] - places.index[card];
-            if (count > layout.run[c] || count > room) continue;
-            sources[d][k] = static_cast<int8_t>(c);
+            int32_t in = c & 7;
+            int32_t count = table.length[in] - places.index[card];
+            bool takes = (rank != 0) & (c >= 0) & (c != d) & (count <= layout.run[in]) & (count <= room);
+            sources[d][k] = static_cast<int8_t>(takes ? c : -1);
             counts[d][k] = static_cast<int8_t>(count);
+            targets[in] |= static_cast<uint32_t>(takes) << d;
         }
     }
     for (int32_t c = 0; c < rules::kColumns; ++c) {
         if (table.length[c] == 0) continue;
-        for (int32_t d = 0; d < rules::kColumns; ++d) {
-            if (d == c || (table.length[d] == 0 && d != layout.firstEmptyColumn)) continue;
+        for (uint32_t mask = targets[c] | emptyTarget; mask != 0; mask &= mask - 1) {
+            const int32_t d = __builtin_ctz(mask);
             int32_t count = table.length[d] == 0 ? runCount(table, layout, c, d)
                             : sources[d][0] == c ? counts[d][0]
-                            : sources[d][1] == c ? counts[d][1]
-                                                 : 0;
+                                                 : counts[d][1];
             if (count == 0 || (table.length[d] == 0 && count == table.length[c])) continue;
             if (style.pruneRunSplits && table.length[d] > 0 && count < layout.run[c] &&
                 !fitsHome(table, table.cards[layout.start[c + 1] - 1 - count])) {
@@ -100,13 +102,19 @@ bool forEachMove(const PackedTable& table, const PackedLayout& layout, const Car
             each(PlayerMove{MoveKind::ColumnToColumn, narrow(c), narrow(d), narrow(count)});
         }
     }
+    // Each free cell's card onto the exposed cards one rank above it of the other colour.
     for (int32_t f = 0; f < rules::kFreeCells; ++f) {
         uint8_t card = table.cells[f];
         if (card == rules::NO_CARD) continue;
-        for (int32_t d = 0; d < rules::kColumns; ++d) {
-            bool fits = table.length[d] == 0 ? d == layout.firstEmptyColumn : goesOn(card, exposedCard(table, layout, d));
-            if (fits) each(PlayerMove{MoveKind::FreeCellToColumn, narrow(f), narrow(d), 1});
+        uint32_t mask = emptyTarget;
+        int32_t rank = kFacts.rank[card];
+        int32_t suit = kFacts.red[card] ? 0 : 1;
+        for (int32_t k = 0; k < 2 && rank + 1 < rules::kPileSizeWhenWon; ++k) {
+            uint8_t taker = rules::cardCode(rank + 1, suit + 2 * k);
+            int32_t d = places.column[taker];
+            if (d >= 0 && places.index[taker] + 1 == table.length[d]) mask |= 1u << d;
         }
+        for (; mask != 0; mask &= mask - 1) each(PlayerMove{MoveKind::FreeCellToColumn, narrow(f), narrow(__builtin_ctz(mask)), 1});
     }
     if (layout.firstEmptyCell < 0) return leftOut;
     for (int32_t c = 0; c < rules::kColumns; ++c) {
@@ -138,22 +146,6 @@ struct Hashed {
         }
         for (uint8_t card : table.cells) hash.addCell(card);
         hash.setHome(table.home);
-    }
-
-    // The key of a table where only the columns of the mask changed.
-    PositionKey keyOf(const PackedTable& table, const uint8_t* start, uint32_t changed) const
-    {
-        PositionHash after = hash;
-        for (int32_t c = 0; c < rules::kColumns; ++c) {
-            if ((changed & (1u << c)) == 0) continue;
-            uint64_t h = columnHash(&table.cards[start[c]], table.length[c]);
-            after.columnsA += hashing::mixA(h) - mixedA[c];
-            after.columnsB += hashing::mixB(h) - mixedB[c];
-        }
-        after.cellWords = 0;
-        for (uint8_t card : table.cells) after.addCell(card);
-        after.setHome(table.home);
-        return after.key();
     }
 
     // The key after the move, before any automatic play.
@@ -208,44 +200,16 @@ struct Hashed {
 
 // Whether the automatic play may have something to do after a move that sends nothing home, from a
 // table where it had nothing: the card the move uncovers in its column can go home.
-bool uncoversSafeCard(const PackedTable& table, const PackedLayout& layout, const PlayerMove& move)
+// The safe cards are the table's safeNextCards.
+bool uncoversSafeCard(const PackedTable& table, const PackedLayout& layout, const PlayerMove& move, uint64_t safe)
 {
     if (move.kind == MoveKind::FreeCellToColumn || table.length[move.from] <= move.count) return false;
-    uint8_t card = table.cards[layout.start[move.from + 1] - move.count - 1];
-    return fitsHome(table, card) && safeHome(table, card);
+    return inCards(safe, table.cards[layout.start[move.from + 1] - move.count - 1]);
 }
 
 int32_t homeCount(const PackedTable& table) { return table.home[0] + table.home[1] + table.home[2] + table.home[3]; }
 
 bool isWon(const PackedTable& table) { return homeCount(table) == rules::kDeckSize; }
-
-// What one column adds to a table's score: its cards that lie over a lower card of the column (each
-// must move before that card can), and for each of its cards that its home pile takes next, the runs of
-// cards lying over it (each run a move at least before it can go).
-struct ColumnScore {
-    int32_t covering = 0;
-    int32_t overNext = 0;
-};
-
-// The column's cards from the top of the table.
-ColumnScore columnScore(const PackedTable& table, const uint8_t* cards, int32_t length)
-{
-    ColumnScore score;
-    int32_t lowest = 99;
-    for (int32_t i = 0; i < length; ++i) {
-        int32_t rank = kFacts.rank[cards[i]];
-        score.covering += rank > lowest;
-        lowest = std::min(lowest, rank);
-    }
-    // From the exposed card down, the runs lying over each card.
-    int32_t runs = 0;
-    for (int32_t i = length - 1; i >= 0; --i) {
-        uint8_t card = cards[i];
-        score.overNext += kFacts.rank[card] == table.home[kFacts.suit[card]] ? runs : 0;
-        runs += static_cast<int32_t>(i == length - 1) | static_cast<int32_t>(!goesOn(cards[i + 1], card));
-    }
-    return score;
-}
 
 int32_t takenCellCount(const PackedTable& table)
 {
@@ -267,50 +231,51 @@ int32_t scoreOf(const SearchStyle& style, int32_t out, int32_t covering, int32_t
 class ScoreParts {
 public:
     // Also the table's hashes and where its cards lie, in the same pass over the cards.
-    ScoreParts(const PackedTable& table, const PackedLayout& layout, const SearchStyle& style, Hashed& hashed,
+    // Also the layout's runs (left out where it was made).
+    ScoreParts(const PackedTable& table, PackedLayout& layout, const SearchStyle& style, Hashed& hashed,
                CardPlaces& places)
         : style(style)
     {
-        const hashing::Words& words = hashing::words();
+        // The cards the home piles take next, as bits by card code.
+        uint64_t nextCards = 0;
+        for (int32_t suit = 0; suit < 4; ++suit) {
+            if (table.home[suit] < rules::kPileSizeWhenWon) nextCards |= uint64_t{1} << rules::cardCode(table.home[suit], suit);
+        }
         for (int32_t c = 0; c < rules::kColumns; ++c) {
             const uint8_t* cards = &table.cards[layout.start[c]];
             int32_t length = table.length[c];
             int32_t base = layout.start[c] + c;  // a column's entries lie after the earlier columns' cards and ends
             first[c] = static_cast<uint8_t>(base);
-            uint64_t h = 0;
-            // Running over the cards: the breaks between runs so far, and of the next cards lying under
-            // at least one card, how many and the breaks up to the card above each.
-            int32_t breaks = 0;
-            int32_t under = 0;
-            int32_t breaksOver = 0;
-            int32_t coveringSoFar = 0;
-            int32_t lowestSoFar = kNoRank;
-            prefix[base] = {0, 0, kNoRank};
+            Walk walk;
+            keep(base, walk);
+            // As Walk::add does, with what it looks up of the card below kept from the card before (the
+            // first card has none below: it counts as going on it).
+            int32_t belowFace = length > 0 ? kFacts.onto[cards[0]] : 0;
+            int32_t belowNext = 0;
+            int32_t runFrom = 0;  // the first card of the run at the column's end
             for (int32_t i = 0; i < length; ++i) {
                 uint8_t card = cards[i];
-                h += words.atDepth[i][card];
                 places.column[card] = static_cast<int8_t>(c);
                 places.index[card] = static_cast<int8_t>(i);
+                walk.hash += hashing::words().atDepth[i][card];
                 int32_t rank = kFacts.rank[card];
-                coveringSoFar += rank > lowestSoFar;
-                lowestSoFar = std::min(lowestSoFar, rank);
-                if (i > 0) {
-                    breaks += !goesOn(card, cards[i - 1]);
-                    // The card below is now under one: count it if its pile takes it next.
-                    int32_t next = isNext(table, cards[i - 1]);
-                    under += next;
-                    breaksOver += next * breaks;
-                }
-                // Each next card under at least one: the runs over it, 1 + the breaks above it.
-                int32_t overNextSoFar = under * (1 + breaks) - breaksOver;
-                prefix[base + i + 1] = {static_cast<uint8_t>(coveringSoFar), static_cast<uint8_t>(overNextSoFar),
-                                        static_cast<uint8_t>(lowestSoFar)};
+                walk.covering += rank > walk.lowest;
+                walk.lowest = std::min(walk.lowest, rank);
+                const bool broken = belowFace != kFacts.onto[card];
+                walk.breaks += broken;
+                runFrom = broken ? i : runFrom;
+                walk.under += belowNext;
+                walk.breaksOver += belowNext * walk.breaks;
+                keep(base + i + 1, walk);
+                belowFace = kFacts.face[card];
+                belowNext = static_cast<int32_t>((nextCards >> card) & 1u);
             }
-            covering += prefix[base + length].covering;
-            overNext += prefix[base + length].overNext;
-            hashed.columns[c] = h;
-            hashed.mixedA[c] = hashing::mixA(h);
-            hashed.mixedB[c] = hashing::mixB(h);
+            layout.run[c] = static_cast<uint8_t>(length - runFrom);
+            covering += walk.covering;
+            overNext += walk.overNext();
+            hashed.columns[c] = walk.hash;
+            hashed.mixedA[c] = hashing::mixA(walk.hash);
+            hashed.mixedB[c] = hashing::mixB(walk.hash);
             hashed.hash.columnsA += hashed.mixedA[c];
             hashed.hash.columnsB += hashed.mixedB[c];
         }
@@ -344,7 +309,7 @@ public:
                 const Prefix& source = prefix[first[from] + table.length[from]];
                 const Prefix& target = prefix[first[to] + length];
                 int32_t coveringNow = covering - source.covering + prefix[first[from] + left].covering;
-                int32_t overNextNow = overNext - source.overNext + prefix[first[from] + left].overNext + runOverNext;
+                int32_t overNextNow = overNext - source.overNext() + prefix[first[from] + left].overNext() + runOverNext;
                 if (length > 0) {
                     coveringNow += runCovering(target.lowest);
                     overNextNow += isNext(table, exposedCard(table, layout, to)) ? 1 : 0;
@@ -356,7 +321,7 @@ public:
                 int32_t length = table.length[move.from];
                 const Prefix& before = prefix[first[move.from] + length];
                 const Prefix& now = prefix[first[move.from] + length - 1];
-                return scoreOf(style, out, covering - before.covering + now.covering, overNext - before.overNext + now.overNext,
+                return scoreOf(style, out, covering - before.covering + now.covering, overNext - before.overNext() + now.overNext(),
                                takenCells + 1, emptyColumns + (length == 1 ? 1 : 0));
             }
             case MoveKind::FreeCellToColumn: {
@@ -373,39 +338,124 @@ public:
         return scoreOf(style, out, covering, overNext, takenCells, emptyColumns);  // never: home moves are scored on the table they make
     }
 
-    // The score of a table made from this one where only the columns of the mask changed their part
-    // (with a home pile grown, the column of the card it takes next is among them).
-    int32_t afterChanges(const PackedTable& table, const uint8_t* start, uint32_t changed) const
+    // The key and the score of a table made from this one (before) where only the columns of the mask
+    // changed their part (with a home pile grown, the column of the card it takes next is among them).
+    // Of each such column, the cards it still holds from the bottom as before are taken as they were
+    // counted, unless a pile now takes one of them next.
+    struct Made {
+        PositionKey key;
+        int32_t score;
+    };
+    Made made(const PackedTable& before, const PackedTable& next, const PackedLayout& layout, uint32_t changed,
+              const CardPlaces& places, const Hashed& hashed) const
     {
-        int32_t empty = 0;
-        for (uint8_t length : table.length) empty += length == 0 ? 1 : 0;
+        // For each column, how many of its first cards may be taken as counted.
+        std::array<uint8_t, rules::kColumns + 1> counted{};  // the last for none, without a branch
+        counted.fill(rules::kDeckSize);
+        for (int32_t suit = 0; suit < 4; ++suit) {
+            int32_t rank = next.home[suit];
+            uint8_t card = rules::cardCode(std::min(rank, rules::kPileSizeWhenWon - 1), suit);
+            int32_t column = places.column[card];
+            bool grew = (rank != before.home[suit]) & (rank < rules::kPileSizeWhenWon) & (column >= 0);
+            int32_t at = grew ? column : rules::kColumns;
+            counted[at] = std::min<uint8_t>(counted[at], static_cast<uint8_t>(places.index[card] + 1));
+        }
+        PositionHash hash = hashed.hash;
         int32_t coveringNow = covering;
         int32_t overNextNow = overNext;
-        for (int32_t c = 0; c < rules::kColumns; ++c) {
-            if ((changed & (1u << c)) == 0) continue;
-            ColumnScore now = columnScore(table, &table.cards[start[c]], table.length[c]);
-            const Prefix& before = prefix[first[c] + columnLength(c)];
-            coveringNow += now.covering - before.covering;
-            overNextNow += now.overNext - before.overNext;
+        for (uint32_t mask = changed; mask != 0; mask &= mask - 1) {
+            const int32_t c = __builtin_ctz(mask);
+            const uint8_t* cards = &next.cards[layout.start[c]];
+            const int32_t length = next.length[c];
+            const int32_t same = std::min(layout.fewest[c], counted[c]);
+            Walk walk = kept(first[c] + same);
+            for (int32_t i = same; i < length; ++i) walk.add(next, cards, i);
+            const Prefix& whole = prefix[first[c] + columnLength(c)];
+            coveringNow += walk.covering - whole.covering;
+            overNextNow += walk.overNext() - whole.overNext();
+            hash.columnsA += hashing::mixA(walk.hash) - hashed.mixedA[c];
+            hash.columnsB += hashing::mixB(walk.hash) - hashed.mixedB[c];
         }
-        return scoreOf(style, rules::kDeckSize - homeCount(table), coveringNow, overNextNow, takenCellCount(table), empty);
+        hash.cellWords = 0;
+        for (uint8_t card : next.cells) hash.addCell(card);
+        hash.setHome(next.home);
+        int32_t empty = 0;
+        for (uint8_t length : next.length) empty += length == 0 ? 1 : 0;
+        return {hash.key(), scoreOf(style, rules::kDeckSize - homeCount(next), coveringNow, overNextNow, takenCellCount(next), empty)};
     }
 
 private:
     static constexpr uint8_t kNoRank = 99;
 
-    // What the first cards of a column alone add to the score, and their lowest rank.
+    // What the first cards of a column alone add to the score, and their lowest rank; and to go on
+    // counting from there: the breaks between runs among them, and of the next cards among them lying
+    // under at least one card, how many and the breaks up to the card above each.
     struct Prefix {
         uint8_t covering;
-        uint8_t overNext;
         uint8_t lowest;
+        uint8_t breaks;
+        uint8_t under;
+        uint8_t breaksOver;  // at most 4 next cards, each under at most 51 breaks
+
+        // Each next card under at least one: the runs over it, 1 + the breaks above it.
+        int32_t overNext() const { return under * (1 + breaks) - breaksOver; }
     };
+
+    // Counting a column's cards from the top of the table, with its hash.
+    struct Walk {
+        uint64_t hash = 0;
+        int32_t covering = 0;
+        int32_t lowest = kNoRank;
+        int32_t breaks = 0;
+        int32_t under = 0;
+        int32_t breaksOver = 0;
+
+        // Each next card under at least one: the runs over it, 1 + the breaks above it.
+        int32_t overNext() const { return under * (1 + breaks) - breaksOver; }
+
+        void add(const PackedTable& table, const uint8_t* cards, int32_t i)
+        {
+            uint8_t card = cards[i];
+            hash += hashing::words().atDepth[i][card];
+            int32_t rank = kFacts.rank[card];
+            covering += rank > lowest;
+            lowest = std::min(lowest, rank);
+            if (i > 0) {
+                breaks += !goesOn(card, cards[i - 1]);
+                // The card below is now under one: count it if its pile takes it next.
+                int32_t next = isNext(table, cards[i - 1]);
+                under += next;
+                breaksOver += next * breaks;
+            }
+        }
+    };
+
+    void keep(int32_t at, const Walk& walk)
+    {
+        prefix[at] = {static_cast<uint8_t>(walk.covering), static_cast<uint8_t>(walk.lowest), static_cast<uint8_t>(walk.breaks),
+                      static_cast<uint8_t>(walk.under), static_cast<uint8_t>(walk.breaksOver)};
+        hashes[at] = walk.hash;
+    }
+
+    Walk kept(int32_t at) const
+    {
+        const Prefix& part = prefix[at];
+        Walk walk;
+        walk.hash = hashes[at];
+        walk.covering = part.covering;
+        walk.lowest = part.lowest;
+        walk.breaks = part.breaks;
+        walk.under = part.under;
+        walk.breaksOver = part.breaksOver;
+        return walk;
+    }
 
     static bool isNext(const PackedTable& table, uint8_t card) { return kFacts.rank[card] == table.home[kFacts.suit[card]]; }
     int32_t columnLength(int32_t column) const { return first[column + 1] - first[column] - 1; }
 
     const SearchStyle& style;
-    std::array<Prefix, rules::kDeckSize + rules::kColumns> prefix{};
+    std::array<Prefix, rules::kDeckSize + rules::kColumns> prefix;  // every entry of a column, up to its length, written before it is read
+    std::array<uint64_t, rules::kDeckSize + rules::kColumns> hashes;  // the same: of the first cards, their hash
     std::array<uint8_t, rules::kColumns + 1> first{};
     int32_t covering = 0;
     int32_t overNext = 0;
@@ -421,7 +471,7 @@ class Dig {
 public:
     // The table and its layout, at rest when the automatic play has nothing to do on it.
     Dig(PackedTable& table, const PackedLayout& layout, bool autoplay, bool atRest, std::vector<PlayerMove>& moves)
-        : table(table), layout(layout), autoplay(autoplay), atRest(atRest), moves(moves)
+        : table(table), layout(layout), autoplay(autoplay), atRest(atRest), moves(moves), safe(safeNextCards(table))
     {
     }
 
@@ -455,13 +505,25 @@ private:
     // A move that takes cards off the column, none of them the card (above of them lie over it).
     bool clearing(int32_t column, int32_t goal, int32_t above, PlayerMove& move) const
     {
+        // The first other column whose exposed card takes one of the cards the rules would carry from
+        // the end of the run (as many as the room allows, no more than lie above): the cards' faces that
+        // would take them as bits, and the columns whose exposed card has one, without branches.
+        const uint8_t* end = &table.cards[layout.start[column + 1]];
+        const int32_t room = (layout.emptyCells + 1) * (layout.emptyColumns + 1);
+        const int32_t most = std::min({static_cast<int32_t>(layout.run[column]), room, above});
+        uint32_t takers = 0;
+        for (int32_t j = 1; j <= most; ++j) takers |= 1u << kFacts.onto[end[-j]];
+        uint32_t columns = 0;
         for (int32_t d = 0; d < rules::kColumns; ++d) {
-            if (d == column || d == goal || table.length[d] == 0) continue;
-            int32_t count = runCount(table, layout, column, d);
-            if (count > 0 && count <= above) {
-                move = PlayerMove{MoveKind::ColumnToColumn, narrow(column), narrow(d), narrow(count)};
-                return true;
-            }
+            // An empty column's face takes nothing.
+            columns |= ((takers >> kFacts.face[layout.exposed[d]]) & 1u) << d;
+        }
+        columns &= ~(1u << column) & ~(goal >= 0 ? 1u << goal : 0u);
+        if (columns != 0) {
+            const int32_t d = __builtin_ctz(columns);
+            const int32_t count = kFacts.rank[exposedCard(table, layout, d)] - kFacts.rank[end[-1]];
+            move = PlayerMove{MoveKind::ColumnToColumn, narrow(column), narrow(d), narrow(count)};
+            return true;
         }
         if (layout.firstEmptyCell >= 0) {
             move = PlayerMove{MoveKind::ColumnToFreeCell, narrow(column), narrow(layout.firstEmptyCell), 1};
@@ -481,16 +543,13 @@ private:
     {
         if (move.kind != MoveKind::FreeCellToColumn && move.kind != MoveKind::FreeCellToHomeCell) touched |= 1u << move.from;
         if (move.kind == MoveKind::ColumnToColumn || move.kind == MoveKind::FreeCellToColumn) touched |= 1u << move.to;
-        bool mayGoHome = autoplay && (!atRest || isHomeMove(move) || uncoversSafeCard(table, layout, move));
+        bool mayGoHome = autoplay && (!atRest || isHomeMove(move) || uncoversSafeCard(table, layout, move, safe));
         applyPacked(table, layout.start.data(), move);
         moves.push_back(move);
+        layout.afterMove(table, move);
         if (mayGoHome) {
-            autoplayPacked(table);
-            layout = PackedLayout(table);
-        } else if (isHomeMove(move)) {
-            layout = PackedLayout(table);
-        } else {
-            layout.afterMove(table, move);
+            autoplayPacked(table, layout);
+            safe = safeNextCards(table);
         }
         atRest = true;
     }
@@ -504,6 +563,7 @@ private:
     const bool autoplay;
     bool atRest;
     std::vector<PlayerMove>& moves;
+    uint64_t safe;  // the table's safeNextCards
 };
 
 // For each card, how many exposed cards would take it.
@@ -529,27 +589,28 @@ struct Takers {
 bool mayDig(const PackedTable& table, const PackedLayout& layout, const Takers& takers, int32_t column, int32_t index,
             int32_t goal)
 {
-    int32_t spaces = layout.emptyCells + layout.emptyColumns;
     const uint8_t* cards = &table.cards[layout.start[column]];
     const uint8_t own = cards[table.length[column] - 1];
-    const uint8_t goalCard = goal >= 0 ? exposedCard(table, layout, goal) : 0;
-    for (int32_t i = table.length[column] - 1; i > index;) {
-        int32_t head = i;
-        while (head - 1 > index && goesOn(cards[head], cards[head - 1])) --head;
-        int32_t takenBy = takers.count[cards[head]] - (goesOn(cards[head], own) ? 1 : 0) -
-                          (goal >= 0 && goesOn(cards[head], goalCard) ? 1 : 0);
-        if (takenBy <= 0 && --spaces < 0) return false;
-        i = head - 1;
+    const uint8_t goalCard = goal >= 0 ? exposedCard(table, layout, goal) : rules::NO_CARD;  // no card takes none
+    // Counted over the cards above without a branch each: each that heads a run among them (the one on
+    // the card, or one that does not go on the card below it) and that nothing else takes.
+    int32_t needed = 0;
+    for (int32_t i = index + 1; i < table.length[column]; ++i) {
+        bool heads = (i == index + 1) | !goesOn(cards[i], cards[i - 1]);
+        int32_t takenBy = takers.count[cards[i]] - static_cast<int32_t>(goesOn(cards[i], own)) -
+                          static_cast<int32_t>(goesOn(cards[i], goalCard));
+        needed += static_cast<int32_t>(heads & (takenBy <= 0));
     }
-    return true;
+    return needed <= layout.emptyCells + layout.emptyColumns;
 }
 
 // The positions still to expand, lowest priority first and, of equal ones, the newest: for each
-// priority a list threaded through the nodes, so that adding one costs next to nothing (most are never
-// taken). A node is in the list at most once at a time.
+// priority a list threaded through the nodes (each node's link to the next of its priority is the
+// caller's), so that adding one costs next to nothing (most are never taken). A node is in the list at
+// most once at a time.
 class OpenList {
 public:
-    void push(int32_t priority, uint32_t node)
+    void push(int32_t priority, uint32_t node, uint32_t& link)
     {
         if (heads.empty()) base = priority - kSlack;
         if (priority < base) {
@@ -560,18 +621,19 @@ public:
         }
         size_t at = static_cast<size_t>(priority - base);
         if (at >= heads.size()) heads.resize(at + kSlack, kNone);
-        if (node >= links.size()) links.resize(std::max<size_t>(node + 1, links.size() * 2), kNone);
-        links[node] = heads[at];
+        link = heads[at];
         heads[at] = node;
         lowest = std::min(lowest, at);
         ++count;
     }
 
-    uint32_t pop()
+    // The node to expand next, given each node's link.
+    template <typename Link>
+    uint32_t pop(Link linkOf)
     {
         while (heads[lowest] == kNone) ++lowest;
         uint32_t node = heads[lowest];
-        heads[lowest] = links[node];
+        heads[lowest] = linkOf(node);
         --count;
         return node;
     }
@@ -581,7 +643,6 @@ public:
 private:
     static constexpr int32_t kSlack = 256;
     std::vector<uint32_t> heads;  // by priority from base
-    std::vector<uint32_t> links;  // by node: the next of the same priority
     int32_t base = 0;
     size_t lowest = SIZE_MAX;
     size_t count = 0;
@@ -607,21 +668,25 @@ public:
         PackedTable settled = root;
         rootAtRest = !autoplay || autoplayPacked(settled) == 0;
         seen.insert(packedKey(root));
-        nodes.push_back({kNone, 0, 0, 0, kNone});
+        // Room for the positions of most searches, made once.
+        nodes.reserve(1 << 12);
+        pool.reserve(1 << 12);
+        tables.reserve(1 << 10);
+        nodes.emplace_back(kNone, 0, nullptr, 0, pool);
         tables.push_back(root);
         nodes[0].table = 0;
-        open.push(0, 0);
+        open.push(0, 0, nodes[0].link);
         while (!open.empty()) {
             if (answer.iterations >= limits.iterations || seen.size() >= limits.states) return answer;
             if (cancel != nullptr && (answer.iterations & 255) == 0 && cancel->load(std::memory_order_relaxed)) {
                 return answer;
             }
-            uint32_t at = open.pop();
+            uint32_t at = open.pop([this](uint32_t node) { return nodes[node].link; });
             ++answer.iterations;
             uint32_t won = expand(at);
             if (won != kNone) {
                 answer.outcome = Outcome::Winnable;
-                answer.line = lineTo(won);
+                found = movesTo(won);
                 return answer;
             }
         }
@@ -633,15 +698,37 @@ public:
     // Out of positions with some move the style leaves out untried.
     bool ranOutPartly() const { return exhausted && leftOut; }
 
+    // A winnable start's moves (its answer's line is left to the caller).
+    std::vector<PlayerMove> found;
+
 private:
     struct Node {
         uint32_t parent;
-        uint32_t movesFrom;  // in the pool
-        uint32_t moveCount;
-        uint32_t depth;      // moves from the start
-        uint32_t table;      // in tables, once expanded
-        bool quiet = false;  // one move that sent nothing home
+        uint32_t depth;  // moves from the start
+        uint32_t table;  // in tables, once expanded
+        uint32_t link;   // the next of its priority still to expand
+        // The move that leads here from the parent, or where the moves that do begin in the pool.
+        union {
+            PlayerMove move;
+            uint32_t movesFrom;
+        };
+        uint8_t moveCount;
+        bool quiet;  // one move that sent nothing home
+
+        Node(uint32_t parent, uint32_t depth, const PlayerMove* moves, size_t count, std::vector<PlayerMove>& pool)
+            : parent(parent), depth(depth), table(kNone), link(kNone), movesFrom(0),
+              moveCount(static_cast<uint8_t>(count)), quiet(false)
+        {
+            if (count == 1) {
+                move = moves[0];
+                return;
+            }
+            movesFrom = static_cast<uint32_t>(pool.size());
+            pool.insert(pool.end(), moves, moves + count);
+        }
     };
+
+    const PlayerMove* movesOf(const Node& node) const { return node.moveCount == 1 ? &node.move : &pool[node.movesFrom]; }
 
 
     // The node's table: its parent's, with its moves made.
@@ -650,9 +737,18 @@ private:
         const Node& node = nodes[at];
         if (node.table != kNone) return tables[node.table];
         PackedTable table = tables[nodes[node.parent].table];
+        const PlayerMove* moves = movesOf(node);
+        if (node.quiet) {
+            applyPacked(table, moves[0]);
+            return table;
+        }
+        // As the moves were made: the automatic play where it may have something to do.
+        bool atRest = node.parent != 0 || rootAtRest;
         for (uint32_t k = 0; k < node.moveCount; ++k) {
-            applyPacked(table, pool[node.movesFrom + k]);
-            if (autoplay && !node.quiet) autoplayPacked(table);
+            const PlayerMove& move = moves[k];
+            applyPacked(table, move);
+            if (autoplay && (!atRest || mayAutoplayAfter(table, move))) autoplayPacked(table);
+            atRest = true;
         }
         return table;
     }
@@ -661,11 +757,10 @@ private:
     void push(uint32_t parent, const PlayerMove* moves, size_t count, int32_t value, bool several)
     {
         uint32_t index = static_cast<uint32_t>(nodes.size());
-        nodes.push_back({parent, static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(count),
-                         nodes[parent].depth + static_cast<uint32_t>(count), kNone});
-        pool.insert(pool.end(), moves, moves + count);
-        int32_t priority = 16 * value + style.depth * static_cast<int32_t>(nodes[index].depth) - (several ? style.severalCards : 0);
-        open.push(priority, index);
+        uint32_t depth = nodes[parent].depth + static_cast<uint32_t>(count);
+        nodes.emplace_back(parent, depth, moves, count, pool);
+        int32_t priority = 16 * value + style.depth * static_cast<int32_t>(depth) - (several ? style.severalCards : 0);
+        open.push(priority, index, nodes[index].link);
     }
 
     // The columns of a table made from the one expanded whose parts of the key and score may differ:
@@ -675,29 +770,31 @@ private:
                                    const CardPlaces& places)
     {
         uint32_t changed = touched;
-        for (int32_t c = 0; c < rules::kColumns; ++c) changed |= after.length[c] != before.length[c] ? 1u << c : 0;
+        // Without a branch a column: which lengths changed is as the cards come.
+        for (int32_t c = 0; c < rules::kColumns; ++c) changed |= static_cast<uint32_t>(after.length[c] != before.length[c]) << c;
         for (int32_t suit = 0; suit < 4; ++suit) {
-            if (after.home[suit] == before.home[suit] || after.home[suit] == rules::kPileSizeWhenWon) continue;
-            int32_t column = places.column[rules::cardCode(after.home[suit], suit)];
-            if (column >= 0) changed |= 1u << column;
+            // Without a branch (a full pile's next card stands in as its king, never in a column then).
+            int32_t rank = after.home[suit];
+            int32_t column = places.column[rules::cardCode(std::min(rank, rules::kPileSizeWhenWon - 1), suit)];
+            bool grew = (rank != before.home[suit]) & (rank < rules::kPileSizeWhenWon) & (column >= 0);
+            changed |= static_cast<uint32_t>(grew) << (column & 7);
         }
         return changed;
     }
 
     // Remembers a new position the moves made from the table expanded, unless seen; answers the node
     // when it wins.
-    uint32_t addMade(uint32_t parent, const PlayerMove* moves, size_t count, const PackedTable& next, uint32_t changed,
+    uint32_t addMade(uint32_t parent, const PlayerMove* moves, size_t count, const PackedTable& before,
+                     const PackedTable& next, const PackedLayout& layout, uint32_t changed, const CardPlaces& places,
                      const Hashed& hashed, const ScoreParts& parts, bool several)
     {
-        std::array<uint8_t, rules::kColumns + 1> start{};
-        for (int32_t c = 0; c < rules::kColumns; ++c) start[c + 1] = static_cast<uint8_t>(start[c] + next.length[c]);
-        if (!seen.insert(hashed.keyOf(next, start.data(), changed))) return kNone;
+        const ScoreParts::Made made = parts.made(before, next, layout, changed, places, hashed);
+        if (!seen.insert(made.key)) return kNone;
         if (isWon(next)) {
-            nodes.push_back({parent, static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(count), 0, kNone});
-            pool.insert(pool.end(), moves, moves + count);
+            nodes.emplace_back(parent, 0, moves, count, pool);
             return static_cast<uint32_t>(nodes.size() - 1);
         }
-        push(parent, moves, count, parts.afterChanges(next, start.data(), changed), several);
+        push(parent, moves, count, made.score, several);
         return kNone;
     }
 
@@ -708,15 +805,17 @@ private:
             nodes[at].table = static_cast<uint32_t>(tables.size());
             tables.push_back(table);
         }
-        const PackedLayout layout(table);
+        PackedLayout runsLeftOut(table, PackedLayout::Runs::LeftOut);
         Hashed hashed;
         CardPlaces places;
-        const ScoreParts parts(table, layout, style, hashed, places);
+        const ScoreParts parts(table, runsLeftOut, style, hashed, places);
+        const PackedLayout& layout = runsLeftOut;
         const bool atRest = at != 0 || rootAtRest;
+        const uint64_t safe = safeNextCards(table);
         uint32_t won = kNone;
         leftOut |= forEachMove(table, layout, places, style, [&](const PlayerMove& move) {
             if (won != kNone) return;
-            if (!isHomeMove(move) && !(autoplay && (!atRest || uncoversSafeCard(table, layout, move)))) {
+            if (!isHomeMove(move) && !(autoplay && (!atRest || uncoversSafeCard(table, layout, move, safe)))) {
                 // Nothing goes home: the move is judged without being made.
                 if (seen.insert(hashed.keyAfter(table, layout, move))) {
                     push(at, &move, 1, parts.after(table, layout, move), false);
@@ -725,11 +824,14 @@ private:
                 return;
             }
             PackedTable next = table;
-            applyPacked(next, layout.start.data(), move);
-            if (autoplay) autoplayPacked(next);
+            PackedLayout nextLayout = layout;
+            applyPacked(next, nextLayout.start.data(), move);
+            nextLayout.afterMove(next, move);
+            if (autoplay) autoplayPacked(next, nextLayout);
             uint32_t touched = move.kind == MoveKind::FreeCellToColumn || move.kind == MoveKind::FreeCellToHomeCell ? 0 : 1u << move.from;
             if (move.kind == MoveKind::ColumnToColumn || move.kind == MoveKind::FreeCellToColumn) touched |= 1u << move.to;
-            won = addMade(at, &move, 1, next, changedColumns(table, next, touched, places), hashed, parts, false);
+            won = addMade(at, &move, 1, table, next, nextLayout, changedColumns(table, next, touched, places), places, hashed,
+                          parts, false);
         });
         if (won == kNone) won = digs(at, table, layout, places, hashed, parts, atRest);
         return won;
@@ -745,17 +847,29 @@ private:
         const Takers takers(table, layout);
         uint32_t won = kNone;
         auto tryDig = [&](uint8_t card, int32_t goal) {
-            // An exposed card has nothing to dig out.
-            if (won != kNone || column[card] < 0 || index[card] + 1 == table.length[column[card]]) return;
-            // A card heading the run at its column's end moves there in one move of its own.
-            if (goal >= 0 && table.length[column[card]] - index[card] <= layout.run[column[card]]) return;
-            if (goal >= 0 && table.length[column[card]] - 1 - index[card] > style.deepestUnderCard) return;
+            // Tested at once, without branches (column 7 stands in for none): the card lies in a column
+            // under another (an exposed card has nothing to dig out); onto a column, it does not head the
+            // run at its column's end (that moves in one move of its own) and lies under few enough.
+            const int32_t in = column[card] & 7;
+            const int32_t above = table.length[in] - 1 - index[card];
+            const bool worth = goal >= 0 ? (above >= layout.run[in]) & (above <= style.deepestUnderCard) : true;
+            if ((won != kNone) | (column[card] < 0) | (above <= 0) | !worth) return;
+            // A pile's next card under one card goes home by the automatic play once that card moves, if it
+            // is safe there: a move of one card.
+            if (goal < 0 && autoplay && above == 1 && safeHome(table, card)) return;
+            // Onto a column, a card that its pile takes next and where it is safe goes home by the
+            // automatic play as soon as it lies free, which it does before it moves when the card on it
+            // does not go on it.
+            if (goal >= 0 && autoplay && fitsHome(table, card) && safeHome(table, card) &&
+                !goesOn(table.cards[layout.start[in] + index[card] + 1], card)) {
+                return;
+            }
             if (!mayDig(table, layout, takers, column[card], index[card], goal)) return;
             PackedTable next = table;
             Dig dig(next, layout, autoplay, atRest, digMoves);
             if (!dig.run(column[card], index[card], goal) || digMoves.size() < 2) return;
-            won = addMade(at, digMoves.data(), digMoves.size(), next, changedColumns(table, next, dig.touched, places),
-                          hashed, parts, true);
+            won = addMade(at, digMoves.data(), digMoves.size(), table, next, dig.layout,
+                          changedColumns(table, next, dig.touched, places), places, hashed, parts, true);
         };
         for (int32_t suit = 0; suit < 4; ++suit) {
             if (table.home[suit] < rules::kPileSizeWhenWon) tryDig(rules::cardCode(table.home[suit], suit), -1);
@@ -773,16 +887,17 @@ private:
         return won;
     }
 
-    // The moves to the node as this game's line, with the automatic play after each.
-    Line lineTo(uint32_t node) const
+    // The player's moves to the node (the automatic play after each makes the rest of its line).
+    std::vector<PlayerMove> movesTo(uint32_t node) const
     {
         std::vector<uint32_t> chain;
         for (uint32_t n = node; n != 0; n = nodes[n].parent) chain.push_back(n);
         std::vector<PlayerMove> moves;
         for (auto n = chain.rbegin(); n != chain.rend(); ++n) {
-            moves.insert(moves.end(), pool.begin() + nodes[*n].movesFrom, pool.begin() + nodes[*n].movesFrom + nodes[*n].moveCount);
+            const PlayerMove* made = movesOf(nodes[*n]);
+            moves.insert(moves.end(), made, made + nodes[*n].moveCount);
         }
-        return packedLine(start, autoplay, moves);
+        return moves;
     }
 
     const rules::Table start;
@@ -797,31 +912,50 @@ private:
     std::vector<PlayerMove> pool;
     std::vector<PackedTable> tables;
     OpenList open;
-    PositionSet seen{1 << 10};
+    PositionSet seen{1 << 12};
     std::vector<PlayerMove> digMoves;
 };
+
+}  // namespace
+
+namespace {
+
+// The answer with its line made from the search's moves, or the moves handed over as they are.
+Answer withLine(const rules::Table& start, bool autoplay, Answer answer, Search& search, std::vector<PlayerMove>* moves)
+{
+    if (answer.outcome != Outcome::Winnable) return answer;
+    if (moves != nullptr) {
+        *moves = std::move(search.found);
+    } else {
+        answer.line = packedLine(start, autoplay, search.found);
+    }
+    return answer;
+}
 
 }  // namespace
 
 Answer searchOwnStyled(const rules::Table& start, bool autoplay, const SearchLimits& limits, const SearchStyle& style,
                        const std::atomic<bool>* cancel)
 {
-    return Search(start, autoplay, limits, style, cancel).run();
+    Search search(start, autoplay, limits, style, cancel);
+    return withLine(start, autoplay, search.run(), search, nullptr);
 }
 
-Answer searchOwn(const rules::Table& start, bool autoplay, const SearchLimits& limits, const std::atomic<bool>* cancel)
+Answer searchOwn(const rules::Table& start, bool autoplay, const SearchLimits& limits, const std::atomic<bool>* cancel,
+                 std::vector<rules::PlayerMove>* moves)
 {
     Search guided(start, autoplay, limits, SearchStyle{}, cancel);
     Answer answer = guided.run();
-    if (!guided.ranOutPartly()) return answer;
+    if (!guided.ranOutPartly()) return withLine(start, autoplay, answer, guided, moves);
     // Out of positions with some moves left untried: the search that tries them all decides.
     SearchLimits rest{limits.iterations - std::min(limits.iterations, answer.iterations), limits.states};
     SearchStyle every;
     every.pruneRunSplits = false;
     every.cellMoves = true;
-    Answer complete = searchOwnStyled(start, autoplay, rest, every, cancel);
-    complete.iterations += answer.iterations;
-    return complete;
+    Search complete(start, autoplay, rest, every, cancel);
+    Answer found = complete.run();
+    found.iterations += answer.iterations;
+    return withLine(start, autoplay, found, complete, moves);
 }
 
 }  // namespace assist

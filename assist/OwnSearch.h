@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <vector>
 
 #include "assist/Verdict.h"
 
@@ -39,8 +40,10 @@ struct SearchStyle {
 // Winnable with its line, lost when every position reachable was seen, unknown at a limit (or when
 // cancel became true). The guided style first, then, if it ran out of positions, a search that tries
 // every move, whose running out of positions proves the game lost.
+// With moves given, a winnable answer's line is left empty and its moves (the player's; the automatic
+// play after each makes the rest) are put there instead.
 Answer searchOwn(const rules::Table& start, bool autoplay, const SearchLimits& limits,
-                 const std::atomic<bool>* cancel = nullptr);
+                 const std::atomic<bool>* cancel = nullptr, std::vector<rules::PlayerMove>* moves = nullptr);
 
 // One search of the style; lost only when the style tries every move.
 Answer searchOwnStyled(const rules::Table& start, bool autoplay, const SearchLimits& limits, const SearchStyle& style,

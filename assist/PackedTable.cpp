@@ -2,6 +2,7 @@
 // The packed table: packing, moves, the automatic play and the key.
 #include "assist/PackedTable.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -58,14 +59,18 @@ void putOnColumn(PackedTable& table, const uint8_t* start, int32_t column, uint8
 void carryRun(PackedTable& table, const uint8_t* start, int32_t from, int32_t to, int32_t count)
 {
     uint8_t run[rules::kDeckSize];
-    int32_t end = start[from + 1];
-    int32_t total = start[rules::kColumns];
-    std::memcpy(run, &table.cards[end - count], count);
-    std::memmove(&table.cards[end - count], &table.cards[end], total - end);
-    // The target's end, with the cards taken out before it when it lies after the source.
-    int32_t at = start[to + 1] - (to > from ? count : 0);
-    std::memmove(&table.cards[at + count], &table.cards[at], total - count - at);
-    std::memcpy(&table.cards[at], run, count);
+    uint8_t* cards = table.cards.data();
+    const int32_t end = start[from + 1];
+    const int32_t target = start[to + 1];
+    std::memcpy(run, &cards[end - count], count);
+    // Only the cards between the run and the target's end move, by the run's length.
+    if (to > from) {
+        std::memmove(&cards[end - count], &cards[end], target - end);
+        std::memcpy(&cards[target - count], run, count);
+    } else {
+        std::memmove(&cards[target + count], &cards[target], end - count - target);
+        std::memcpy(&cards[target], run, count);
+    }
     table.length[from] = static_cast<uint8_t>(table.length[from] - count);
     table.length[to] = static_cast<uint8_t>(table.length[to] + count);
 }
@@ -97,29 +102,55 @@ int32_t autoplayPacked(PackedTable& table)
 {
     int32_t sent = 0;
     ColumnStarts starts(table);
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (int32_t c = 0; c < rules::kColumns && !moved; ++c) {
-            if (table.length[c] == 0) continue;
-            uint8_t card = table.cards[starts.at[c + 1] - 1];
-            if (fitsHome(table, card) && safeHome(table, card)) {
-                sendHome(table, takeFromColumn(table, starts.at.data(), c));
-                // The columns after it begin a card earlier.
-                for (int32_t d = c + 1; d <= rules::kColumns; ++d) --starts.at[d];
-                moved = true;
-            }
+    for (;;) {
+        const uint64_t safe = safeNextCards(table);
+        int32_t column = 0;
+        while (column < rules::kColumns && !(table.length[column] > 0 && inCards(safe, table.cards[starts.at[column + 1] - 1]))) {
+            ++column;
         }
-        for (int32_t f = 0; f < rules::kFreeCells && !moved; ++f) {
-            uint8_t card = table.cells[f];
-            if (card != rules::NO_CARD && fitsHome(table, card) && safeHome(table, card)) {
-                sendHome(table, card);
-                table.cells[f] = rules::NO_CARD;
-                moved = true;
-            }
+        if (column < rules::kColumns) {
+            sendHome(table, takeFromColumn(table, starts.at.data(), column));
+            // The columns after it begin a card earlier.
+            for (int32_t d = column + 1; d <= rules::kColumns; ++d) --starts.at[d];
+            ++sent;
+            continue;
         }
-        sent += moved ? 1 : 0;
+        uint32_t cells = 0;
+        for (int32_t f = 0; f < rules::kFreeCells; ++f) cells |= static_cast<uint32_t>(inCards(safe, table.cells[f])) << f;
+        if (cells == 0) return sent;
+        const int32_t cell = __builtin_ctz(cells);
+        sendHome(table, table.cells[cell]);
+        table.cells[cell] = rules::NO_CARD;
+        ++sent;
     }
-    return sent;
+}
+
+int32_t autoplayPacked(PackedTable& table, PackedLayout& layout)
+{
+    // As the game plays it: the first safe card of the columns 0 to 7, else of the free cells 0 to 3,
+    // and again from the start.
+    int32_t sent = 0;
+    for (;;) {
+        // The places whose card goes, as bits, without a branch each: which do is as the cards come.
+        const uint64_t safe = safeNextCards(table);
+        uint32_t columns = 0;
+        for (int32_t c = 0; c < rules::kColumns; ++c) columns |= static_cast<uint32_t>(inCards(safe, layout.exposed[c])) << c;
+        if (columns != 0) {
+            const int32_t column = __builtin_ctz(columns);
+            sendHome(table, takeFromColumn(table, layout.start.data(), column));
+            layout.afterHome(table, column);
+            ++sent;
+            continue;
+        }
+        uint32_t cells = 0;
+        for (int32_t f = 0; f < rules::kFreeCells; ++f) cells |= static_cast<uint32_t>(inCards(safe, table.cells[f])) << f;
+        if (cells == 0) return sent;
+        const int32_t cell = __builtin_ctz(cells);
+        sendHome(table, table.cells[cell]);
+        table.cells[cell] = rules::NO_CARD;
+        layout.afterCellHome(cell);
+        ++sent;
+    }
 }
 
 bool mayAutoplayAfter(const PackedTable& after, const rules::PlayerMove& move)
@@ -132,10 +163,7 @@ bool mayAutoplayAfter(const PackedTable& after, const rules::PlayerMove& move)
     return fitsHome(after, card) && safeHome(after, card);
 }
 
-namespace {
-
-// The card a move takes from its source (for a run between columns, the deepest one it carries).
-uint8_t cardCarried(const PackedTable& table, const rules::PlayerMove& move)
+uint8_t cardCarried(const PackedTable& table, const PackedLayout& layout, const rules::PlayerMove& move)
 {
     switch (move.kind) {
         case rules::MoveKind::FreeCellToColumn:
@@ -144,18 +172,18 @@ uint8_t cardCarried(const PackedTable& table, const rules::PlayerMove& move)
         case rules::MoveKind::ColumnToFreeCell:
         case rules::MoveKind::ColumnToHomeCell: break;
     }
-    ColumnStarts starts(table);
-    return table.cards[starts.at[move.from + 1] - move.count];
+    return table.cards[layout.start[move.from + 1] - move.count];
 }
+
+namespace {
 
 // The next card the automatic play sends home, as the game finds it: the first safe one of the
 // columns 0 to 7, then of the free cells 0 to 3.
-std::optional<rules::PlayerMove> nextAutoplay(const PackedTable& table)
+std::optional<rules::PlayerMove> nextAutoplay(const PackedTable& table, const PackedLayout& layout)
 {
-    ColumnStarts starts(table);
     for (int32_t c = 0; c < rules::kColumns; ++c) {
         if (table.length[c] == 0) continue;
-        uint8_t card = table.cards[starts.at[c + 1] - 1];
+        uint8_t card = exposedCard(table, layout, c);
         if (fitsHome(table, card) && safeHome(table, card)) {
             return rules::PlayerMove{rules::MoveKind::ColumnToHomeCell, static_cast<int8_t>(c), 0, 1};
         }
@@ -195,18 +223,21 @@ Line packedLine(const rules::Table& start, bool autoplay, const std::vector<rule
 {
     Line line;
     PackedTable table = packTable(start);
+    PackedLayout layout(table);
     HomeCells homes(start);
     auto make = [&](rules::PlayerMove move, bool automatic) {
-        uint8_t card = cardCarried(table, move);
-        if (isHomeMove(move)) move.to = homes.take(card);
+        uint8_t card = cardCarried(table, layout, move);
         line.push_back({move, card, automatic});
-        applyPacked(table, move);
+        applyPacked(table, layout.start.data(), move);
+        layout.afterMove(table, move);
+        if (isHomeMove(move)) line.back().move.to = homes.take(card);
     };
     bool atRest = false;  // the start may have cards the automatic play would send home
+    line.reserve(moves.size() + rules::kDeckSize);
     for (const rules::PlayerMove& move : moves) {
         make(move, false);
         if (!autoplay || (atRest && !mayAutoplayAfter(table, move))) continue;
-        while (std::optional<rules::PlayerMove> next = nextAutoplay(table)) make(*next, true);
+        while (std::optional<rules::PlayerMove> next = nextAutoplay(table, layout)) make(*next, true);
         atRest = true;
     }
     if (end != nullptr) *end = table;

@@ -22,7 +22,8 @@ constexpr uint64_t splitMix(uint64_t x)
     return x ^ (x >> 31);
 }
 
-// A word for each card (1 to 52) at each depth of a column (0 to 51), and one for each card in a cell.
+// A word for each card (1 to 52) at each depth of a column (0 to 51), and one for each card in a cell
+// (none for no card).
 struct Words {
     std::array<std::array<uint64_t, 53>, 52> atDepth{};
     std::array<uint64_t, 53> inCell{};
@@ -33,6 +34,7 @@ struct Words {
             for (uint64_t& word : depth) word = splitMix(seed++);
         }
         for (uint64_t& word : inCell) word = splitMix(seed++ ^ 0xA5A5A5A5A5A5A5A5ull);
+        inCell[0] = 0;  // an empty cell adds nothing, without a branch
     }
 };
 
@@ -69,14 +71,8 @@ struct PositionHash {
         columnsA -= hashing::mixA(h);
         columnsB -= hashing::mixB(h);
     }
-    void addCell(uint8_t card)
-    {
-        if (card != 0) cellWords += hashing::words().inCell[card];
-    }
-    void removeCell(uint8_t card)
-    {
-        if (card != 0) cellWords -= hashing::words().inCell[card];
-    }
+    void addCell(uint8_t card) { cellWords += hashing::words().inCell[card]; }
+    void removeCell(uint8_t card) { cellWords -= hashing::words().inCell[card]; }
     void setHome(const std::array<uint8_t, 4>& piles)
     {
         homeWord = static_cast<uint32_t>(piles[0] | piles[1] << 4 | piles[2] << 8 | piles[3] << 12);

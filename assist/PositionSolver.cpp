@@ -5,6 +5,7 @@
 #include "assist/LineShortening.h"
 #include "assist/LineTranslation.h"
 #include "assist/OwnSearch.h"
+#include "assist/PackedTable.h"
 
 namespace assist {
 
@@ -44,8 +45,24 @@ PositionSolver::~PositionSolver() = default;
 
 Answer PositionSolver::solve(const rules::Table& table, bool autoplay, const std::atomic<bool>* cancel)
 {
-    Answer answer = searchOwn(table, autoplay, settings.own, cancel);
+    std::vector<rules::PlayerMove> moves;
+    Answer answer = searchOwn(table, autoplay, settings.own, cancel, &moves);
     uint64_t spent = answer.iterations;
+    if (answer.outcome == Outcome::Winnable) {
+        // Our own search's moves shortened into a line, replayed once on the rules core; the line they
+        // make as they are should that fail (never: the packed moves are the rules core's).
+        std::optional<Line> shortened = shortenMoves(table, autoplay, moves);
+        if (shortened && lineWins(table, autoplay, *shortened)) {
+            answer.line = std::move(*shortened);
+            return answer;
+        }
+        answer.line = packedLine(table, autoplay, moves);
+        if (!lineWins(table, autoplay, answer.line)) {
+            answer.outcome = Outcome::Unknown;
+            answer.line.clear();
+        }
+        return answer;
+    }
     auto done = [&](Answer found) {
         found.iterations = spent;
         if (found.outcome != Outcome::Winnable) return found;

@@ -338,16 +338,22 @@ std::vector<PlayerMove> legalMoves(const Table& table)
 
 std::optional<PlayerMove> nextAutoplayMove(const Table& table)
 {
+    // Each suit's next rank, so that most cards are passed over at a glance.
+    std::array<int32_t, 4> nextRank{};
+    for (CardCode top : table.homeCells) {
+        if (top != NO_CARD) nextRank[suitOf(top)] = rankOf(top) + 1;
+    }
+    auto mayGoHome = [&](CardCode card) { return card != NO_CARD && rankOf(card) == nextRank[suitOf(card)]; };
     for (int32_t j = 0; j < kColumns; ++j) {
         CardCode card = table.columns[j].exposed();
-        if (card == NO_CARD) continue;
+        if (!mayGoHome(card)) continue;
         int32_t home = homeCellFor(table, card);
         if (home < 0 || !safeToSendHome(table, card)) continue;
         return PlayerMove{MoveKind::ColumnToHomeCell, static_cast<int8_t>(j), static_cast<int8_t>(home), 1};
     }
     for (int32_t k = 0; k < kFreeCells; ++k) {
         CardCode card = table.freeCells[k];
-        if (card == NO_CARD) continue;
+        if (!mayGoHome(card)) continue;
         int32_t home = homeCellFor(table, card);
         if (home < 0 || !safeToSendHome(table, card)) continue;
         return PlayerMove{MoveKind::FreeCellToHomeCell, static_cast<int8_t>(k), static_cast<int8_t>(home), 1};
