@@ -18,7 +18,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --build) serve=0 ;;
     --port) [ $# -ge 2 ] || { echo "web.sh: --port needs a number" >&2; exit 2; }; port=$2; shift ;;
-    -h|--help) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '3,7p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "web.sh: unknown option '$1' (see --help)" >&2; exit 2 ;;
   esac
   shift
