@@ -4,8 +4,8 @@
 # would: lintian -EviIL +pedantic on the source and binaries (only overridden tags may remain),
 # hardening-check on the program, the metadata and menu entry validated as installed, the two builds
 # (in different folders, the second without tests, in another time zone, locale and umask) byte for
-# byte the same, and the package installed into a scratch root, started as a new user and purged
-# without a trace.
+# byte the same, and the package installed into a scratch root, started as a new user, upgrading an
+# older version's device, and purged without a trace.
 # Usage: tools/package-check.sh [FOLDER] (default build-deb); the logs stay there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -154,6 +154,32 @@ game=""
 [ -f "$home/.local/share/$package/device/registry.reg" ] || fail "no device was set up in the new user's home"
 stop
 trap - EXIT
+
+# An upgrade: the new user's device as the previous version left it (its installer key without the
+# data's version, an older picture, games played and won, won and lost lists), started again: the
+# picture is the installed one again, every count and record is kept, nothing is called damaged.
+check_upgrade() {
+  local device=$1
+  local reg=$device/registry.reg folder="$device/IPSM/Program Files/Vantrel Works/Tolvane"
+  cp "$folder/Freecell_Images.bmp" "$out/installed-images.bmp"
+  printf '\125' | dd of="$folder/Freecell_Images.bmp" bs=1 seek=4096 conv=notrunc status=none
+  sed -i -e '/^"DataVersion"=/d' -e 's/^"GamesPlayed"=.*/"GamesPlayed"=dword:00000007/' \
+    -e 's/^"GamesWon"=.*/"GamesWon"=dword:00000003/' "$reg"
+  printf '\002\000\000\000\001\000\000\000\005\000\000\000\011\000\000\000\007\000\000\000' >"$folder/GamesWon.txt"
+  cp "$folder/GamesWon.txt" "$out/older-records"
+  grep -F '"Games' "$reg" >"$out/older-counts"
+  printf 'wait 100\n' >"$out/upgrade-script.txt"
+  "${new_user[@]}" "$command" --headless --script "$out/upgrade-script.txt" --root "$device" >"$out/upgrade.log" 2>&1 ||
+    { cat "$out/upgrade.log"; fail "the game did not start on the older device"; }
+  cmp -s "$folder/Freecell_Images.bmp" "$out/installed-images.bmp" || fail "the older picture was not replaced"
+  cmp -s "$folder/GamesWon.txt" "$out/older-records" || fail "the won and lost lists changed in the upgrade"
+  grep -F '"Games' "$reg" | cmp -s - "$out/older-counts" || fail "the counts changed in the upgrade"
+  grep -q '^"DataVersion"=' "$reg" || fail "the installer key has no data version after the upgrade"
+  ! find "$device" -name '*.damaged' | grep -q . || fail "the upgrade called something damaged"
+}
+
+check_upgrade "$home/.local/share/$package/device"
+say "an older version's device upgraded by the installed game, every count and record kept"
 
 dpkg_root --purge "$package" >>"$out/install.log" 2>&1 || { cat "$out/install.log"; fail "dpkg --purge failed"; }
 left=$(cd "$root" && find . -path ./var/lib/dpkg -prune -o -print | grep -vxE '\.|\./var|\./var/lib' || true)
