@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -39,14 +40,9 @@ std::string desktopSettingsPath()
     return base + "/tolvane-freecell/desktop.conf";
 }
 
-DesktopSettings loadDesktopSettings(const std::string& path)
+DesktopSettings desktopSettingsFromText(const std::string& text)
 {
     DesktopSettings settings;
-    // A few lines; what lies beyond the first 64 KiB of a damaged file is not read.
-    std::string text(64 * 1024, '\0');
-    std::ifstream file(path, std::ios::binary);
-    file.read(&text[0], static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(file.gcount()));
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         size_t equals = line.find('=');
@@ -59,6 +55,23 @@ DesktopSettings loadDesktopSettings(const std::string& path)
     return settings;
 }
 
+std::string desktopSettingsText(const DesktopSettings& settings)
+{
+    return std::string("# Tolvane FreeCell on the desktop\n") + kWinnableDealsOnly + "=" +
+           (settings.winnableDealsOnly ? "true" : "false") + "\n" + kLegends + "=" +
+           (settings.legendsShown ? "on" : "off") + "\n";
+}
+
+DesktopSettings loadDesktopSettings(const std::string& path)
+{
+    // A few lines; what lies beyond the first 64 KiB of a damaged file is not read.
+    std::string text(64 * 1024, '\0');
+    std::ifstream file(path, std::ios::binary);
+    file.read(&text[0], static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(file.gcount()));
+    return desktopSettingsFromText(text);
+}
+
 bool saveDesktopSettings(const std::string& path, const DesktopSettings& settings, std::string* error)
 {
     std::error_code ec;
@@ -69,9 +82,9 @@ bool saveDesktopSettings(const std::string& path, const DesktopSettings& setting
         *error = "cannot write " + temporary + ": " + std::strerror(errno);
         return false;
     }
-    std::fprintf(file, "# Tolvane FreeCell on the desktop\n%s=%s\n%s=%s\n", kWinnableDealsOnly,
-                 settings.winnableDealsOnly ? "true" : "false", kLegends, settings.legendsShown ? "on" : "off");
-    bool written = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    const std::string text = desktopSettingsText(settings);
+    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0 &&
+                   ::fsync(::fileno(file)) == 0;
     written = std::fclose(file) == 0 && written;
     if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
         *error = "cannot write " + path + ": " + std::strerror(errno);
@@ -87,4 +100,26 @@ bool changeDesktopSettings(const std::string& path, const std::function<void(Des
     DesktopSettings settings = loadDesktopSettings(path);
     change(settings);
     return saveDesktopSettings(path, settings, error);
+}
+
+namespace {
+
+class DesktopSettingsFile final : public DesktopSettingsStore {
+public:
+    explicit DesktopSettingsFile(std::string path) : path(std::move(path)) {}
+    DesktopSettings load() override { return loadDesktopSettings(path); }
+    bool change(const std::function<void(DesktopSettings&)>& change, std::string* error) override
+    {
+        return changeDesktopSettings(path, change, error);
+    }
+
+private:
+    std::string path;
+};
+
+}  // namespace
+
+std::unique_ptr<DesktopSettingsStore> desktopSettingsFile(const std::string& path)
+{
+    return std::make_unique<DesktopSettingsFile>(path);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 struct DesktopSettings {
@@ -12,6 +13,9 @@ struct DesktopSettings {
 };
 
 std::string desktopSettingsPath();
+// The file's text: what it names (lines not understood passed over), and what it holds for settings.
+DesktopSettings desktopSettingsFromText(const std::string& text);
+std::string desktopSettingsText(const DesktopSettings& settings);
 // A missing or unreadable file gives the defaults; lines not understood are passed over.
 DesktopSettings loadDesktopSettings(const std::string& path);
 // Replaces the file whole (a temporary file, flushed, then renamed over it), making its folder when
@@ -20,3 +24,13 @@ bool saveDesktopSettings(const std::string& path, const DesktopSettings& setting
 // Changes one setting and keeps the others as the file has them.
 bool changeDesktopSettings(const std::string& path, const std::function<void(DesktopSettings&)>& change,
                            std::string* error);
+
+// Where the settings are kept: the file above on the desktop, the page's own storage in the browser.
+class DesktopSettingsStore {
+public:
+    virtual ~DesktopSettingsStore() = default;
+    virtual DesktopSettings load() = 0;
+    // Changes one setting and keeps the others as stored; false with the reason when it cannot.
+    virtual bool change(const std::function<void(DesktopSettings&)>& change, std::string* error) = 0;
+};
+std::unique_ptr<DesktopSettingsStore> desktopSettingsFile(const std::string& path);

@@ -56,17 +56,22 @@ std::unique_ptr<assist::VerdictSource> verdictSource(bool live)
 
 }  // namespace
 
-SolverPanelHost::SolverPanelHost(bool live, std::string path) : SolverPanelHost(verdictSource(live), live, std::move(path)) {}
-
-SolverPanelHost::SolverPanelHost(std::unique_ptr<assist::VerdictSource> liveVerdicts, std::string path)
-    : SolverPanelHost(std::move(liveVerdicts), true, std::move(path))
+SolverPanelHost::SolverPanelHost(bool live, std::unique_ptr<DesktopSettingsStore> settings)
+    : SolverPanelHost(verdictSource(live), live, std::move(settings))
 {
 }
 
-SolverPanelHost::SolverPanelHost(std::unique_ptr<assist::VerdictSource> source, bool live, std::string path)
-    : verdicts(std::move(source)), panel(*verdicts), live(live), settingsPath(std::move(path))
+SolverPanelHost::SolverPanelHost(std::unique_ptr<assist::VerdictSource> liveVerdicts,
+                                 std::unique_ptr<DesktopSettingsStore> settings)
+    : SolverPanelHost(std::move(liveVerdicts), true, std::move(settings))
 {
-    if (!settingsPath.empty()) panel.setWinnableOnly(loadDesktopSettings(settingsPath).winnableDealsOnly);
+}
+
+SolverPanelHost::SolverPanelHost(std::unique_ptr<assist::VerdictSource> source, bool live,
+                                 std::unique_ptr<DesktopSettingsStore> kept)
+    : verdicts(std::move(source)), panel(*verdicts), live(live), settings(std::move(kept))
+{
+    if (settings) panel.setWinnableOnly(settings->load().winnableDealsOnly);
 }
 
 SolverPanelHost::~SolverPanelHost() = default;
@@ -138,9 +143,7 @@ void SolverPanelHost::press(PanelButton button)
             panel.setWinnableOnly(!panel.winnableDealsOnly());
             std::string error;
             const bool winnable = panel.winnableDealsOnly();
-            if (!settingsPath.empty() &&
-                !changeDesktopSettings(settingsPath, [&](DesktopSettings& s) { s.winnableDealsOnly = winnable; },
-                                       &error)) {
+            if (settings && !settings->change([&](DesktopSettings& s) { s.winnableDealsOnly = winnable; }, &error)) {
                 std::fprintf(stderr, "freecell: %s\n", error.c_str());
             }
             break;

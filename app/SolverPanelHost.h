@@ -23,10 +23,11 @@ class SolverPanelHost {
 public:
     // live: a worker thread judges as the game goes, and the picture follows every frame (the
     // desktop); otherwise a verdict is judged only when the picture or a button needs it (headless).
-    // The desktop settings file keeps Winnable deals only; without one (headless) it is not kept.
-    SolverPanelHost(bool live, std::string settingsPath);
+    // The desktop's settings keep Winnable deals only; without them (headless) it is not kept.
+    SolverPanelHost(bool live, std::unique_ptr<DesktopSettingsStore> settings);
     // Live, with the verdicts of another source (the page's Web Worker).
-    SolverPanelHost(std::unique_ptr<assist::VerdictSource> liveVerdicts, std::string settingsPath);
+    SolverPanelHost(std::unique_ptr<assist::VerdictSource> liveVerdicts,
+                    std::unique_ptr<DesktopSettingsStore> settings);
     ~SolverPanelHost();
 
     // The game the panel follows from now on: the window's, once start-up has built it.
@@ -51,7 +52,8 @@ public:
     const std::optional<assist::PanelView>& shown() const { return painted; }
 
 private:
-    SolverPanelHost(std::unique_ptr<assist::VerdictSource> verdicts, bool live, std::string settingsPath);
+    SolverPanelHost(std::unique_ptr<assist::VerdictSource> verdicts, bool live,
+                    std::unique_ptr<DesktopSettingsStore> settings);
     void press(PanelButton button);
     void showHint(const std::optional<rules::PlayerMove>& hint);
 
@@ -59,7 +61,7 @@ private:
     std::unique_ptr<assist::VerdictSource> verdicts;
     assist::SolverPanel panel;
     bool live;
-    std::string settingsPath;
+    std::unique_ptr<DesktopSettingsStore> settings;
     std::optional<rules::PlayerMove> hintShown;
     std::optional<assist::PanelView> painted;  // what the picture handed over shows
     os::PanelForm paintedForm = os::PanelForm::Beside;

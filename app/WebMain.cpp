@@ -2,10 +2,12 @@
 // The game's entry in the browser: the page's backend on the device folder that the page keeps in the
 // browser's storage, and what the page's tests and benchmark ask of the running game.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/DesktopSettings.h"
 #include "app/GameJournal.h"
 #include "app/MainLoop.h"
 #include "app/ProgressKeeper.h"
@@ -53,6 +55,24 @@ private:
     static constexpr const char* kName = "game-in-progress";
 };
 
+// The desktop's settings (the side panel's Winnable deals only) in the page's local storage, in the
+// desktop file's own words.
+class PageSettingsStore final : public DesktopSettingsStore {
+public:
+    DesktopSettings load() override { return desktopSettingsFromText(web::keptText(kName).value_or("")); }
+    bool change(const std::function<void(DesktopSettings&)>& change, std::string* error) override
+    {
+        DesktopSettings settings = load();
+        change(settings);
+        if (web::keepText(kName, desktopSettingsText(settings))) return true;
+        *error = "the page's storage cannot keep the desktop settings";
+        return false;
+    }
+
+private:
+    static constexpr const char* kName = "desktop.conf";
+};
+
 // The game in progress resumed at the start; the address asks for a deal and follows the deal in play.
 void keepTheGameInProgress()
 {
@@ -76,7 +96,8 @@ const char* freecell_state()
 }
 
 // What the solver's panel shows: {"shown": false} without one, else {"shown": true, "verdict": TEXT,
-// "hint": {"from": "3", "to": "a"} or null}, the hint in the notation of the headless assist command.
+// "hint": {"from": "3", "to": "a"} or null, "winnableOnly": BOOLEAN}, the hint in the notation of the
+// headless assist command.
 const char* freecell_panel()
 {
     static std::string text;
@@ -90,7 +111,7 @@ const char* freecell_panel()
     text += view.hint ? "{\"from\": \"" + assist::fromNotation(*view.hint) + "\", \"to\": \"" +
                             assist::toNotation(*view.hint) + "\"}"
                       : std::string("null");
-    text += "}";
+    text += std::string(", \"winnableOnly\": ") + (view.winnableOnly ? "true" : "false") + "}";
     return text.c_str();
 }
 
@@ -141,7 +162,7 @@ int main()
     repairIfAsked();
     keepTheGameInProgress();
     // The solver's panel, where the page shows it, judging in the page's Web Worker.
-    installSolverPanel(std::make_unique<SolverPanelHost>(makePageVerdicts(), std::string()));
+    installSolverPanel(std::make_unique<SolverPanelHost>(makePageVerdicts(), std::make_unique<PageSettingsStore>()));
     std::string error;
     if (!os::openDevice(web::kDeviceFolder, web::kDataFolder, &error)) {
         std::fprintf(stderr, "freecell: %s\n", error.c_str());

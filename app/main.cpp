@@ -212,7 +212,7 @@ int runHeadless(const CommandLine& line)
     if (layout.panel) {
         // Headless, the panel's verdict is judged when its picture or one of its buttons is asked for,
         // and the run keeps nothing outside its device folder.
-        installSolverPanel(std::make_unique<SolverPanelHost>(false, std::string()));
+        installSolverPanel(std::make_unique<SolverPanelHost>(false, nullptr));
         backend->setPanelPainter([] { solverPanel()->paint(); });
     }
     os::installBackend(backend);
@@ -247,7 +247,9 @@ int runDesktop(const CommandLine& line)
     // The game in progress is resumed at the next start, beside the device folder.
     installGameJournal(std::make_unique<GameJournal>(fileGameStore(gameFileBeside(line.root))));
     // The live verdict's worker waits unused when the window has no room for the panel.
-    if (line.panel.value_or(true)) installSolverPanel(std::make_unique<SolverPanelHost>(true, settingsPath));
+    if (line.panel.value_or(true)) {
+        installSolverPanel(std::make_unique<SolverPanelHost>(true, desktopSettingsFile(settingsPath)));
+    }
     std::string error;
     std::unique_ptr<os::Backend> backend = makeDesktopBackend(options, &error);
     if (!backend) {

@@ -19,24 +19,9 @@ constexpr std::array<int32_t, 4> kFoundationSuits = {1, 2, 3, 0};  // H C D S
 constexpr std::string_view kSuitLetters = "SHCD";
 constexpr std::string_view kFoundationRanks = "0A23456789TJQK";
 
-// A word of the file as a fault shows it: quoted, every byte that is not printable ASCII as \xNN (a
-// board holds nothing else), so that neither a NUL cuts the message short nor a control byte reaches
-// the terminal.
-std::string quoted(const std::string& word)
-{
-    std::string shown = "'";
-    for (unsigned char c : word) {
-        if (c >= 0x20 && c < 0x7F) {
-            shown += static_cast<char>(c);
-            continue;
-        }
-        const char* digits = "0123456789abcdef";
-        shown += "\\x";
-        shown += digits[c >> 4];
-        shown += digits[c & 15];
-    }
-    return shown + "'";
-}
+// A word of the file as a fault shows it: quoted, every byte that is not printable ASCII escaped (a
+// board holds nothing else).
+std::string quoted(const std::string& word) { return "'" + escapedForMessage(word, false) + "'"; }
 
 std::vector<std::string> wordsOf(const std::string& line)
 {
@@ -223,5 +208,21 @@ std::string boardText(const rules::Table& table)
 }
 
 BoardReading readBoardText(const std::string& text) { return BoardReader().read(text); }
+
+std::string escapedForMessage(const std::string& text, bool keepNonAscii)
+{
+    std::string shown;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && (c < 0x7F || (keepNonAscii && c > 0x7F))) {
+            shown += static_cast<char>(c);
+            continue;
+        }
+        const char* digits = "0123456789abcdef";
+        shown += "\\x";
+        shown += digits[c >> 4];
+        shown += digits[c & 15];
+    }
+    return shown;
+}
 
 }  // namespace assist

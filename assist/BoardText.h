@@ -23,4 +23,8 @@ struct BoardReading {
 // lines and lines opened by # are skipped; the 52 cards must each be there once.
 BoardReading readBoardText(const std::string& text);
 
+// Text of a file as a fault shows it: control bytes (and, unless kept, bytes outside printable ASCII)
+// as \xNN, so that neither a NUL cuts the message short nor a control byte reaches the terminal.
+std::string escapedForMessage(const std::string& text, bool keepNonAscii);
+
 }  // namespace assist

@@ -149,22 +149,8 @@ int solveDealCommand(int32_t gameNumber)
 
 namespace {
 
-// A file name as a message shows it: control bytes as \xNN, so that no name can garble the terminal.
-std::string shownName(const std::string& path)
-{
-    std::string shown;
-    for (unsigned char c : path) {
-        if (c >= 0x20 && c != 0x7F) {
-            shown += static_cast<char>(c);
-            continue;
-        }
-        const char* digits = "0123456789abcdef";
-        shown += "\\x";
-        shown += digits[c >> 4];
-        shown += digits[c & 15];
-    }
-    return shown;
-}
+// A file name as a message shows it: control bytes escaped, so that no name can garble the terminal.
+std::string shownName(const std::string& path) { return escapedForMessage(path, true); }
 
 // Up to one byte more than a board file may hold, from the file or standard input ("-").
 std::optional<std::string> readBoardFile(const std::string& path)

@@ -84,7 +84,8 @@ void BM_WindowPictureCursorMoved(benchmark::State& state)
     presentInTurn(state, frames);
 }
 
-// What an idle game costs each time the display is presented: finding that nothing changed.
+// What a frame that drew the same display costs the window picture: finding that nothing changed (a
+// still board draws no such frames: it sleeps).
 void BM_WindowPictureUnchanged(benchmark::State& state)
 {
     const std::vector<uint16_t> still = frame(3);

@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # How fast the virtual clock runs: plays ten minutes of virtual time on a dealt board headless and
 # prints the real time it took and the ratio of virtual to real time.
+# Usage: bench/headless_speed.sh [PROGRAM] (default: build/freecell).
 set -euo pipefail
 binary=${1:-build/freecell}
 script=$(mktemp)

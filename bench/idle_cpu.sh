@@ -3,12 +3,13 @@
 # Measures the processor time the windowed game takes on an idle board, as a share of one core: the
 # drawn phone at scale 2 unless IDLE_OPTIONS gives other options (say "--skin none --scale 2").
 # Usage: bench/idle_cpu.sh [PROGRAM] (default: build/freecell). Needs Xvfb and xwd (tools/setup.sh).
-# IDLE_SECONDS sets the measured time (default 10). The goal is under 1.5 %.
+# IDLE_SECONDS sets the measured time (default 15). A still board sleeps, with no timer ticking, until
+# input comes: the goal is at most 0.05 % (bench/desktop_cost.sh also counts its wake-ups).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 program=${1:-build/freecell}
-seconds=${IDLE_SECONDS:-10}
+seconds=${IDLE_SECONDS:-15}
 options=${IDLE_OPTIONS:---skin phone --scale 2}
 [ -x "$program" ] || { echo "idle_cpu: no program at $program (build it first)" >&2; exit 1; }
 for tool in Xvfb xwd; do

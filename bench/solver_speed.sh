@@ -15,6 +15,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 range=${1:-1-1000}
+if [[ ! $range =~ ^[0-9]{1,6}-[0-9]{1,6}$ ]] || (( 10#${range%-*} > 10#${range#*-} )); then
+  echo "solver_speed: bad range '$range' (expected A-B, deal numbers from 0 to 999999, A at most B)" >&2
+  exit 2
+fi
 first=${range%-*}
 last=${range#*-}
 deals=$((last - first + 1))

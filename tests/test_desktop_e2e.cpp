@@ -406,6 +406,24 @@ protected:
         return ::testing::AssertionFailure() << "the window does not show " << name << ": " << why;
     }
 
+    // The game's window once it shows the dealt board, made active; nothing (with the reason as a
+    // failure) when it never does.
+    std::string dealtWindowOf(ChildProcess& game, const Frame565& dealt)
+    {
+        std::string window = windowOf(game, "game.log");
+        if (window.empty()) return window;
+        if (!session_->activate(window)) {
+            ADD_FAILURE() << "the game's window could not be made active";
+            return std::string();
+        }
+        ::testing::AssertionResult shown = showsInTime(window, dealt, "the dealt board");
+        if (!shown) {
+            ADD_FAILURE() << shown.message();
+            return std::string();
+        }
+        return window;
+    }
+
     std::string folder_;
     std::vector<std::string> extraSettings_;  // for the game's environment
     std::unique_ptr<XSession> session_;
@@ -425,10 +443,8 @@ TEST_F(DesktopWindow, KeysPlayAsInAHeadlessRunAndHashQuitsSavingTheRecords)
 
     std::string device = copyOfSeed("desktop");
     ChildProcess& game = startGame(device, "game.log");
-    std::string window = windowOf(game, "game.log");
+    std::string window = dealtWindowOf(game, reference[0]);
     ASSERT_FALSE(window.empty());
-    ASSERT_TRUE(session_->activate(window));
-    ASSERT_TRUE(showsInTime(window, reference[0], "the dealt board"));
     for (size_t k = 1; k <= keys.size(); ++k) {
         ASSERT_TRUE(session_->pressKeys({keys[k - 1].keyboard}));
         ASSERT_TRUE(showsInTime(window, reference[k], "frame " + std::to_string(k) + " (after " +
@@ -467,10 +483,8 @@ TEST_F(DesktopWindow, FocusLostSavesTheRecordsAndFocusRegainedReloadsThemAndShow
     std::vector<Frame565> reference = referenceFrames({});
     std::string device = copyOfSeed("desktop");
     ChildProcess& game = startGame(device, "game.log");
-    std::string window = windowOf(game, "game.log");
+    std::string window = dealtWindowOf(game, reference[0]);
     ASSERT_FALSE(window.empty());
-    ASSERT_TRUE(session_->activate(window));
-    ASSERT_TRUE(showsInTime(window, reference[0], "the dealt board"));
 
     // Another window takes the focus: the records are saved and the game stays where it is.
     const std::string records = installed(device, "GamesWon.txt");
@@ -508,10 +522,8 @@ TEST_F(DesktopWindow, BackMinimisesSavingAndASecondStartBringsTheFirstBackAndEnd
     std::vector<Frame565> reference = referenceFrames({});
     std::string device = copyOfSeed("desktop");
     ChildProcess& game = startGame(device, "game.log");
-    std::string window = windowOf(game, "game.log");
+    std::string window = dealtWindowOf(game, reference[0]);
     ASSERT_FALSE(window.empty());
-    ASSERT_TRUE(session_->activate(window));
-    ASSERT_TRUE(showsInTime(window, reference[0], "the dealt board"));
 
     const std::string records = installed(device, "GamesWon.txt");
     fs::remove(records);
@@ -546,10 +558,8 @@ TEST_F(DesktopWindow, OptionsDoneIsKeptAtOnceAndOutlivesAKill)
     std::vector<Frame565> reference = referenceFrames({});
     std::string device = copyOfSeed("desktop");
     ChildProcess& game = startGame(device, "game.log");
-    std::string window = windowOf(game, "game.log");
+    std::string window = dealtWindowOf(game, reference[0]);
     ASSERT_FALSE(window.empty());
-    ASSERT_TRUE(session_->activate(window));
-    ASSERT_TRUE(showsInTime(window, reference[0], "the dealt board"));
     ASSERT_EQ(gameValues(readText(device + "/registry.reg"))["AnimationSpeed"], 6u);
 
     // The menu, Options, the animation speed one step faster, Done.
@@ -573,10 +583,8 @@ TEST_F(DesktopWindow, AWindowAndAHeadlessRunNeverShareTheDeviceFolder)
     std::vector<Frame565> reference = referenceFrames({});
     std::string device = copyOfSeed("desktop");
     ChildProcess& game = startGame(device, "game.log");
-    std::string window = windowOf(game, "game.log");
+    std::string window = dealtWindowOf(game, reference[0]);
     ASSERT_FALSE(window.empty());
-    ASSERT_TRUE(session_->activate(window));
-    ASSERT_TRUE(showsInTime(window, reference[0], "the dealt board"));
     std::ofstream(folder_ + "/beside.txt") << "wait 100\n";
     CommandResult beside =
         runWithErrors({FREECELL_BINARY, "--headless", "--script", folder_ + "/beside.txt", "--root", device});
@@ -685,10 +693,8 @@ TEST_F(DesktopWindow, TheGameInProgressIsResumedAfterACrashOrAClose)
     const std::string kept = device + ".game-in-progress";
     {
         ChildProcess& game = startGame(device, "game.log");
-        std::string window = windowOf(game, "game.log");
+        std::string window = dealtWindowOf(game, reference[0]);
         ASSERT_FALSE(window.empty());
-        ASSERT_TRUE(session_->activate(window));
-        ASSERT_TRUE(showsInTime(window, reference[0], "the dealt board"));
         for (size_t k = 1; k <= keys.size(); ++k) {
             ASSERT_TRUE(session_->pressKeys({keys[k - 1].keyboard}));
             ASSERT_TRUE(showsInTime(window, reference[k], "frame " + std::to_string(k)));

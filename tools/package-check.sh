@@ -9,7 +9,11 @@
 # Usage: tools/package-check.sh [FOLDER] (default build-deb); the logs stay there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=$(realpath -m "${1:-build-deb}")
+case "${1:-}" in
+  -h|--help) sed -n '3,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -*) echo "package-check: unknown option '$1' (see --help)" >&2; exit 2 ;;
+esac
+out=$(realpath -m -- "${1:-build-deb}")
 jobs=$(nproc)
 version=$(sed -n '1s/^[^(]*(\([^)]*\)).*/\1/p' debian/changelog)
 package=$(sed -n 's/^Source: //p' debian/control)

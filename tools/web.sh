@@ -6,7 +6,7 @@
 #   --build   build only (the tests and the benchmark use this)
 #   --port N  the port to serve on (default 8000)
 # build-web/site/ holds the whole game: index.html, freecell.js, freecell.wasm and freecell.data, the
-# service worker and the web manifest with its icons. Any static web host serves it as it is (one that
+# solver's Web Worker and its program, the service worker and the web manifest with its icons. Any static web host serves it as it is (one that
 # sends .wasm as application/wasm and .webmanifest as application/manifest+json at best); browsers do
 # not run it from a file:// address.
 set -euo pipefail
@@ -18,7 +18,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --build) serve=0 ;;
     --port) [ $# -ge 2 ] || { echo "web.sh: --port needs a number" >&2; exit 2; }; port=$2; shift ;;
-    -h|--help) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '3,7p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "web.sh: unknown option '$1' (see --help)" >&2; exit 2 ;;
   esac
   shift

@@ -733,6 +733,15 @@ void withoutAComposeTable()
     if (std::getenv("XCOMPOSEFILE") == nullptr) ::setenv("XCOMPOSEFILE", "/dev/null", 1);
 }
 
+// The desktop finds the window's menu entry, and so its name and icon, by the window's class on X11
+// and its app id on Wayland: both are the entry's name, unless the user names another. (SDL would
+// take the program's file name, which names no entry.)
+void namedAfterTheMenuEntry()
+{
+    ::setenv("SDL_VIDEO_X11_WMCLASS", FREECELL_APP_ID, 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", FREECELL_APP_ID, 0);
+}
+
 // SDL falls back to drivers that draw nowhere; the game wants a window someone can see, unless the
 // user asked for such a driver by name.
 bool hasRealDisplay()
@@ -759,6 +768,7 @@ std::unique_ptr<os::Backend> makeDesktopBackend(const DesktopOptions& options, s
     SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     withoutABusStartNone();
     withoutAComposeTable();
+    namedAfterTheMenuEntry();
     if (!displayNamed || SDL_Init(SDL_INIT_VIDEO) != 0) {
         if (error != nullptr) *error = reason;
         return nullptr;

@@ -2,7 +2,8 @@
 // The page a player keeps, in headless Chromium: a link to a deal (?game=N) and the address following
 // the deal in play; the game in progress resumed after a reload and a browser restart, with undo back
 // to the deal; a page opened in a background tab drawing its first frame when brought forward, and a
-// page that only lost the keys playing on.
+// page that only lost the keys playing on; the solver's panel against the native program, and its
+// Winnable deals only kept across a reload.
 // Run by CTest (tests/CMakeLists.txt); exits with 77, counted as skipped, only when Chromium cannot
 // start on this machine.
 'use strict';
@@ -16,20 +17,8 @@ const web = require('./support');
 let site;
 let browser;
 
-before(async () => {
-  site = await web.serveSite();
-  const launched = await web.launchBrowser();
-  if (launched.browser === null) {
-    console.log(`SKIPPED: the browser tests need headless Chromium, which cannot start here: ${launched.reason}`);
-    process.exit(web.SKIPPED);
-  }
-  browser = launched.browser;
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (site) site.close();
-});
+before(async () => ({ site, browser } = await web.startSiteAndBrowser()));
+after(() => web.stopSiteAndBrowser(site, browser));
 
 const dealOf = (s) => ({ columns: s.columns, freeCells: s.freeCells, homeCells: s.homeCells });
 const gameOf = (s) => ({ gameNumber: s.gameNumber, ...dealOf(s), historyPosition: s.historyPosition,
@@ -377,6 +366,30 @@ test('on a phone the panel lies under the display, and its keys and buttons work
     const stopped = await web.framesAfter(page, 'S again', () => page.keyboard.press('s'), 3);
     await web.sleep(1500);
     assert.ok((await web.state(page)).historySize <= stopped.historySize + 1, 'Solve stopped');
+  } finally {
+    await context.close();
+  }
+});
+
+test('Winnable deals only, set on the page, is kept for the next visit, as the desktop keeps it', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await web.openGame(context, `${site.url}?game=617`);
+    await web.waitForPlay(page, (s) => s.gameNumber === 617, 'game 617 dealt');
+    const choice = () => page.evaluate(() => FreecellPage.panel().winnableOnly);
+    const kept = () => page.evaluate(() => localStorage.getItem('tolvane-freecell-desktop.conf'));
+    assert.strictEqual(await choice(), false, 'off at first');
+    for (const on of [true, false]) {
+      await page.keyboard.press('w');
+      await page.waitForFunction((wanted) => FreecellPage.panel().winnableOnly === wanted, { timeout: 20000, polling: 50 }, on);
+      assert.match(await kept(), new RegExp(`^winnable-deals-only=${on}$`, 'm'));
+      await page.reload({ waitUntil: 'load' });
+      await web.waitForFirstFrame(page);
+      await web.waitForPlay(page, (s) => true, 'the game after the reload');
+      await page.waitForFunction(() => FreecellPage.panel().shown, { timeout: 20000, polling: 50 });
+      assert.strictEqual(await choice(), on, `${on ? 'on' : 'off'} again after the reload`);
+    }
+    assert.deepStrictEqual(page.problems, []);
   } finally {
     await context.close();
   }

@@ -24,20 +24,8 @@ const FRAME_ALLOWANCE = 48;  // what the desktop leaves of a screen's height for
 let site;
 let browser;
 
-before(async () => {
-  site = await web.serveSite();
-  const launched = await web.launchBrowser();
-  if (launched.browser === null) {
-    console.log(`SKIPPED: the browser tests need headless Chromium, which cannot start here: ${launched.reason}`);
-    process.exit(web.SKIPPED);
-  }
-  browser = launched.browser;
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (site) site.close();
-});
+before(async () => ({ site, browser } = await web.startSiteAndBrowser()));
+after(() => web.stopSiteAndBrowser(site, browser));
 
 // The layout the page shows in a window of the device pixels, with its panel: the native program's
 // for a desktop screen whose usable height leaves the window's frame besides (the page has none).

@@ -15,20 +15,8 @@ const web = require('./support');
 let site;
 let browser;
 
-before(async () => {
-  site = await web.serveSite();
-  const launched = await web.launchBrowser();
-  if (launched.browser === null) {
-    console.log(`SKIPPED: the browser tests need headless Chromium, which cannot start here: ${launched.reason}`);
-    process.exit(web.SKIPPED);
-  }
-  browser = launched.browser;
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (site) site.close();
-});
+before(async () => ({ site, browser } = await web.startSiteAndBrowser()));
+after(() => web.stopSiteAndBrowser(site, browser));
 
 const RECORDS = '/device/IPSM/Program Files/Vantrel Works/Tolvane/GamesWon.txt';
 const JOURNAL = 'tolvane-freecell-device-journal';

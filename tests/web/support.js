@@ -100,6 +100,23 @@ async function launchBrowser(profile) {
   }
 }
 
+// The site served and headless Chromium started, before a file's tests; where Chromium cannot start,
+// the whole file is skipped (the exit status that CTest counts as skipped).
+async function startSiteAndBrowser() {
+  const site = await serveSite();
+  const launched = await launchBrowser();
+  if (launched.browser === null) {
+    console.log(`SKIPPED: the browser tests need headless Chromium, which cannot start here: ${launched.reason}`);
+    process.exit(SKIPPED);
+  }
+  return { site, browser: launched.browser };
+}
+
+async function stopSiteAndBrowser(site, browser) {
+  if (browser) await browser.close();
+  if (site) site.close();
+}
+
 // Opens the game in a new tab and waits for its first frame.
 async function openGame(browser, url) {
   const page = await browser.newPage();
@@ -346,7 +363,8 @@ function runNative(script, options = []) {
 }
 
 module.exports = {
-  SKIPPED, sourceDir, siteDir, nativeProgram, sleep, scratchFolder, serveSite, launchBrowser, openGame,
+  SKIPPED, sourceDir, siteDir, nativeProgram, sleep, scratchFolder, serveSite, launchBrowser, startSiteAndBrowser,
+  stopSiteAndBrowser, openGame,
   waitForFirstFrame, state, waitForState, canvasFrame, differingPixels, waitForFrame, waitForChange, browserKeys, pressKey,
   pictureLayout, keyPoint, displayPoint, pagePoint, framesAfter, twoFramesAfter, resting, waitForRest, waitForPlay, doubleTap,
   doubleClick, tapAtOnce, clickAtOnce,
