@@ -47,6 +47,12 @@ bool VerdictWorker::thinking()
     return generation != 0 && resultGeneration != generation;
 }
 
+bool VerdictWorker::judgingNow() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return judging.has_value();
+}
+
 bool VerdictWorker::continues(const rules::PlayedGame& later, const rules::PlayedGame& earlier)
 {
     return later.gameNumber == earlier.gameNumber && later.autoplay == earlier.autoplay && later.dealt == earlier.dealt &&

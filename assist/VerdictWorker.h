@@ -32,6 +32,8 @@ public:
     bool thinking() override;
     // How many searches were given up for a newer position (for tests and benchmarks).
     uint64_t cancelledCount() const { return cancelledSearches.load(); }
+    // The worker has taken a game and judges it (for tests: a search under way).
+    bool judgingNow() const;
 
 private:
     void run();

@@ -108,13 +108,14 @@ public:
     explicit XSession(std::string folder) : folder_(std::move(folder)) {}
 
     // Xvfb tells the display number it took through a pipe once it accepts clients. The screen is
-    // width x height x depth.
+    // width x height x depth. Keys repeat only after 30 s: a busy machine that holds up xdotool between
+    // a key's press and its release must not make a typed key a held one.
     bool startServer(std::string* why, const std::string& screen = "1024x768x24")
     {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0) return fail(why, "no pipe");
         bool started = server_.start({"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp",
-                                      "-noreset"},
+                                      "-noreset", "-ardelay", "30000"},
                                      environmentWith({}, {}), folder_ + "/xvfb.log", fds[1]);
         ::close(fds[1]);
         std::string number;

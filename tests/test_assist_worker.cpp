@@ -79,7 +79,9 @@ TEST(VerdictWorker, AHardSearchIsGivenUpForANewPosition)
     hard.gameNumber = 570614;
     hard.dealt = true;
     worker.submit(hard);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The worker takes it up (on a busy machine its thread may start late).
+    for (int i = 0; i < 60000 && !worker.judgingNow(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(worker.judgingNow());
     EXPECT_TRUE(worker.thinking());
     // Handing over never waits for the search (which would take seconds).
     auto start = std::chrono::steady_clock::now();

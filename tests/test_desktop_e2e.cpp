@@ -22,7 +22,6 @@
 #include "ChildProcess.h"
 #include "XSession.h"
 #include "game/RecordFile.h"
-#include "platform/os/devicelock.h"
 #include "platform/os/png.h"
 #include "platform/window/SkinArt.h"
 #include "platform/window/WindowLayout.h"
@@ -195,6 +194,25 @@ bool fallsAsleep(pid_t pid, milliseconds quiet, milliseconds limit)
             return Clock::now() - since >= quiet;
         },
         limit);
+}
+
+// Whether the process holds a lock on the folder through one of its descriptors, as /proc shows it.
+// Looking there takes no lock: a test that took the lock to try it would hold it for a moment, and a
+// run that starts in that moment finds the folder busy and refuses.
+bool holdsFolderLock(pid_t pid, const std::string& folder)
+{
+    std::error_code ec;
+    const fs::path wanted = fs::canonical(folder, ec);
+    const std::string process = "/proc/" + std::to_string(pid);
+    for (fs::directory_iterator entry(process + "/fd", ec), end; !ec && entry != end; entry.increment(ec)) {
+        std::error_code linkError;
+        if (fs::read_symlink(entry->path(), linkError) != wanted) continue;
+        std::ifstream info(process + "/fdinfo/" + entry->path().filename().string());
+        for (std::string line; std::getline(info, line);) {
+            if (line.rfind("lock:", 0) == 0 && line.find("FLOCK") != std::string::npos) return true;
+        }
+    }
+    return false;
 }
 
 bool contains(const std::vector<int32_t>& numbers, int32_t number)
@@ -584,14 +602,7 @@ TEST_F(DesktopWindow, AWindowAndAHeadlessRunNeverShareTheDeviceFolder)
     }
     ChildProcess& headless = startProgram({FREECELL_BINARY, "--headless", "--script", script, "--root", device},
                                           environmentWith({}, {}), "headless.log");
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            int fd = -1;
-            if (os::lockFolder(device, &fd) != os::FolderLock::Taken) return true;
-            ::close(fd);
-            return !headless.running();
-        },
-        kPatience));
+    ASSERT_TRUE(pollUntil([&] { return holdsFolderLock(headless.pid(), device) || !headless.running(); }, kPatience));
     ASSERT_TRUE(headless.running()) << "the script ended before the window could be started beside it";
     ChildProcess& second = startGame(device, "second.log");
     EXPECT_EQ(second.waitForExit(kPatience), std::optional<int>(1)) << readText(folder_ + "/second.log");

@@ -104,7 +104,7 @@ async function playStep(page, layout, step) {
   }
   if (step.drawnKey) {
     const at = await web.pagePoint(page, web.keyPoint(layout, step.drawnKey));
-    await web.twoFramesAfter(page, `a click on the drawn ${step.drawnKey}`, () => page.mouse.click(at.x, at.y));
+    await web.twoFramesAfter(page, `a click on the drawn ${step.drawnKey}`, () => web.clickAtOnce(page, at));
   }
   if (step.press) {
     const at = await onPage(step.press);
@@ -212,8 +212,7 @@ test('a drawn key held repeats and lights, the cursor is a hand over it, L hides
     const moved = (s) => (s.cursor.column - before.cursor.column + 8) % 8;
     await web.waitForState(page, (s) => moved(s) >= 2, 'the held key repeating');
     assert.ok(!unlit.equals(await areaOf(page, right)), 'the held key is lit');
-    await page.mouse.up();
-    await web.sleep(300);
+    await web.framesAfter(page, 'the held key let go', () => page.mouse.up());
     const stopped = await web.state(page);
     await web.sleep(500);
     assert.deepStrictEqual((await web.state(page)).cursor, stopped.cursor, 'let go, the key repeats no more');
@@ -222,8 +221,7 @@ test('a drawn key held repeats and lights, the cursor is a hand over it, L hides
     // L hides the legends on the keys and shows them again; the display stays as it was.
     const whole = await web.canvasFrame(page);
     await page.keyboard.press('l');
-    await web.sleep(300);
-    assert.ok(web.differingPixels(await web.canvasFrame(page), whole) > 0, 'the legends are gone');
+    assert.ok(await web.waitForChange(page, whole) > 0, 'the legends are gone');
     await page.keyboard.press('l');
     assert.strictEqual(await web.waitForFrame(page, whole), 0, 'the legends are back');
 
@@ -281,7 +279,7 @@ test('on a phone\'s touch screen the drawn phone fills it at a whole scale, fing
     // Fingers alone choose game 1234 on the drawn keys, as the scripted play does with keys.
     const tapKey = async (key) => {
       const at = await web.pagePoint(page, web.keyPoint(layout, key));
-      await web.twoFramesAfter(page, `a tap on the drawn ${key}`, () => page.touchscreen.tap(at.x, at.y));
+      await web.twoFramesAfter(page, `a tap on the drawn ${key}`, () => web.tapAtOnce(page, at));
     };
     for (const key of ['soft2', 'down', 'down', 'action', ...Array(7).fill('back'), '1', '2', '3', '4']) await tapKey(key);
     await web.sleep(300);

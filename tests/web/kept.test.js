@@ -70,7 +70,7 @@ test('?game=N deals game N as Select Game would, the address follows the deal in
     await press(page, 'soft1');
     now = await web.waitForPlay(page, (s) => s.gameNumber !== 617, 'a new deal');
     const next = now.gameNumber;
-    await page.waitForFunction((n) => location.search === `?game=${n}`, { timeout: 10000 }, next);
+    await page.waitForFunction((n) => location.search === `?game=${n}`, { timeout: 60000 }, next);
     assert.deepStrictEqual(recordsOf(now), { gamesPlayed: 1, gamesWon: 0, lostGames: [617], wonGames: [] });
 
     // A value that is no game number: noted, and the game in progress goes on.
@@ -78,7 +78,7 @@ test('?game=N deals game N as Select Game would, the address follows the deal in
     now = await web.waitForPlay(page, (s) => true, 'the game in progress');
     assert.strictEqual(now.gameNumber, next);
     assert.match(await page.$eval('#note', (element) => element.textContent), /game=12x is not a game number from 0 to 999999/);
-    await page.waitForFunction((n) => location.search === `?game=${n}`, { timeout: 10000 }, next);
+    await page.waitForFunction((n) => location.search === `?game=${n}`, { timeout: 60000 }, next);
     for (const bad of ['1000000', '-5', '']) {
       await visit(page, `${site.url}?game=${bad}`);
       now = await web.waitForPlay(page, (s) => true, `the game in progress after game=${bad}`);
@@ -363,8 +363,7 @@ test('on a phone the panel lies under the display, and its keys and buttons work
     // S plays the winning line through the game's own keys, and S again stops it.
     await page.keyboard.press('s');
     await web.waitForState(page, (s) => s.historySize >= 3, 'Solve playing its line');
-    await page.keyboard.press('s');
-    const stopped = await web.state(page);
+    const stopped = await web.framesAfter(page, 'S again', () => page.keyboard.press('s'), 3);
     await web.sleep(1500);
     assert.ok((await web.state(page)).historySize <= stopped.historySize + 1, 'Solve stopped');
   } finally {
@@ -408,38 +407,58 @@ test('the page\'s control and F11 take it to full screen and back; a gamepad pla
     await control.click();
     await page.waitForFunction(() => document.fullscreenElement !== null &&
                                document.getElementById('full-screen').getAttribute('aria-pressed') === 'true',
-                               { timeout: 10000 });
+                               { timeout: 60000 });
     await page.keyboard.press('F11');
-    await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 10000 });
+    await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 60000 });
     await page.keyboard.press('F11');
-    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 10000 });
+    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 60000 });
     await page.keyboard.press('F11');
-    await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 10000 });
+    await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 60000 });
 
-    // A gamepad of the standard layout, as the browser's Gamepad API shows it.
+    // A gamepad of the standard layout, as the browser's Gamepad API shows it. A button pressed or the
+    // stick pushed is let go for the page's next look after the one that saw it: a busy machine, which
+    // answers the test late, must not hold it down long enough to repeat (400 ms).
     await page.evaluate(() => {
       const pad = { index: 0, connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
                     buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
-      window.testPad = pad;
-      navigator.getGamepads = () => [pad, null, null, null];
+      let letGo = null;  // for after the look that sees the push
+      window.padSettled = true;  // the page has looked at the pad let go again
+      window.padPush = (button, axis) => {
+        if (button !== null) pad.buttons[button].pressed = true;
+        if (axis !== null) pad.axes[0] = axis;
+        padSettled = false;
+        letGo = () => {
+          if (button !== null) pad.buttons[button].pressed = false;
+          if (axis !== null) pad.axes[0] = 0.1;
+        };
+      };
+      navigator.getGamepads = () => {
+        const seen = JSON.parse(JSON.stringify(pad));
+        if (letGo) {
+          letGo();
+          letGo = null;
+        } else {
+          padSettled = true;
+        }
+        return [seen, null, null, null];
+      };
       window.dispatchEvent(Object.assign(new Event('gamepadconnected'), { gamepad: pad }));
     });
-    const push = (what, press) => web.framesAfter(page, what, () => page.evaluate(press), 3);
+    const push = async (what, button, axis = null) => {
+      await web.framesAfter(page, what, () => page.evaluate((b, a) => padPush(b, a), button, axis), 3);
+      await page.waitForFunction(() => padSettled, { timeout: 30000, polling: 50 });
+    };
     const start = await web.state(page);
     // Y sends the first column's ace of clubs home, as on the desktop; the stick to the right moves the cursor.
-    await push('Y down', () => { testPad.buttons[3].pressed = true; });
-    await push('Y up', () => { testPad.buttons[3].pressed = false; });
+    await push('Y', 3);
     let now = await web.waitForState(page, (s) => s.homeCells.some((cards) => cards.length === 1), 'the ace home by Y');
     assert.deepStrictEqual(now.cursor, { row: 0, column: 4 });
-    await push('down on the pad', () => { testPad.buttons[13].pressed = true; });
-    await push('down let go', () => { testPad.buttons[13].pressed = false; });
-    await push('the stick right', () => { testPad.axes[0] = 0.9; });
-    await push('the stick back', () => { testPad.axes[0] = 0.1; });
+    await push('down on the pad', 13);
+    await push('the stick right', null, 0.9);
     now = await web.state(page);
     assert.deepStrictEqual(now.cursor, { row: 1, column: 5 });
     // The left shoulder undoes.
-    await push('LB down', () => { testPad.buttons[4].pressed = true; });
-    await push('LB up', () => { testPad.buttons[4].pressed = false; });
+    await push('LB', 4);
     now = await web.state(page);
     assert.strictEqual(now.historyPosition, -1);
     assert.deepStrictEqual(now.columns, start.columns);

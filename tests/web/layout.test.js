@@ -57,8 +57,14 @@ const viewports = [
 
 for (const viewport of viewports) {
   test(`${viewport.name} (${viewport.width} x ${viewport.height}): the display as large as the 3/4 rule asks, keys on the screen`, async () => {
+    // The native layout and its window picture (its legends those of a touch screen on one) come first:
+    // the page shows its splash for two seconds only.
+    const expected = nativeLayout(viewport.width * viewport.ratio, viewport.height * viewport.ratio);
+    const layout = expected.layout;
+    const native = web.runNative(`wait 1500\n${viewport.touch ? 'touch 0 0\n' : ''}shot-window splash.png\n`,
+                                 ['--panel', 'on', '--screen', expected.screen]);
+    const picture = atScaleOne(web.readPng(path.join(native, 'splash.png')), layout.scale);
     const context = await browser.createBrowserContext();
-    let native;
     try {
       const page = await context.newPage();
       const problems = [];
@@ -74,8 +80,6 @@ for (const viewport of viewports) {
                  cssHeight: parseFloat(style.height), left: box.left, top: box.top, ratio: devicePixelRatio,
                  innerWidth, innerHeight };
       });
-      const expected = nativeLayout(viewport.width * viewport.ratio, viewport.height * viewport.ratio);
-      const layout = expected.layout;
       assert.strictEqual(layout.skin, viewport.skin);
       assert.ok(layout.panel, 'the solver\'s panel on the screen');
       assert.strictEqual(shown.width, layout.width / layout.scale, 'the layout the desktop would show there');
@@ -96,10 +100,6 @@ for (const viewport of viewports) {
                 `the display ${layout.display.width} device pixels wide; the bare display could be ${bare * DISPLAY_WIDTH}`);
       assert.ok(4 * layout.display.height >= 3 * bare * DISPLAY_HEIGHT);
       assert.strictEqual(Object.keys(layout.keys).length, 24, 'the phone\'s keys');
-      // The native program's window picture of the layout, its legends those of a touch screen on one.
-      native = web.runNative(`wait 1500\n${viewport.touch ? 'touch 0 0\n' : ''}shot-window splash.png\n`,
-                             ['--panel', 'on', '--screen', expected.screen]);
-      const picture = atScaleOne(web.readPng(path.join(native, 'splash.png')), layout.scale);
       assert.strictEqual(await web.waitForFrame(page, picture), 0, 'the splash as the native picture shows it');
       if (process.env.FREECELL_PAGE_SHOTS) {
         await web.waitForState(page, (s) => s.screenState === 4, 'the first deal', 30000);
@@ -110,7 +110,7 @@ for (const viewport of viewports) {
       assert.deepStrictEqual(problems, []);
     } finally {
       await context.close();
-      if (native) fs.rmSync(native, { recursive: true, force: true });
+      fs.rmSync(native, { recursive: true, force: true });
     }
   });
 }

@@ -180,11 +180,22 @@ function differingPixels(a, b) {
 
 // Waits until the canvas shows the frame (animations run in real time in the page); answers the
 // number of pixels that still differ when the time is up, 0 when it showed it.
-async function waitForFrame(page, expected, timeout = 10000) {
+async function waitForFrame(page, expected, timeout = 30000) {
   const until = Date.now() + timeout;
   for (;;) {
     const differing = differingPixels(await canvasFrame(page), expected);
     if (differing === 0 || Date.now() > until) return differing;
+    await sleep(50);
+  }
+}
+
+// Waits until the canvas no longer shows the frame; answers the number of pixels that differ (0 when
+// the time is up and it still showed it).
+async function waitForChange(page, before, timeout = 30000) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const differing = differingPixels(await canvasFrame(page), before);
+    if (differing > 0 || Date.now() > until) return differing;
     await sleep(50);
   }
 }
@@ -309,6 +320,18 @@ function doubleTap(page, first, second) {
                     [touch('touchStart', first), touch('touchEnd'), touch('touchStart', second), touch('touchEnd')]);
 }
 
+// A tap or a click at once, for the drawn keys: a key held repeats from 400 ms on, and a busy machine
+// that answers the press late would hold it that long between the press and the release.
+function tapAtOnce(page, at) {
+  const touch = (type, point) => ({ type, touchPoints: point === undefined ? [] : [{ x: point.x, y: point.y }] });
+  return sendAtOnce(page, 'Input.dispatchTouchEvent', [touch('touchStart', at), touch('touchEnd')]);
+}
+
+function clickAtOnce(page, at) {
+  const mouse = (type) => ({ type, x: at.x, y: at.y, button: type === 'mouseMoved' ? 'none' : 'left', clickCount: type === 'mouseMoved' ? 0 : 1 });
+  return sendAtOnce(page, 'Input.dispatchMouseEvent', [mouse('mouseMoved'), mouse('mousePressed'), mouse('mouseReleased')]);
+}
+
 function doubleClick(page, at) {
   const mouse = (type, clickCount) => ({ type, x: at.x, y: at.y, button: type === 'mouseMoved' ? 'none' : 'left', clickCount });
   return sendAtOnce(page, 'Input.dispatchMouseEvent', [mouse('mouseMoved', 0), mouse('mousePressed', 1), mouse('mouseReleased', 1),
@@ -342,8 +365,8 @@ function runNative(script, options = []) {
 module.exports = {
   SKIPPED, sourceDir, siteDir, nativeProgram, sleep, scratchFolder, serveSite, launchBrowser, startSiteAndBrowser,
   stopSiteAndBrowser, openGame,
-  waitForFirstFrame, state, waitForState, canvasFrame, differingPixels, waitForFrame, browserKeys, pressKey,
+  waitForFirstFrame, state, waitForState, canvasFrame, differingPixels, waitForFrame, waitForChange, browserKeys, pressKey,
   pictureLayout, keyPoint, displayPoint, pagePoint, framesAfter, twoFramesAfter, resting, waitForRest, waitForPlay, doubleTap,
-  doubleClick,
+  doubleClick, tapAtOnce, clickAtOnce,
   readPng, runNative,
 };
