@@ -77,6 +77,19 @@ void carryRun(PackedTable& table, const uint8_t* start, int32_t from, int32_t to
 
 void sendHome(PackedTable& table, uint8_t card) { ++table.home[kFacts.suit[card]]; }
 
+// The first free cell whose card is among the safe ones sends it home; its number, or -1 when none
+// holds such a card. The cells are told as bits, without a branch each.
+int32_t sendFirstSafeCellHome(PackedTable& table, uint64_t safe)
+{
+    uint32_t cells = 0;
+    for (int32_t f = 0; f < rules::kFreeCells; ++f) cells |= static_cast<uint32_t>(inCards(safe, table.cells[f])) << f;
+    if (cells == 0) return -1;
+    const int32_t cell = __builtin_ctz(cells);
+    sendHome(table, table.cells[cell]);
+    table.cells[cell] = rules::NO_CARD;
+    return cell;
+}
+
 }  // namespace
 
 void applyPacked(PackedTable& table, const rules::PlayerMove& move) { applyPacked(table, ColumnStarts(table).at.data(), move); }
@@ -115,12 +128,7 @@ int32_t autoplayPacked(PackedTable& table)
             ++sent;
             continue;
         }
-        uint32_t cells = 0;
-        for (int32_t f = 0; f < rules::kFreeCells; ++f) cells |= static_cast<uint32_t>(inCards(safe, table.cells[f])) << f;
-        if (cells == 0) return sent;
-        const int32_t cell = __builtin_ctz(cells);
-        sendHome(table, table.cells[cell]);
-        table.cells[cell] = rules::NO_CARD;
+        if (sendFirstSafeCellHome(table, safe) < 0) return sent;
         ++sent;
     }
 }
@@ -142,12 +150,8 @@ int32_t autoplayPacked(PackedTable& table, PackedLayout& layout)
             ++sent;
             continue;
         }
-        uint32_t cells = 0;
-        for (int32_t f = 0; f < rules::kFreeCells; ++f) cells |= static_cast<uint32_t>(inCards(safe, table.cells[f])) << f;
-        if (cells == 0) return sent;
-        const int32_t cell = __builtin_ctz(cells);
-        sendHome(table, table.cells[cell]);
-        table.cells[cell] = rules::NO_CARD;
+        const int32_t cell = sendFirstSafeCellHome(table, safe);
+        if (cell < 0) return sent;
         layout.afterCellHome(cell);
         ++sent;
     }
