@@ -53,10 +53,10 @@ inline std::string upTo(const std::string& top)
 inline void useGameplayDevice()
 {
     bootGameOnce();
-    static TemporaryDevice* device = new TemporaryDevice();
-    if (os::deviceRoot() != device->path) {
+    static TemporaryDevice device;  // removed when the process ends
+    if (os::deviceRoot() != device.path) {
         std::string error;
-        EXPECT_TRUE(os::openDevice(device->path, "", &error)) << error;
+        EXPECT_TRUE(os::openDevice(device.path, "", &error)) << error;
     }
     installFolder = os::kInstallDirValue;
 }

@@ -25,7 +25,8 @@ namespace testing_support {
 inline void bootGameOnce()
 {
     static bool booted = [] {
-        static TemporaryDevice* device = new TemporaryDevice();
+        // Removed when the process ends, so that test runs leave no device folders behind.
+        static TemporaryDevice device;
         (void)device;
         if (!openShell()) return false;
         Application& game = startUpGame();

@@ -44,7 +44,13 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
         std::string error;
-        if (!previous.empty()) os::openDevice(previous, std::string(), &error);
+        // Where the device before is gone too (or there was none), none is left open: opening a missing
+        // folder, or a later save, would set up a device there again, left behind in the temporary folder.
+        if (previous.empty() || !std::filesystem::exists(previous, ec)) {
+            os::attachDeviceFolder(std::string());
+        } else {
+            os::openDevice(previous, std::string(), &error);
+        }
     }
     std::string file(const std::string& relative) const { return path + "/" + relative; }
 

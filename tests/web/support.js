@@ -23,8 +23,17 @@ const SKIPPED = 77;
 
 const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
+// Scratch folders (browser profiles, sites, native pictures) are removed when the process ends, so
+// that runs leave nothing behind in the temporary folder.
+const scratchFolders = [];
+process.on('exit', () => {
+  for (const folder of scratchFolders) fs.rmSync(folder, { recursive: true, force: true });
+});
+
 function scratchFolder(name) {
-  return fs.mkdtempSync(path.join(os.tmpdir(), `freecell-${name}-`));
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), `freecell-${name}-`));
+  scratchFolders.push(folder);
+  return folder;
 }
 
 // --- the site --------------------------------------------------------------------------------------
